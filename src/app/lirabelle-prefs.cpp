@@ -1,0 +1,2 @@
+// placeholder until the store inspector lands
+int main() { return 0; }
