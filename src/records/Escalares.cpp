@@ -43,6 +43,82 @@ std::string_view recortar(std::string_view texto) {
 template <typename F>
 constexpr int kDigitosSinExponente = std::is_same_v<F, float> ? 7 : 15;
 
+constexpr float kPotenciasFloat[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr double kPotenciasDouble[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+constexpr double kLimiteExacto = 16777216.0;  // 2^24: integers below it are exact floats
+
+// The shortest digits of a float between 0.001 and 10^7 without the general algorithm:
+// the fewest decimals k for which the nearest m = |v|·10^k gives back v as m / 10^k. Both
+// operands of that division are exact floats, so it rounds once, as reading "m·10^-k"
+// would. Leaves the value to the general path when m would not be exact or on a tie.
+bool digitosRapidos(float valor, char* digitos, int& n, int& exponente) {
+    const float absoluto = std::fabs(valor);
+    if (!(absoluto >= 1e-3f && absoluto < 1e7f)) return false;
+    // Once some k gives v back, every larger k does (its m is at least as close), so the
+    // fewest decimals are found by bisection. A tie (an exact half) could break that order,
+    // so it sends the value to the general path.
+    bool empate = false;
+    const auto candidato = [absoluto, &empate](int k, uint32_t& m) {
+        const double escalado = static_cast<double>(absoluto) * kPotenciasDouble[k];  // exact
+        const double redondeado = std::floor(escalado + 0.5);
+        if (redondeado - escalado == 0.5) empate = true;
+        m = static_cast<uint32_t>(redondeado);
+        return static_cast<float>(m) / kPotenciasFloat[k] == absoluto;
+    };
+    int alto = 10;
+    while (alto > 0 && static_cast<double>(absoluto) * kPotenciasDouble[alto] >= kLimiteExacto) --alto;
+    uint32_t m = 0;
+    if (alto == 0 || !candidato(alto, m)) return false;
+    int bajo = 0;  // k = 0 fails: whole numbers are written before this is tried
+    while (alto - bajo > 1) {
+        const int medio = (alto + bajo) / 2;
+        uint32_t mMedio = 0;
+        if (candidato(medio, mMedio)) {
+            alto = medio;
+            m = mMedio;
+        } else {
+            bajo = medio;
+        }
+    }
+    if (empate) return false;
+    char inverso[12];
+    int d = 0;
+    for (uint32_t resto = m; resto != 0; resto /= 10) inverso[d++] = static_cast<char>('0' + resto % 10);
+    int ceros = 0;
+    while (ceros < d - 1 && inverso[ceros] == '0') ++ceros;
+    n = 0;
+    for (int i = d - 1; i >= ceros; --i) digitos[n++] = inverso[i];
+    exponente = d - 1 - alto;
+    return true;
+}
+
+// Plain decimals with few digits ("0.85", "-806.5") read through the same exact division;
+// anything else (exponents, long digit strings) goes to from_chars.
+bool leerRapido(std::string_view texto, float& valor) {
+    std::size_t i = 0;
+    const bool negativo = !texto.empty() && texto[0] == '-';
+    if (negativo) ++i;
+    uint64_t m = 0;
+    int digitos = 0, decimales = 0;
+    bool punto = false;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            if (++digitos > 12) return false;
+            m = m * 10 + static_cast<uint64_t>(c - '0');
+            if (punto) ++decimales;
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0 || m >= static_cast<uint64_t>(kLimiteExacto) || decimales > 10) return false;
+    const float r = static_cast<float>(m) / kPotenciasFloat[decimales];
+    valor = negativo ? -r : r;
+    return true;
+}
+
 template <typename F>
 void escribirFlotante(F valor, std::string& salida) {
     if (std::isnan(valor)) {
@@ -57,26 +133,36 @@ void escribirFlotante(F valor, std::string& salida) {
         salida += std::signbit(valor) ? "-0" : "0";
         return;
     }
-    // Shortest round-trip digits in the form d.ddde±XX; then laid out in fixed or exponent
-    // notation by where the decimal point falls.
-    char buffer[64];
-    const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, valor,
-                                         std::chars_format::scientific);
-    std::string_view cientifico(buffer, static_cast<std::size_t>(resultado.ptr - buffer));
-    const bool negativo = cientifico.front() == '-';
-    if (negativo) cientifico.remove_prefix(1);
-    const std::size_t posE = cientifico.find('e');
+    // Whole numbers below 10^7 are their own shortest form; they are common (positions,
+    // alpha 1) and cheaper to write directly.
+    if (std::fabs(valor) < 1e7 && valor == static_cast<F>(static_cast<int32_t>(valor))) {
+        char entero[16];
+        const auto r = std::to_chars(entero, entero + sizeof entero, static_cast<int32_t>(valor));
+        salida.append(entero, r.ptr);
+        return;
+    }
+    // Shortest round-trip digits d.ddd and the decimal exponent, then laid out in fixed or
+    // exponent notation by where the decimal point falls.
     char digitos[40];
     int n = 0;
-    for (char c : cientifico.substr(0, posE)) {
-        if (c != '.') digitos[n++] = c;
-    }
     int exponente = 0;
-    std::string_view textoExp = cientifico.substr(posE + 1);
-    if (textoExp.front() == '+') textoExp.remove_prefix(1);
-    std::from_chars(textoExp.data(), textoExp.data() + textoExp.size(), exponente);
+    bool rapido = false;
+    if constexpr (std::is_same_v<F, float>) rapido = digitosRapidos(valor, digitos, n, exponente);
+    if (!rapido) {
+        char buffer[64];
+        const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, valor,
+                                             std::chars_format::scientific);
+        std::string_view cientifico(buffer, static_cast<std::size_t>(resultado.ptr - buffer));
+        if (cientifico.front() == '-') cientifico.remove_prefix(1);
+        const std::size_t posE = cientifico.find('e');
+        for (char c : cientifico.substr(0, posE)) {
+            if (c != '.') digitos[n++] = c;
+        }
+        for (char c : cientifico.substr(posE + 2)) exponente = exponente * 10 + (c - '0');
+        if (cientifico[posE + 1] == '-') exponente = -exponente;
+    }
 
-    if (negativo) salida += '-';
+    if (std::signbit(valor)) salida += '-';
     const int posPunto = exponente + 1;  // digits before the decimal point
     if (posPunto > std::max(n, kDigitosSinExponente<F>) || posPunto < -3) {
         salida += digitos[0];
@@ -120,6 +206,9 @@ F leerFlotante(std::string_view original, std::string_view elemento, std::string
         fallo(original, elemento, tipo);
     }
     F valor{};
+    if constexpr (std::is_same_v<F, float>) {
+        if (leerRapido(texto, valor)) return valor;
+    }
     const auto [ptr, ec] =
         std::from_chars(texto.data(), texto.data() + texto.size(), valor, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) fallo(original, elemento, tipo, "out of range");

@@ -3,6 +3,8 @@
 // drives it; it knows nothing about records.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,8 @@ public:
 
     // <nombre>texto</nombre>, escaped; an empty text gives <nombre />.
     void elementoTexto(std::string_view nombre, std::string_view texto);
+    // <nombre>texto</nombre> for text known to need no escapes (scalars).
+    void elementoEscalar(std::string_view nombre, std::string_view texto);
     // The open element's text; call at most once, before any child.
     void texto(std::string_view texto);
 
@@ -40,8 +44,23 @@ private:
     void cerrarEtiquetaAbierta();
     void sangria(std::size_t nivel);
     void escapar(std::string_view texto);
+    // Appends without the per-call bookkeeping of std::string::append: the buffer grows
+    // geometrically and is cut to length at the end.
+    void poner(std::string_view texto) {
+        std::memcpy(reservar(texto.size()), texto.data(), texto.size());
+    }
+    void poner(char c) { *reservar(1) = c; }
+    char* reservar(std::size_t n) {
+        if (longitud_ + n > capacidad_) crecer(n);
+        char* destino = bufer_.get() + longitud_;
+        longitud_ += n;
+        return destino;
+    }
+    void crecer(std::size_t n);
 
-    std::string salida_;
+    std::unique_ptr<char[]> bufer_;
+    std::size_t capacidad_ = 0;
+    std::size_t longitud_ = 0;
     std::string auxiliar_;
     std::vector<std::string_view> abiertos_;  // names outlive the writer: literals
     bool etiquetaAbierta_ = false;   // "<Name attr" written, ">" not yet

@@ -1,6 +1,5 @@
 #include "records/Helper.hpp"
 
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -22,7 +21,7 @@ void escribirEscalar(EscritorXml& w, std::string_view nombre, T valor) {
     std::string& aux = w.auxiliar();
     aux.clear();
     Escalares::escribir(valor, aux);
-    w.elementoTexto(nombre, aux);
+    w.elementoEscalar(nombre, aux);
 }
 
 // An absent text is not written at all; an empty one is an empty element.
@@ -198,39 +197,47 @@ std::string documentoListaOpcional(std::string_view raiz, const std::optional<Li
 
 // ---- Reading ---------------------------------------------------------------------------
 
-bool es(xml_node n, const char* nombre) { return std::strcmp(n.name(), nombre) == 0; }
+inline bool es(const char* nombre, const char* esperado) {
+    while (*nombre != '\0' && *nombre == *esperado) {
+        ++nombre;
+        ++esperado;
+    }
+    return *nombre == *esperado;
+}
 
-// Calls f on every child element; text, comments and whitespace between them are ignored.
+// Calls f(child, name) on every child element; text between them is ignored. Only
+// elements have names among the node kinds the parser keeps inside an element.
 template <typename F>
 void paraCadaHijo(xml_node padre, F&& f) {
     for (xml_node c = padre.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) f(c);
+        const char* nombre = c.name();
+        if (*nombre != '\0') f(c, nombre);
     }
 }
 
 void leer(xml_node n, Vector3& v) {
     LectorXml::exigirNoNil(n);
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "x")) v.x = LectorXml::leerFloat(c);
-        else if (es(c, "y")) v.y = LectorXml::leerFloat(c);
-        else if (es(c, "z")) v.z = LectorXml::leerFloat(c);
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "x")) v.x = LectorXml::leerFloat(c);
+        else if (es(nombre, "y")) v.y = LectorXml::leerFloat(c);
+        else if (es(nombre, "z")) v.z = LectorXml::leerFloat(c);
     });
 }
 
 void leer(xml_node n, Color& color) {
     LectorXml::exigirNoNil(n);
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "r")) color.r = LectorXml::leerFloat(c);
-        else if (es(c, "g")) color.g = LectorXml::leerFloat(c);
-        else if (es(c, "b")) color.b = LectorXml::leerFloat(c);
-        else if (es(c, "a")) color.a = LectorXml::leerFloat(c);
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "r")) color.r = LectorXml::leerFloat(c);
+        else if (es(nombre, "g")) color.g = LectorXml::leerFloat(c);
+        else if (es(nombre, "b")) color.b = LectorXml::leerFloat(c);
+        else if (es(nombre, "a")) color.a = LectorXml::leerFloat(c);
     });
 }
 
 std::vector<TextoOpcional> leerTextos(xml_node n) {
     std::vector<TextoOpcional> lista;
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "string")) lista.push_back(LectorXml::textoOpcional(c));
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "string")) lista.push_back(LectorXml::textoOpcional(c));
     });
     return lista;
 }
@@ -251,60 +258,60 @@ std::optional<std::vector<T>> leerMiembroLista(xml_node n, const char* entrada) 
 
 void leer(xml_node n, Elemento& e) {
     LectorXml::exigirNoNil(n);
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "Nombre")) e.Nombre() = LectorXml::textoOpcional(c);
-        else if (es(c, "Color")) e.Color() = leerMiembroLista<Color>(c, "Color");
-        else if (es(c, "Categoria")) e.Categoria() = LectorXml::textoOpcional(c);
-        else if (es(c, "Rotado")) e.Rotado() = LectorXml::leerBool(c);
-        else if (es(c, "Posicion")) leer(c, e.Posicion() = Vector3{});
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "Nombre")) e.Nombre() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Color")) e.Color() = leerMiembroLista<Color>(c, "Color");
+        else if (es(nombre, "Categoria")) e.Categoria() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Rotado")) e.Rotado() = LectorXml::leerBool(c);
+        else if (es(nombre, "Posicion")) leer(c, e.Posicion() = Vector3{});
     });
 }
 
 void leer(xml_node n, Personaje& p) {
     LectorXml::exigirNoNil(n);
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "X")) p.X() = LectorXml::leerFloat(c);
-        else if (es(c, "Y")) p.Y() = LectorXml::leerFloat(c);
-        else if (es(c, "Name")) p.Name() = LectorXml::textoOpcional(c);
-        else if (es(c, "Edad")) p.Edad() = LectorXml::textoOpcional(c);
-        else if (es(c, "Gustos")) p.Gustos() = LectorXml::textoOpcional(c);
-        else if (es(c, "Disgustos")) p.Disgustos() = LectorXml::textoOpcional(c);
-        else if (es(c, "Resumen")) p.Resumen() = LectorXml::textoOpcional(c);
-        else if (es(c, "Elementos")) p.Elementos() = leerMiembroLista<Elemento>(c, "Elemento");
-        else if (es(c, "OrdenPartes")) p.OrdenPartes() = leerMiembroTextos(c);
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "X")) p.X() = LectorXml::leerFloat(c);
+        else if (es(nombre, "Y")) p.Y() = LectorXml::leerFloat(c);
+        else if (es(nombre, "Name")) p.Name() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Edad")) p.Edad() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Gustos")) p.Gustos() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Disgustos")) p.Disgustos() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Resumen")) p.Resumen() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Elementos")) p.Elementos() = leerMiembroLista<Elemento>(c, "Elemento");
+        else if (es(nombre, "OrdenPartes")) p.OrdenPartes() = leerMiembroTextos(c);
     });
 }
 
 void leer(xml_node n, ItemIndividual& i) {
     LectorXml::exigirNoNil(n);
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "Indice")) i.Indice() = LectorXml::leerInt32(c);
-        else if (es(c, "Nombre")) i.Nombre() = LectorXml::textoOpcional(c);
-        else if (es(c, "Categoria")) i.Categoria() = LectorXml::textoOpcional(c);
-        else if (es(c, "Precio")) i.Precio() = LectorXml::leerInt32(c);
-        else if (es(c, "Disponible")) i.Disponible() = LectorXml::leerBool(c);
-        else if (es(c, "PorAd")) i.PorAd() = LectorXml::leerBool(c);
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "Indice")) i.Indice() = LectorXml::leerInt32(c);
+        else if (es(nombre, "Nombre")) i.Nombre() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Categoria")) i.Categoria() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Precio")) i.Precio() = LectorXml::leerInt32(c);
+        else if (es(nombre, "Disponible")) i.Disponible() = LectorXml::leerBool(c);
+        else if (es(nombre, "PorAd")) i.PorAd() = LectorXml::leerBool(c);
     });
 }
 
 void leer(xml_node n, Paquete& p) {
     LectorXml::exigirNoNil(n);
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "IdCompraGooglePlay")) p.IdCompraGooglePlay() = LectorXml::textoOpcional(c);
-        else if (es(c, "Comprado")) p.Comprado() = LectorXml::leerBool(c);
-        else if (es(c, "Precio")) p.Precio() = LectorXml::leerDouble(c);
-        else if (es(c, "ListaItemsIndividuales")) p.ListaItemsIndividuales() = leerMiembroTextos(c);
-        else if (es(c, "Indice")) p.Indice() = LectorXml::leerInt32(c);
-        else if (es(c, "Nombre")) p.Nombre() = LectorXml::textoOpcional(c);
-        else if (es(c, "Descripcion")) p.Descripcion() = LectorXml::textoOpcional(c);
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "IdCompraGooglePlay")) p.IdCompraGooglePlay() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Comprado")) p.Comprado() = LectorXml::leerBool(c);
+        else if (es(nombre, "Precio")) p.Precio() = LectorXml::leerDouble(c);
+        else if (es(nombre, "ListaItemsIndividuales")) p.ListaItemsIndividuales() = leerMiembroTextos(c);
+        else if (es(nombre, "Indice")) p.Indice() = LectorXml::leerInt32(c);
+        else if (es(nombre, "Nombre")) p.Nombre() = LectorXml::textoOpcional(c);
+        else if (es(nombre, "Descripcion")) p.Descripcion() = LectorXml::textoOpcional(c);
     });
 }
 
 template <typename T>
 std::vector<T> leerLista(xml_node n, const char* entrada) {
     std::vector<T> lista;
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, entrada)) leer(c, lista.emplace_back());
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, entrada)) leer(c, lista.emplace_back());
     });
     return lista;
 }
@@ -331,12 +338,12 @@ std::shared_ptr<ObjetoDragable> leerDragable(xml_node n) {
                                    LectorXml::ruta(n) +
                                    "; a sticker entry may only be ObjetoDragableLetra");
     }
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "X")) objeto->X() = LectorXml::leerFloat(c);
-        else if (es(c, "Y")) objeto->Y() = LectorXml::leerFloat(c);
-        else if (es(c, "Name")) objeto->Name() = LectorXml::textoOpcional(c);
-        else if (letra && es(c, "TipoCuadro")) letra->TipoCuadro() = LectorXml::textoOpcional(c);
-        else if (letra && es(c, "Texto")) letra->Texto() = LectorXml::textoOpcional(c);
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "X")) objeto->X() = LectorXml::leerFloat(c);
+        else if (es(nombre, "Y")) objeto->Y() = LectorXml::leerFloat(c);
+        else if (es(nombre, "Name")) objeto->Name() = LectorXml::textoOpcional(c);
+        else if (letra && es(nombre, "TipoCuadro")) letra->TipoCuadro() = LectorXml::textoOpcional(c);
+        else if (letra && es(nombre, "Texto")) letra->Texto() = LectorXml::textoOpcional(c);
     });
     return objeto;
 }
@@ -344,8 +351,8 @@ std::shared_ptr<ObjetoDragable> leerDragable(xml_node n) {
 template <>
 ListaDragables leerLista<std::shared_ptr<ObjetoDragable>>(xml_node n, const char*) {
     ListaDragables lista;
-    paraCadaHijo(n, [&](xml_node c) {
-        if (es(c, "ObjetoDragable")) lista.push_back(leerDragable(c));
+    paraCadaHijo(n, [&](xml_node c, const char* nombre) {
+        if (es(nombre, "ObjetoDragable")) lista.push_back(leerDragable(c));
     });
     return lista;
 }

@@ -85,8 +85,7 @@ pugi::xml_node LectorXml::raiz(std::string_view nombre) const {
     return r;
 }
 
-bool LectorXml::esNil(pugi::xml_node elemento) {
-    if (!elemento.first_attribute()) return false;
+bool LectorXml::nilSegunAtributos(pugi::xml_node elemento) {
     const pugi::xml_attribute nil = atributoXsi(elemento, "nil");
     if (!nil) return false;
     const std::string_view valor = recortar(nil.value());

@@ -22,7 +22,9 @@ public:
     pugi::xml_node raiz(std::string_view nombre) const;
 
     // xsi:nil="true" (or "1") on the element.
-    static bool esNil(pugi::xml_node elemento);
+    static bool esNil(pugi::xml_node elemento) {
+        return elemento.first_attribute() && nilSegunAtributos(elemento);
+    }
     // The value of xsi:type on the element, empty when there is none.
     static std::string_view tipoXsi(pugi::xml_node elemento);
 
@@ -43,6 +45,7 @@ public:
     static std::string ruta(pugi::xml_node elemento);
 
 private:
+    static bool nilSegunAtributos(pugi::xml_node elemento);
     template <typename T, typename Lectura>
     static T leerEscalar(pugi::xml_node elemento, Lectura lectura);
 

@@ -1,6 +1,9 @@
 // Scalar text: the written form of floats, integers and booleans, exact read-back, the
 // forms readers accept, and independence from the process locale.
+#include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cstdio>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -101,13 +104,63 @@ TEST(Escalares, DoublesAreWrittenShortestAndReadBackBitIdentical) {
     }
 }
 
-TEST(Escalares, EveryFloatOfAWideSampleRoundTrips) {
+// The significant digits of a written number: no sign, point, exponent or outer zeros.
+std::string digitosSignificativos(std::string_view texto) {
+    std::string d;
+    for (char c : texto.substr(0, texto.find_first_of("eE"))) {
+        if (c >= '0' && c <= '9') d += c;
+    }
+    d.erase(0, std::min(d.find_first_not_of('0'), d.size()));
+    while (!d.empty() && d.back() == '0') d.pop_back();
+    return d;
+}
+
+void comprobarMasCorto(float v) {
+    const std::string texto = escribir(v);
+    ASSERT_TRUE(mismosBits(Escalares::leerFloat(texto, "x"), v)) << texto;
+    ASSERT_EQ(texto.find_first_of("e,"), std::string::npos) << texto;
+    if (!std::isfinite(v)) return;
+    char referencia[64];
+    const auto r = std::to_chars(referencia, referencia + sizeof referencia, v, std::chars_format::scientific);
+    ASSERT_EQ(digitosSignificativos(texto), digitosSignificativos(std::string_view(referencia, r.ptr)))
+        << texto << " against " << std::string_view(referencia, r.ptr);
+}
+
+TEST(Escalares, EveryFloatOfAWideSampleIsShortestAndRoundTrips) {
     // A stride through all bit patterns, denormals and both signs included.
     for (uint64_t bits = 0; bits <= 0xffffffffu; bits += 0x10001u * 3u) {
-        const float v = std::bit_cast<float>(static_cast<uint32_t>(bits));
-        const std::string texto = escribir(v);
-        ASSERT_TRUE(mismosBits(Escalares::leerFloat(texto, "x"), v)) << texto;
-        ASSERT_EQ(texto.find_first_of("e,"), std::string::npos) << texto;
+        comprobarMasCorto(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+    }
+    // Every float around the values a character holds: 8-bit colour channels, positions.
+    for (int k = 0; k <= 255; ++k) comprobarMasCorto(static_cast<float>(k) / 255.0f);
+    for (uint32_t bits = std::bit_cast<uint32_t>(0.001f); bits < std::bit_cast<uint32_t>(0.0011f); bits += 61) {
+        comprobarMasCorto(std::bit_cast<float>(bits));
+    }
+    for (uint32_t bits = std::bit_cast<uint32_t>(799.0f); bits < std::bit_cast<uint32_t>(801.0f); ++bits) {
+        comprobarMasCorto(std::bit_cast<float>(bits));
+        comprobarMasCorto(-std::bit_cast<float>(bits));
+    }
+    for (uint32_t bits = std::bit_cast<uint32_t>(0.09f); bits < std::bit_cast<uint32_t>(0.11f); bits += 97) {
+        comprobarMasCorto(std::bit_cast<float>(bits));
+    }
+    for (uint32_t bits = std::bit_cast<uint32_t>(9999000.0f); bits < std::bit_cast<uint32_t>(10000001.0f); ++bits) {
+        comprobarMasCorto(std::bit_cast<float>(bits));
+    }
+}
+
+TEST(Escalares, PlainDecimalsReadAsTheNearestFloat) {
+    // Short decimal texts, read on the quick path, must give what from_chars gives.
+    for (int entero : {0, 1, 7, 806, 65535, 1677721}) {
+        for (int fraccion = 0; fraccion < 1000; fraccion += 7) {
+            for (const char* formato : {"%d.%d", "%d.%03d", "-%d.%d", "%d.%d0000"}) {
+                char texto[64];
+                std::snprintf(texto, sizeof texto, formato, entero, fraccion);
+                float esperado = 0;
+                const std::string_view t(texto);
+                std::from_chars(t.data(), t.data() + t.size(), esperado);
+                ASSERT_TRUE(mismosBits(Escalares::leerFloat(t, "x"), esperado)) << texto;
+            }
+        }
     }
 }
 

@@ -1,0 +1,101 @@
+// Serialising and reading back a full character (32 parts, two colours each, a layer
+// order of 40 names) beside a baseline in the same run: pugixml alone parsing and printing
+// that same document, without our mapping. Prints the ratio at the end (aim: at most 1.5).
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "records/Helper.hpp"
+
+namespace {
+
+using namespace lirabelle;
+
+Personaje personajeCompleto() {
+    Personaje p("Aiko Tanaka");
+    p.Edad() = "17";
+    p.Gustos() = "dibujar, gatos, té de jazmín";
+    p.Disgustos() = "los lunes";
+    p.Resumen() = "Una chica tranquila que pasa las tardes en la biblioteca.";
+    p.X() = -312.25f;
+    p.Y() = 128.5f;
+    p.Elementos().emplace();
+    for (int i = 0; i < 32; ++i) {
+        const std::string categoria = "categoria" + std::to_string(i);
+        p.Elementos()->push_back(Elemento(categoria + "Compra_" + std::to_string(i * 3),
+                                          std::vector<Color>{{0.85098f, 0.2f + i * 0.01f, 0.6f, 1.0f},
+                                                             {0.1f, 0.33333334f, 0.75f, 0.5f}},
+                                          categoria, i % 3 == 0, {i * 1.5f, 806.0f - i, 0.0f}));
+    }
+    p.OrdenPartes().emplace();
+    for (int i = 0; i < 40; ++i) p.OrdenPartes()->push_back("categoria" + std::to_string(i));
+    return p;
+}
+
+const Personaje& ejemplo() {
+    static const Personaje p = personajeCompleto();
+    return p;
+}
+
+void BM_SerializeDeserialize(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string texto = Helper::Serialize(ejemplo());
+        Personaje leido = Helper::Deserialize<Personaje>(texto);
+        benchmark::DoNotOptimize(leido);
+    }
+}
+BENCHMARK(BM_SerializeDeserialize);
+
+struct EscritorCadena : pugi::xml_writer {
+    std::string salida;
+    void write(const void* datos, size_t tamano) override {
+        salida.append(static_cast<const char*>(datos), tamano);
+    }
+};
+
+void BM_BaselinePugixmlParsePrint(benchmark::State& state) {
+    const std::string texto = Helper::Serialize(ejemplo());
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
+        EscritorCadena escritor;
+        doc.save(escritor, "  ", pugi::format_default, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(escritor.salida);
+    }
+}
+BENCHMARK(BM_BaselinePugixmlParsePrint);
+
+// Keeps the time per iteration of every run to print the ratio after the table.
+class Registro : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tiempos;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            // With repetitions, the median stands for the run.
+            if (r.run_type == Run::RT_Iteration && !tiempos.contains(r.run_name.function_name)) {
+                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
+            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Registro registro;
+    benchmark::RunSpecifiedBenchmarks(&registro);
+    const auto nuestro = registro.tiempos.find("BM_SerializeDeserialize");
+    const auto base = registro.tiempos.find("BM_BaselinePugixmlParsePrint");
+    if (nuestro != registro.tiempos.end() && base != registro.tiempos.end() && base->second > 0) {
+        std::printf("serialise+deserialise / pugixml parse+print baseline: %.2f (target at most 1.5)\n",
+                    nuestro->second / base->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
