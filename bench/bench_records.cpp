@@ -48,6 +48,34 @@ void BM_SerializeDeserialize(benchmark::State& state) {
 }
 BENCHMARK(BM_SerializeDeserialize);
 
+// The two halves on their own, to see where the time goes.
+void BM_SerializeOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string texto = Helper::Serialize(ejemplo());
+        benchmark::DoNotOptimize(texto);
+    }
+}
+BENCHMARK(BM_SerializeOnly);
+
+void BM_DeserializeOnly(benchmark::State& state) {
+    const std::string texto = Helper::Serialize(ejemplo());
+    for (auto _ : state) {
+        Personaje leido = Helper::Deserialize<Personaje>(texto);
+        benchmark::DoNotOptimize(leido);
+    }
+}
+BENCHMARK(BM_DeserializeOnly);
+
+void BM_BaselinePugixmlParseOnly(benchmark::State& state) {
+    const std::string texto = Helper::Serialize(ejemplo());
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_BaselinePugixmlParseOnly);
+
 struct EscritorCadena : pugi::xml_writer {
     std::string salida;
     void write(const void* datos, size_t tamano) override {
