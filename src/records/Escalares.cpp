@@ -22,10 +22,10 @@ std::string_view recortar(std::string_view texto) {
     return texto;
 }
 
-[[noreturn]] void fallo(std::string_view texto, std::string_view elemento, std::string_view tipo,
+[[noreturn]] void fallo(std::string_view texto, const char* elemento, std::string_view tipo,
                         std::string_view motivo = {}) {
     std::string mensaje = "element <";
-    mensaje.append(elemento);
+    mensaje += elemento;
     mensaje += "> holds ";
     mensaje += Escalares::citar(texto);
     mensaje += ", which is not ";
@@ -192,7 +192,7 @@ void escribirFlotante(F valor, std::string& salida) {
 }
 
 template <typename F>
-F leerFlotante(std::string_view original, std::string_view elemento, std::string_view tipo) {
+F leerFlotante(std::string_view original, const char* elemento, std::string_view tipo) {
     std::string_view texto = recortar(original);
     if (texto == "INF") return std::numeric_limits<F>::infinity();
     if (texto == "-INF") return -std::numeric_limits<F>::infinity();
@@ -230,14 +230,14 @@ void Escalares::escribir(float valor, std::string& salida) { escribirFlotante(va
 
 void Escalares::escribir(double valor, std::string& salida) { escribirFlotante(valor, salida); }
 
-bool Escalares::leerBool(std::string_view original, std::string_view elemento) {
+bool Escalares::leerBool(std::string_view original, const char* elemento) {
     const std::string_view texto = recortar(original);
     if (texto == "true" || texto == "1") return true;
     if (texto == "false" || texto == "0") return false;
     fallo(original, elemento, "a boolean");
 }
 
-int32_t Escalares::leerInt32(std::string_view original, std::string_view elemento) {
+int32_t Escalares::leerInt32(std::string_view original, const char* elemento) {
     std::string_view texto = recortar(original);
     if (texto.size() > 1 && texto.front() == '+' && texto[1] != '-') texto.remove_prefix(1);
     int32_t valor = 0;
@@ -249,11 +249,11 @@ int32_t Escalares::leerInt32(std::string_view original, std::string_view element
     return valor;
 }
 
-float Escalares::leerFloat(std::string_view texto, std::string_view elemento) {
+float Escalares::leerFloat(std::string_view texto, const char* elemento) {
     return leerFlotante<float>(texto, elemento, "a 32-bit float");
 }
 
-double Escalares::leerDouble(std::string_view texto, std::string_view elemento) {
+double Escalares::leerDouble(std::string_view texto, const char* elemento) {
     return leerFlotante<double>(texto, elemento, "a 64-bit float");
 }
 

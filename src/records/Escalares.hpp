@@ -20,10 +20,10 @@ public:
     static void escribir(double valor, std::string& salida);
 
     // Surrounding XML whitespace is ignored. `elemento` names the element in the error.
-    static bool leerBool(std::string_view texto, std::string_view elemento);
-    static int32_t leerInt32(std::string_view texto, std::string_view elemento);
-    static float leerFloat(std::string_view texto, std::string_view elemento);
-    static double leerDouble(std::string_view texto, std::string_view elemento);
+    static bool leerBool(std::string_view texto, const char* elemento);
+    static int32_t leerInt32(std::string_view texto, const char* elemento);
+    static float leerFloat(std::string_view texto, const char* elemento);
+    static double leerDouble(std::string_view texto, const char* elemento);
 
     // Text as it may appear in an error message: quoted, control characters escaped,
     // long texts cut short.

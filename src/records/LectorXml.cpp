@@ -110,11 +110,9 @@ TextoOpcional LectorXml::textoOpcional(pugi::xml_node elemento) {
     return texto(elemento);
 }
 
-void LectorXml::exigirNoNil(pugi::xml_node elemento) {
-    if (esNil(elemento)) {
-        throw ErrorDeserializacion("element <" + std::string(nombreDe(elemento)) +
-                                   "> is nil, but its value cannot be absent, at " + ruta(elemento));
-    }
+void LectorXml::fallarPorNil(pugi::xml_node elemento) {
+    throw ErrorDeserializacion("element <" + std::string(nombreDe(elemento)) +
+                               "> is nil, but its value cannot be absent, at " + ruta(elemento));
 }
 
 // Where an element sits, for error messages: "Personaje/Elementos/Elemento/Posicion/x".
@@ -134,9 +132,9 @@ T LectorXml::leerEscalar(pugi::xml_node elemento, Lectura lectura) {
     try {
         // The usual case, one text child, is read in place.
         if (primero && !primero.next_sibling() && primero.type() == pugi::node_pcdata) {
-            return lectura(std::string_view(primero.value()), nombreDe(elemento));
+            return lectura(std::string_view(primero.value()), elemento.name());
         }
-        return lectura(texto(elemento), nombreDe(elemento));
+        return lectura(texto(elemento), elemento.name());
     } catch (const ErrorDeserializacion& error) {
         throw ErrorDeserializacion(std::string(error.what()) + " at " + ruta(elemento));
     }

@@ -40,12 +40,15 @@ public:
     static double leerDouble(pugi::xml_node elemento);
 
     // Throws for a nil element where the type has no absent value.
-    static void exigirNoNil(pugi::xml_node elemento);
+    static void exigirNoNil(pugi::xml_node elemento) {
+        if (esNil(elemento)) fallarPorNil(elemento);
+    }
 
     static std::string ruta(pugi::xml_node elemento);
 
 private:
     static bool nilSegunAtributos(pugi::xml_node elemento);
+    [[noreturn]] static void fallarPorNil(pugi::xml_node elemento);
     template <typename T, typename Lectura>
     static T leerEscalar(pugi::xml_node elemento, Lectura lectura);
 
