@@ -34,7 +34,8 @@ private:
     TextoOpcional name_;
 };
 
-// Entries may be ObjetoDragableLetra; a null entry is stored as a nil element.
+// Entries may be ObjetoDragableLetra. A null entry is stored as a nil element and a nil
+// element reads back as null, so readers of a stored list must skip null entries.
 using ListaDragables = std::vector<std::shared_ptr<ObjetoDragable>>;
 
 }  // namespace lirabelle

@@ -1,4 +1,5 @@
-// A text field of a record: absent (never set) is distinct from empty.
+// A text field of a record or an entry of a text array: absent (never set, stored as a
+// missing or nil element) is distinct from empty (stored as an empty element).
 #pragma once
 
 #include <optional>
