@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 namespace lirabelle {
 namespace {
@@ -190,6 +193,24 @@ TEST_F(PreferenceStoreTest, AnOpenTransactionIsInvisibleToOthersUntilItCommits) 
     }
     EXPECT_EQ(inspector.GetText("a"), "new");
     EXPECT_EQ(inspector.GetText("b"), "new");
+}
+
+TEST_F(PreferenceStoreTest, AWriterWaitsForAnotherConnectionsTransaction) {
+    PreferenceStore game(dir.path());
+    PreferenceStore inspector(dir.path());
+    std::atomic<bool> abierta{false};
+    std::thread otro([&] {
+        PreferenceStore::Transaction t(game);
+        game.SetInt("Monedas", 1);
+        abierta = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        t.commit();
+    });
+    while (!abierta) std::this_thread::yield();
+    // Locked by the other connection: this waits instead of failing at once.
+    EXPECT_NO_THROW(inspector.SetInt("Monedas", 2));
+    otro.join();
+    EXPECT_EQ(game.GetInt("Monedas"), 2);
 }
 
 TEST_F(PreferenceStoreTest, ATransactionLeftWithoutCommitRollsBack) {

@@ -206,6 +206,7 @@ TEST_F(ManejadorDatosTest, AStoredValueThatDoesNotReadBackFailsAndIsLeftAlone) {
 }
 
 TEST_F(ManejadorDatosTest, TheSharedObjectWorksOnTheConfiguredStore) {
+    EXPECT_THROW(ManejadorDatos::Instance(), std::logic_error);
     ManejadorDatos::configurar(*store, &hojas);
     ManejadorDatos::Instance().actualizarMondeas(1);
     EXPECT_EQ(&ManejadorDatos::Instance(), &ManejadorDatos::Instance());
