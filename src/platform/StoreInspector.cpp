@@ -112,6 +112,15 @@ int StoreInspector::run(const std::vector<std::string>& args, std::ostream& out,
         if (dataDir.empty()) return badUsage(err, "no --data-dir and neither XDG_DATA_HOME nor HOME is set");
     }
 
+    const bool soloLee = command == "list" || command == "get" || command == "delete";
+    if (soloLee && !std::filesystem::exists(dataDir / PreferenceStore::kFileName)) {
+        // Nothing stored yet: answer without creating a store (or a mistyped folder).
+        if (command == "list") return Ok;
+        err << "lirabelle-prefs: no key \"" << escapeLine(rest[0]) << "\" (there is no store in " << dataDir.string()
+            << ")\n";
+        return KeyMissing;
+    }
+
     try {
         // The inspector never moves a damaged file: it reports it and leaves it for repair.
         PreferenceStore store(dataDir, PreferenceStore::OnCorrupt::Fail);

@@ -146,6 +146,17 @@ TEST_F(StoreInspectorTest, ADamagedStoreIsReportedAndNotMoved) {
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(StoreInspectorTest, ReadingAFolderWithoutAStoreCreatesNothing) {
+    auto ninguna = dir.path() / "mistyped";
+    std::string d = ninguna.string();
+    EXPECT_EQ(runBare({"--data-dir", d, "list"}).status, 0);
+    EXPECT_EQ(runBare({"--data-dir", d, "get", "Monedas"}).status, 1);
+    EXPECT_EQ(runBare({"--data-dir", d, "delete", "Monedas"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(ninguna));
+    EXPECT_EQ(runBare({"--data-dir", d, "set-int", "Monedas", "3"}).status, 0);
+    EXPECT_EQ(PreferenceStore(ninguna).GetInt("Monedas"), 3);
+}
+
 TEST_F(StoreInspectorTest, FallsBackToTheXdgDataFolder) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
