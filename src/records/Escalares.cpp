@@ -111,7 +111,7 @@ F leerFlotante(std::string_view original, std::string_view elemento, std::string
     if (texto == "INF") return std::numeric_limits<F>::infinity();
     if (texto == "-INF") return -std::numeric_limits<F>::infinity();
     if (texto == "NaN") return std::numeric_limits<F>::quiet_NaN();
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+    if (texto.size() > 1 && texto.front() == '+' && texto[1] != '-') texto.remove_prefix(1);
     // from_chars would also take "inf", "nan" and "infinity" in any case; only the
     // spellings above are stored forms.
     const std::size_t primero = (!texto.empty() && texto.front() == '-') ? 1 : 0;

@@ -60,14 +60,15 @@ LectorXml::LectorXml(std::string_view texto) {
         throw ErrorDeserializacion(std::string("not well-formed XML: ") + resultado.description() +
                                    " at offset " + std::to_string(resultado.offset));
     }
+    // The parser drops text outside the root silently; a stored value never has any.
+    std::string_view resto = recortar(texto);
+    if (resto.starts_with("\xEF\xBB\xBF")) resto.remove_prefix(3);
+    if (!resto.empty() && (resto.front() != '<' || resto.back() != '>')) {
+        throw ErrorDeserializacion("not well-formed XML: text outside the root element");
+    }
     int raices = 0;
     for (pugi::xml_node n : documento_.children()) {
-        if (n.type() == pugi::node_element) {
-            ++raices;
-        } else if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) &&
-                   !recortar(n.value()).empty()) {
-            throw ErrorDeserializacion("not well-formed XML: text outside the root element");
-        }
+        if (n.type() == pugi::node_element) ++raices;
     }
     if (raices != 1) {
         throw ErrorDeserializacion(raices == 0 ? "not well-formed XML: no root element"
