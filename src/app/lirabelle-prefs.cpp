@@ -1,2 +1,16 @@
-// placeholder until the store inspector lands
-int main() { return 0; }
+// The store inspector: lists, reads and repairs the values of the game's preference store.
+#include "platform/Log.hpp"
+#include "platform/StoreInspector.hpp"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    // Diagnostics of the store would repeat what the inspector reports itself.
+    lirabelle::Log::setQuiet(true);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    int status = lirabelle::StoreInspector::run(args, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}

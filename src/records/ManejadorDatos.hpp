@@ -1,0 +1,124 @@
+// The game's only way to the preference store: every kept value under its fixed key (coins,
+// language, timers, counters, flags, the scene, stickers, palette, characters and the
+// catalogue of locked items and packs), with the default each reader writes on first use.
+// Holds no state beyond the store it works on; components reach it through Instance().
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "records/ContadorSprites.hpp"
+#include "records/ItemIndividual.hpp"
+#include "records/ObjetoDragable.hpp"
+#include "records/Paquete.hpp"
+#include "records/Personaje.hpp"
+#include "records/Personajes.hpp"
+#include "records/TextoOpcional.hpp"
+
+namespace lirabelle {
+
+class ManejadorDatos {
+public:
+    // Fixed keys.
+    static constexpr const char* MONEDAS = "Monedas";
+    static constexpr const char* IDIOMA = "ESTA_BLECER_IDIOMA";
+    static constexpr const char* ITEMS_COMPRA = "itemsCompra";
+    static constexpr const char* PAQUETES = "oPaquetes";
+    static constexpr const char* MOSTRAR_ADS = "mostrar_Ads";
+    static constexpr const char* COFRE = "Chest_Controller";
+    static constexpr const char* TIEMPO_ESPERA_DIARIO = "Tiempo_EsperaDiario";
+    static constexpr const char* TIEMPO_ESPERA = "Tiempo_Espera";
+    static constexpr const char* ANUNCIOS = "anuncios__disponibles";
+    static constexpr const char* CONTADOR = "n_personajes_creados";
+    static constexpr const char* MOSTRAR_REVIEW = "mostrarReview";
+    static constexpr const char* MOSTRAR_TUTORIAL = "mostrarTutorial";
+    static constexpr const char* PERSONAJES = "personajes";
+    static constexpr const char* NOMBRES_ESCENA = "personajesString_escena";
+    static constexpr const char* POSICIONES_ESCENA = "personajesVector3_escena";
+    static constexpr const char* FONDO_ESCENA = "fondo_escena";
+    static constexpr const char* PISO_ESCENA = "PISO_escena_";
+    static constexpr const char* DRAGS_ESCENA = "drags_escena";
+    static constexpr const char* FOTOS = "fotosPersonajes";
+    static constexpr const char* COLORES = "Colores_addded_new";
+
+    // Character records live under this prefix, apart from the fixed keys. Older saves
+    // kept them under the bare name; those are still read and deleted.
+    static constexpr const char* PREFIJO_PERSONAJE = "personaje:";
+
+    static const std::vector<std::string>& clavesFijas();
+    static bool esClaveFija(const std::string& clave);
+    static std::string clavePersonaje(const std::string& nombre);
+
+    // sprites counts the locked sheets when the item list is first built; without it,
+    // building the list is refused rather than storing an empty catalogue.
+    explicit ManejadorDatos(PreferenceStore& store, const ContadorSprites* sprites = nullptr);
+
+    // Sets up the shared object; called once at start-up by the program entry.
+    static void configurar(PreferenceStore& store, const ContadorSprites* sprites);
+    // The shared object; throws std::logic_error before configurar.
+    static ManejadorDatos& Instance();
+
+    PreferenceStore& store() const { return *store_; }
+
+    // Coins, language, timers and counters.
+    int obtenerMondeas();
+    void actualizarMondeas(int cantidad);
+    int obtenerIdioma();
+    void establecerIDIOMA(int idioma);
+    std::string obtenerCofre();
+    void actualizarCofre(const std::string& tm);
+    std::string obtenerTiempoEsperaItemDiario();
+    void actualizarTiempoEsperaItemDiario(const std::string& tm);
+    std::string obtenerTiempoEspera();
+    void actualizarTiempoEspera(const std::string& tm);
+    int obtenerAnuncios();
+    void actualizarAnuncios();
+    void resetearAnuncios();
+    void aumentarContador();
+    int obtenerContador();
+    bool mostrarParaEnviarReview();
+    void NpMostrarEnviarReview();
+    bool mostrarTutorial();
+    void noMostrarTutorial();
+    int ObtenerIndiceFotos();
+    void aumentarIndiceFotos(int nuevo);
+    bool obtenerAnunciosInter();
+    bool mostrarAnunciosAdMob();
+
+    // Characters and the scene.
+    void guardar(const Personaje& p, const std::string& nombre);
+    std::optional<Personaje> Cargar(const std::string& nombre);
+    void borrar(const std::string& nombre);
+    std::vector<TextoOpcional> ObtenerPersonajes();
+    void guardarPersonajes(const Personajes& personajes);
+    std::optional<Personajes> CargarPersonajes();
+    void guardarFondoEscena(const std::string& nombre);
+    void guardarPisoEscena(const std::string& nombre);
+    void guardarDrags(const ListaDragables& draglist);
+    std::optional<ListaDragables> cargarDraggables();
+    std::vector<Color> ObtenerColores();
+    void guardarColor(const Color& col);
+    void borrarColor(const Color& col);
+
+    // The catalogue of locked items and packs.
+    static const std::vector<std::string>& categoriasCompra();
+    std::vector<ItemIndividual> obtenerItemsCompra();
+    void actualizarItemCompra(const std::string& id, bool comprar);
+    std::vector<Paquete> obtenerPaquetes();
+    // The items and packs as a fresh installation builds them.
+    std::vector<ItemIndividual> construirItemsCompra() const;
+    static std::vector<Paquete> construirPaquetes();
+
+private:
+    // The key an older save used for the character, when it may be read as one.
+    static bool claveAntiguaUtilizable(const std::string& nombre);
+    std::optional<std::vector<TextoOpcional>> leerListaTexto(const char* clave);
+
+    PreferenceStore* store_;
+    const ContadorSprites* sprites_;
+};
+
+}  // namespace lirabelle

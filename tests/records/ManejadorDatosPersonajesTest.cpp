@@ -1,0 +1,280 @@
+#include "records/ManejadorDatos.hpp"
+
+#include "records/ManejadorDatosFixture.hpp"
+#include "records/ObjetoDragableLetra.hpp"
+
+namespace lirabelle {
+namespace {
+
+using testing::instantanea;
+using testing::personajeDePrueba;
+
+class ManejadorDatosPersonajesTest : public testing::ManejadorDatosTestBase {
+protected:
+    std::vector<TextoOpcional> nombres(std::initializer_list<const char*> l) {
+        std::vector<TextoOpcional> v;
+        for (const char* n : l) v.emplace_back(n);
+        return v;
+    }
+    // Writes every fixed key through its own reader or writer, as a game that has run a while.
+    void llenarClavesFijas() {
+        md->obtenerMondeas();
+        md->obtenerIdioma();
+        md->obtenerItemsCompra();
+        md->obtenerAnunciosInter();
+        md->obtenerCofre();
+        md->obtenerTiempoEsperaItemDiario();
+        md->obtenerTiempoEspera();
+        md->obtenerAnuncios();
+        md->obtenerContador();
+        md->NpMostrarEnviarReview();
+        md->mostrarTutorial();
+        md->ObtenerPersonajes();
+        Personajes escena;
+        escena.PersonajesLista().emplace();
+        escena.PersonajesLista()->set("Zoe", Vector3(1, 2, 3));
+        escena.Fondo() = "fondo_3";
+        md->guardarPersonajes(escena);
+        md->guardarPisoEscena("piso_2");
+        md->guardarDrags({std::make_shared<ObjetoDragable>(1.0f, 2.0f, TextoOpcional("gato"))});
+        md->ObtenerIndiceFotos();
+        md->ObtenerColores();
+    }
+};
+
+TEST_F(ManejadorDatosPersonajesTest, SavingKeepsTheListInFirstSavedOrderWithoutDuplicates) {
+    md->guardar(personajeDePrueba("Ana", 1), "Ana");
+    md->guardar(personajeDePrueba("Bea", 2), "Bea");
+    md->guardar(personajeDePrueba("Ana", 3), "Ana");
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana", "Bea"}));
+    EXPECT_EQ(md->Cargar("Ana"), personajeDePrueba("Ana", 3));
+    EXPECT_EQ(md->Cargar("Bea"), personajeDePrueba("Bea", 2));
+    md->guardar(personajeDePrueba("Cid"), "Cid");
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana", "Bea", "Cid"}));
+}
+
+TEST_F(ManejadorDatosPersonajesTest, ARecordReadBackIsAFreshCopy) {
+    md->guardar(personajeDePrueba("Ana"), "Ana");
+    auto p = md->Cargar("Ana");
+    ASSERT_TRUE(p);
+    p->Edad() = "99";
+    EXPECT_EQ(md->Cargar("Ana")->Edad(), personajeDePrueba("Ana").Edad());
+}
+
+TEST_F(ManejadorDatosPersonajesTest, DeletingRemovesTheRecordAndOneListEntry) {
+    md->guardar(personajeDePrueba("Ana"), "Ana");
+    md->guardar(personajeDePrueba("Bea"), "Bea");
+    // A list that names someone twice (an older save) loses only the first entry.
+    store->SetText("personajes", Helper::Serialize<std::vector<TextoOpcional>>(nombres({"Ana", "Bea", "Ana"})));
+    md->borrar("Ana");
+    EXPECT_EQ(md->Cargar("Ana"), std::nullopt);
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Bea", "Ana"}));
+    EXPECT_TRUE(md->Cargar("Bea"));
+}
+
+TEST_F(ManejadorDatosPersonajesTest, DeletingAnUnknownNameRewritesTheListUnchanged) {
+    md->guardar(personajeDePrueba("Ana"), "Ana");
+    auto antes = instantanea(*store);
+    md->borrar("Nadie");
+    EXPECT_EQ(instantanea(*store), antes);
+    // Without a list nothing is created.
+    testing::TempDir otra;
+    PreferenceStore s(otra.path());
+    ManejadorDatos m(s);
+    m.borrar("Nadie");
+    EXPECT_TRUE(s.Entries().empty());
+}
+
+TEST_F(ManejadorDatosPersonajesTest, ANameEqualToAFixedKeyNeverTouchesThatKey) {
+    llenarClavesFijas();
+    ASSERT_EQ(ManejadorDatos::clavesFijas().size(), 20u);
+    for (const std::string& clave : ManejadorDatos::clavesFijas()) {
+        ASSERT_TRUE(store->HasKey(clave)) << clave;
+    }
+    for (const std::string& clave : ManejadorDatos::clavesFijas()) {
+        SCOPED_TRACE(clave);
+        const PreferenceStore::Value antes = store->GetValue(clave);
+        // Before it is saved, the fixed key is not mistaken for a character.
+        EXPECT_EQ(md->Cargar(clave), std::nullopt);
+        Personaje p = personajeDePrueba(clave);
+        md->guardar(p, clave);
+        if (clave != "personajes" && clave != "n_personajes_creados") {
+            EXPECT_EQ(store->GetValue(clave), antes);
+        }
+        EXPECT_EQ(md->Cargar(clave), p);
+        md->borrar(clave);
+        EXPECT_TRUE(store->HasKey(clave));
+        EXPECT_EQ(md->Cargar(clave), std::nullopt);
+    }
+    // The fixed keys still read as their own types.
+    EXPECT_EQ(md->obtenerMondeas(), 100);
+    EXPECT_EQ(md->ObtenerPersonajes(), std::vector<TextoOpcional>{});
+    EXPECT_EQ(md->CargarPersonajes()->PersonajesLista()->size(), 1u);
+    EXPECT_EQ(md->obtenerItemsCompra().size(), md->construirItemsCompra().size());
+}
+
+TEST_F(ManejadorDatosPersonajesTest, RecordsOfOlderSavesUnderTheBareNameAreReadAndDeleted) {
+    Personaje viejo = personajeDePrueba("Ana", 5);
+    store->SetText("Ana", Helper::Serialize<Personaje>(viejo));
+    store->SetText("personajes", Helper::Serialize<std::vector<TextoOpcional>>(nombres({"Ana"})));
+    EXPECT_EQ(md->Cargar("Ana"), viejo);
+
+    // A newer save under the character's own key wins.
+    Personaje nuevo = personajeDePrueba("Ana", 6);
+    md->guardar(nuevo, "Ana");
+    EXPECT_EQ(md->Cargar("Ana"), nuevo);
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana"}));
+
+    md->borrar("Ana");
+    EXPECT_FALSE(store->HasKey("Ana"));
+    EXPECT_FALSE(store->HasKey("personaje:Ana"));
+    EXPECT_EQ(md->Cargar("Ana"), std::nullopt);
+}
+
+TEST_F(ManejadorDatosPersonajesTest, ANameThatLooksLikeACharacterKeyIsItsOwnCharacter) {
+    md->guardar(personajeDePrueba("Ana"), "Ana");
+    EXPECT_EQ(md->Cargar("personaje:Ana"), std::nullopt);
+    md->borrar("personaje:Ana");
+    EXPECT_EQ(md->Cargar("Ana"), personajeDePrueba("Ana"));
+    md->guardar(personajeDePrueba("personaje:Ana"), "personaje:Ana");
+    EXPECT_EQ(md->Cargar("personaje:Ana"), personajeDePrueba("personaje:Ana"));
+    EXPECT_EQ(md->Cargar("Ana"), personajeDePrueba("Ana"));
+}
+
+TEST_F(ManejadorDatosPersonajesTest, AFailedSaveWritesNothing) {
+    md->guardar(personajeDePrueba("Ana"), "Ana");
+    store->SetText("personajes", "<ArrayOfString><string>Ana</strin");
+    auto antes = instantanea(*store);
+    EXPECT_THROW(md->guardar(personajeDePrueba("Bea"), "Bea"), ErrorDeserializacion);
+    EXPECT_EQ(instantanea(*store), antes);
+    EXPECT_FALSE(store->HasKey("personaje:Bea"));
+}
+
+Personajes escenaDe(std::vector<std::pair<std::string, Vector3>> entradas, TextoOpcional fondo) {
+    Personajes e;
+    e.PersonajesLista().emplace();
+    for (auto& [n, v] : entradas) e.PersonajesLista()->set(n, v);
+    e.Fondo() = std::move(fondo);
+    return e;
+}
+
+TEST_F(ManejadorDatosPersonajesTest, TheSceneReadsBackWithEachNameAtItsOwnPosition) {
+    md->guardarPersonajes(escenaDe({{"Zoe", {1, 2, 0}}, {"Ana", {-3.5f, 0.25f, 1}}, {"Bea", {100, -200, 0}}}, "fondo_7"));
+    auto escena = md->CargarPersonajes();
+    ASSERT_TRUE(escena);
+    ASSERT_TRUE(escena->PersonajesLista());
+    const auto& mapa = *escena->PersonajesLista();
+    ASSERT_EQ(mapa.size(), 3u);
+    std::vector<std::string> orden;
+    for (const auto& [n, v] : mapa) orden.push_back(n);
+    EXPECT_EQ(orden, (std::vector<std::string>{"Zoe", "Ana", "Bea"}));
+    EXPECT_EQ(*mapa.find("Ana"), Vector3(-3.5f, 0.25f, 1));
+    EXPECT_EQ(*mapa.find("Bea"), Vector3(100, -200, 0));
+    EXPECT_EQ(escena->Fondo(), "fondo_7");
+    EXPECT_EQ(escena->Piso(), "");
+    EXPECT_FALSE(store->HasKey("PISO_escena_"));
+
+    md->guardarPisoEscena("piso_4");
+    md->guardarFondoEscena("fondo_1");
+    escena = md->CargarPersonajes();
+    EXPECT_EQ(escena->Piso(), "piso_4");
+    EXPECT_EQ(escena->Fondo(), "fondo_1");
+}
+
+TEST_F(ManejadorDatosPersonajesTest, AnEmptySceneIsStillAStoredScene) {
+    md->guardarPersonajes(escenaDe({}, ""));
+    auto escena = md->CargarPersonajes();
+    ASSERT_TRUE(escena);
+    EXPECT_TRUE(escena->PersonajesLista()->empty());
+    EXPECT_EQ(escena->Fondo(), "");
+    // A record whose map was never made is stored as an empty scene.
+    md->guardarPersonajes(Personajes{});
+    EXPECT_TRUE(md->CargarPersonajes()->PersonajesLista()->empty());
+}
+
+TEST_F(ManejadorDatosPersonajesTest, ARepeatedNameTakesItsFirstPosition) {
+    store->SetText("personajesString_escena", Helper::Serialize<std::vector<TextoOpcional>>(nombres({"Ana", "Bea", "Ana"})));
+    store->SetText("personajesVector3_escena", Helper::Serialize<std::vector<Vector3>>({{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}));
+    store->SetText("fondo_escena", Helper::Serialize<std::string>(""));
+    auto escena = md->CargarPersonajes();
+    ASSERT_EQ(escena->PersonajesLista()->size(), 2u);
+    EXPECT_EQ(*escena->PersonajesLista()->find("Ana"), Vector3(1, 1, 0));
+}
+
+TEST_F(ManejadorDatosPersonajesTest, ABrokenSceneFailsAndStaysAsStored) {
+    struct Caso {
+        const char* que;
+        std::function<void(PreferenceStore&)> romper;
+    };
+    const std::vector<Caso> casos = {
+        {"no positions", [](PreferenceStore& s) { s.DeleteKey("personajesVector3_escena"); }},
+        {"no background", [](PreferenceStore& s) { s.DeleteKey("fondo_escena"); }},
+        {"fewer positions than names",
+         [](PreferenceStore& s) {
+             s.SetText("personajesVector3_escena", Helper::Serialize<std::vector<Vector3>>({{1, 1, 0}, {2, 2, 0}}));
+         }},
+        {"positions not a list of vectors",
+         [](PreferenceStore& s) { s.SetText("personajesVector3_escena", Helper::Serialize<std::vector<TextoOpcional>>({"x"})); }},
+        {"a nil name",
+         [](PreferenceStore& s) {
+             s.SetText("personajesString_escena",
+                       Helper::Serialize<std::vector<TextoOpcional>>({TextoOpcional("Ana"), std::nullopt}));
+         }},
+        {"broken floor", [](PreferenceStore& s) { s.SetText("PISO_escena_", "<string>"); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        testing::TempDir carpeta;
+        PreferenceStore s(carpeta.path());
+        ManejadorDatos m(s);
+        m.guardarPersonajes(escenaDe({{"Ana", {1, 1, 0}}, {"Bea", {2, 2, 0}}, {"Cid", {3, 3, 0}}}, "f"));
+        c.romper(s);
+        auto antes = instantanea(s);
+        EXPECT_THROW(m.CargarPersonajes(), ErrorDeserializacion);
+        EXPECT_EQ(instantanea(s), antes);
+    }
+}
+
+TEST_F(ManejadorDatosPersonajesTest, StickersAndTextBoxesReadBackInOrder) {
+    ListaDragables lista = {
+        std::make_shared<ObjetoDragable>(10.5f, -4.0f, TextoOpcional("gato_2")),
+        std::make_shared<ObjetoDragableLetra>(1.0f, 2.0f, TextoOpcional("TextoDrag(Clone)"), TextoOpcional("cuadro_1"),
+                                              TextoOpcional("¡Hola <mundo> & \"tú\"!")),
+    };
+    md->guardarDrags(lista);
+    auto leida = md->cargarDraggables();
+    ASSERT_TRUE(leida);
+    ASSERT_EQ(leida->size(), 2u);
+    EXPECT_EQ((*leida)[0]->Name(), "gato_2");
+    EXPECT_EQ((*leida)[0]->X(), 10.5f);
+    EXPECT_EQ(dynamic_cast<ObjetoDragableLetra*>((*leida)[0].get()), nullptr);
+    auto* letra = dynamic_cast<ObjetoDragableLetra*>((*leida)[1].get());
+    ASSERT_NE(letra, nullptr);
+    EXPECT_EQ(letra->Texto(), "¡Hola <mundo> & \"tú\"!");
+    EXPECT_EQ(letra->TipoCuadro(), "cuadro_1");
+    EXPECT_EQ(letra->Name(), "TextoDrag(Clone)");
+    EXPECT_EQ(letra->Y(), 2.0f);
+}
+
+TEST_F(ManejadorDatosPersonajesTest, PaletteKeepsDuplicatesAndDeletesOneExactMatch) {
+    const Color rosa(1.0f, 0.4f, 0.7f, 1.0f);
+    const Color casiRosa(1.0f, 0.4f, 0.7f, 0.99999994f);
+    md->guardarColor(rosa);
+    md->guardarColor(casiRosa);
+    md->guardarColor(rosa);
+    EXPECT_EQ(md->ObtenerColores(), (std::vector<Color>{rosa, casiRosa, rosa}));
+    md->borrarColor(rosa);
+    EXPECT_EQ(md->ObtenerColores(), (std::vector<Color>{casiRosa, rosa}));
+    md->borrarColor(Color(0, 0, 0, 1));
+    EXPECT_EQ(md->ObtenerColores(), (std::vector<Color>{casiRosa, rosa}));
+    md->borrarColor(casiRosa);
+    EXPECT_EQ(md->ObtenerColores(), (std::vector<Color>{rosa}));
+}
+
+TEST_F(ManejadorDatosPersonajesTest, DeletingAColourFromAFreshStoreLeavesAnEmptyPalette) {
+    md->borrarColor(Color(1, 1, 1, 1));
+    EXPECT_EQ(store->GetText("Colores_addded_new"), Helper::Serialize<std::vector<Color>>({}));
+}
+
+}  // namespace
+}  // namespace lirabelle
