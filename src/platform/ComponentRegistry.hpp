@@ -46,6 +46,8 @@ struct FieldInfo {
     // For Object and ComponentRef fields: the object held at index (0 unless array).
     std::function<GameObject*(const Component&, std::size_t)> objectAt;
     std::function<std::size_t(const Component&)> size;
+    // For Action fields: the press action the connections list binds calls into.
+    std::function<PressAction*(Component&)> action;
 };
 
 struct OperationInfo {
