@@ -231,33 +231,34 @@ bool configureObjects(Work& w, std::size_t budget, std::string& error) {
             for (pugi::xml_node f : c.children()) {
                 if (f.type() != pugi::node_element) continue;
                 std::string fieldName = f.attribute("name").as_string();
-                std::string where = nodeLabel(w, n, o) + ": " + typeName + "." + fieldName + ": ";
+                // Only built for an error line: this runs for every field of the file.
+                auto where = [&] { return nodeLabel(w, n, o) + ": " + typeName + "." + fieldName + ": "; };
                 if (std::string_view(f.name()) != "field") {
                     error = nodeLabel(w, n, o) + ": " + typeName + ": unknown element <" + f.name() + ">";
                     return false;
                 }
                 const FieldInfo* info = type->field(fieldName);
                 if (!info) {
-                    error = where + "unknown field";
+                    error = where() + "unknown field";
                     return false;
                 }
                 std::vector<std::string> values;
                 if (info->array) {
                     if (f.attribute("value")) {
-                        error = where + "an array field takes <item value=\"...\"/> children";
+                        error = where() + "an array field takes <item value=\"...\"/> children";
                         return false;
                     }
                     for (pugi::xml_node item : f.children("item")) values.push_back(item.attribute("value").as_string());
                 } else {
                     if (!f.attribute("value")) {
-                        error = where + "no value";
+                        error = where() + "no value";
                         return false;
                     }
                     values.push_back(f.attribute("value").as_string());
                 }
                 std::string err = info->assign(*comp, values, resolver);
                 if (!err.empty()) {
-                    error = where + err;
+                    error = where() + err;
                     return false;
                 }
             }
