@@ -357,43 +357,97 @@ void Compositor::drawTexture(pixman_image_t* dest, const Texture& texture, Pixel
     const Affine2D quadToSource = Affine2D::scale(pixman_image_get_width(src) / quadW,
                                                   pixman_image_get_height(src) / quadH);
     const Affine2D destToSource = quadToSource * quadToDest.inverse();
-    const bool moved = !(destToSource == Affine2D::identity());
-    if (moved) {
-        const pixman_transform_t pt = toPixman(destToSource);
-        pixman_image_set_transform(src, &pt);
-    }
     pixman_image_set_filter(src, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
 
     const pixman_box32_t* ext = pixman_region32_extents(region);
     const int x = ext->x1, y = ext->y1, w = ext->x2 - ext->x1, h = ext->y2 - ext->y1;
     const bool plain = mask[0] >= 1.0f && mask[1] >= 1.0f && mask[2] >= 1.0f && mask[3] >= 1.0f;
-    const bool uniform = mask[0] == mask[3] && mask[1] == mask[3] && mask[2] == mask[3];
+    const bool axisAligned = destToSource.axisAligned();
+    const bool flipX = axisAligned && destToSource.a < 0.0, flipY = axisAligned && destToSource.d < 0.0;
 
     pixman_image_set_clip_region32(dest, region);
-    if (plain || uniform) {
-        pixman_image_t* m = nullptr;
-        if (!plain) {
-            const pixman_color_t colour = toPixmanColor(mask);
-            m = pixman_image_create_solid_fill(&colour);
+    if (plain && !flipX && !flipY) {
+        if (!(destToSource == Affine2D::identity())) {
+            const pixman_transform_t pt = toPixman(destToSource);
+            pixman_image_set_transform(src, &pt);
         }
-        pixman_image_composite32(PIXMAN_OP_OVER, src, m, dest, x, y, 0, 0, x, y, w, h);
-        if (m) pixman_image_unref(m);
-    } else {
-        // A per-channel tint: the tinted source is made first, then laid over. A single
-        // OVER with a component-alpha mask would weight the destination by the tinted
-        // channel instead of the tinted alpha, letting the background show through.
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dest, x, y, 0, 0, x, y, w, h);
+    } else if (axisAligned) {
+        // Scaled (and maybe mirrored) pictures take pixman's fast scaling path into a
+        // scratch picture, seen through a flip so its scale stays positive; the flip is
+        // undone and the tint applied in one pass, then the scratch is laid over.
+        const Affine2D scratchToDest{flipX ? -1.0 : 1.0, 0.0, 0.0, flipY ? -1.0 : 1.0,
+                                     flipX ? static_cast<double>(x + w) : static_cast<double>(x),
+                                     flipY ? static_cast<double>(y + h) : static_cast<double>(y)};
+        const pixman_transform_t pt = toPixman(destToSource * scratchToDest);
+        pixman_image_set_transform(src, &pt);
         scratch_.resize(static_cast<std::size_t>(w) * h);
         pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, scratch_.data(), w * 4);
-        const pixman_color_t colour = toPixmanColor(mask);
-        pixman_image_t* m = pixman_image_create_solid_fill(&colour);
-        pixman_image_set_component_alpha(m, 1);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, m, tmp, x, y, 0, 0, 0, 0, w, h);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, 0, 0, 0, 0, 0, 0, w, h);
+        finishScratch(w, h, flipX, flipY, plain ? nullptr : mask);
         pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, x, y, w, h);
-        pixman_image_unref(m);
         pixman_image_unref(tmp);
+    } else {
+        const pixman_transform_t pt = toPixman(destToSource);
+        pixman_image_set_transform(src, &pt);
+        if (plain) {
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dest, x, y, 0, 0, x, y, w, h);
+        } else {
+            // A per-channel tint: the tinted source is made first, then laid over. A single
+            // OVER with a component-alpha mask would weight the destination by the tinted
+            // channel instead of the tinted alpha, letting the background show through.
+            scratch_.resize(static_cast<std::size_t>(w) * h);
+            pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, scratch_.data(), w * 4);
+            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, x, y, 0, 0, 0, 0, w, h);
+            finishScratch(w, h, false, false, mask);
+            pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, x, y, w, h);
+            pixman_image_unref(tmp);
+        }
     }
     pixman_image_set_clip_region32(dest, nullptr);
     pixman_image_unref(src);
+}
+
+void Compositor::finishScratch(int w, int h, bool flipX, bool flipY, const float mask[4]) {
+    uint32_t* px = scratch_.data();
+    if (flipY) {
+        for (int j = 0; j < h / 2; ++j) {
+            std::swap_ranges(px + static_cast<std::size_t>(j) * w, px + static_cast<std::size_t>(j + 1) * w,
+                             px + static_cast<std::size_t>(h - 1 - j) * w);
+        }
+    }
+    if (flipX) {
+        for (int j = 0; j < h; ++j) std::reverse(px + static_cast<std::size_t>(j) * w, px + static_cast<std::size_t>(j + 1) * w);
+    }
+    if (!mask) return;
+    // Each channel times its 8-bit multiplier, rounded as pixman rounds (x * m / 255).
+    const auto m8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const uint32_t mb = m8(mask[2]), mg = m8(mask[1]), mr = m8(mask[0]), ma = m8(mask[3]);
+    auto* bytes = reinterpret_cast<uint8_t*>(px);
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    // Byte order of a native 0xAARRGGBB word.
+    uint32_t mul[4];
+    const uint32_t probe = 0x03020100u;
+    const auto* order = reinterpret_cast<const uint8_t*>(&probe);
+    const uint32_t byChannel[4] = {mb, mg, mr, ma};
+    for (int k = 0; k < 4; ++k) mul[k] = byChannel[order[k]];
+    // Sixteen bytes (four pixels) at a time with a fixed multiplier pattern, which the
+    // compiler turns into vector code.
+    uint16_t pattern[16];
+    for (int k = 0; k < 16; ++k) pattern[k] = static_cast<uint16_t>(mul[k & 3]);
+    const std::size_t total = n * 4;
+    std::size_t i = 0;
+    for (; i + 16 <= total; i += 16) {
+        uint8_t* p = bytes + i;
+        for (int k = 0; k < 16; ++k) {
+            const uint16_t t = static_cast<uint16_t>(p[k] * pattern[k] + 0x80);
+            p[k] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+        }
+    }
+    for (; i < total; ++i) {
+        const uint32_t t = bytes[i] * mul[i & 3] + 0x80;
+        bytes[i] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+    }
 }
 
 const Compositor::GroupPicture& Compositor::groupPicture(const DrawCommand& c) {

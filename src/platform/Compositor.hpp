@@ -69,6 +69,8 @@ private:
                      pixman_region32_t* clip);
     void drawTexture(pixman_image_t* dest, const Texture& texture, PixelRect source, const Affine2D& quadToDest,
                      double quadW, double quadH, const float mask[4], bool smooth, pixman_region32_t* region);
+    // Undoes the scratch picture's flips and multiplies it by the tint (when given).
+    void finishScratch(int w, int h, bool flipX, bool flipY, const float mask[4]);
     const GroupPicture& groupPicture(const DrawCommand& c);
     std::shared_ptr<Texture> nineSlicePicture(const DrawCommand& c, int w, int h);
     std::shared_ptr<Texture> roundedPicture(int w, int h, double radius);

@@ -120,8 +120,8 @@ DecodeResult decodeJpeg(std::span<const uint8_t> bytes, int maxSide, std::string
     if (std::string bad = checkDeclared(w, h, limits); !bad.empty()) {
         return failure(name, bad);
     }
-    // The smallest DCT scaling whose result still covers maxSide; the exact size comes
-    // from the final resample.
+    // The smallest DCT scaling of 1/2, 1/4 or 1/8 (the ones with fast code) whose result
+    // still covers maxSide; the exact size comes from the final resample.
     int scaledW = w, scaledH = h;
     if (maxSide > 0 && std::max(w, h) > maxSide) {
         int n = 0;
@@ -129,6 +129,7 @@ DecodeResult decodeJpeg(std::span<const uint8_t> bytes, int maxSide, std::string
         for (int i = 0; i < n; ++i) {
             const int sw = TJSCALED(w, factors[i]);
             const int sh = TJSCALED(h, factors[i]);
+            if (factors[i].num != 1) continue;
             if (std::max(sw, sh) >= maxSide && static_cast<int64_t>(sw) * sh < static_cast<int64_t>(scaledW) * scaledH) {
                 scaledW = sw;
                 scaledH = sh;
@@ -215,45 +216,68 @@ void ImageDecoder::fittedSize(int w, int h, int maxSide, int& outW, int& outH) {
     }
 }
 
+namespace {
+
+// Half the size, each pixel the average of a 2 x 2 block (an odd last row or column is
+// dropped).
+std::vector<uint32_t> halve(const uint32_t* src, int w, int h, int& outW, int& outH) {
+    outW = std::max(1, w / 2);
+    outH = std::max(1, h / 2);
+    std::vector<uint32_t> out(static_cast<std::size_t>(outW) * outH);
+    for (int y = 0; y < outH; ++y) {
+        const uint32_t* r0 = src + static_cast<std::size_t>(std::min(2 * y, h - 1)) * w;
+        const uint32_t* r1 = src + static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * w;
+        uint32_t* o = out.data() + static_cast<std::size_t>(y) * outW;
+        for (int x = 0; x < outW; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            const uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
+            // Two channels per 32-bit lane: 0x00AA00GG and 0x00RR00BB, sums fit in 10 bits.
+            const uint32_t hi = ((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu) + ((c >> 8) & 0x00FF00FFu) +
+                                ((d >> 8) & 0x00FF00FFu) + 0x00020002u;
+            const uint32_t lo = (a & 0x00FF00FFu) + (b & 0x00FF00FFu) + (c & 0x00FF00FFu) + (d & 0x00FF00FFu) +
+                                0x00020002u;
+            o[x] = (((hi >> 2) & 0x00FF00FFu) << 8) | ((lo >> 2) & 0x00FF00FFu);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> ImageDecoder::resample(const Texture& source, int w, int h) {
     auto out = std::make_shared<Texture>(w, h);
     if (source.empty() || w <= 0 || h <= 0) {
         return out;
     }
-    const int sw = source.width(), sh = source.height();
-    // Filter weights are rounded, so an opaque picture would come out at alpha 254;
-    // resampling it as opaque keeps it opaque.
-    const bool opaque = std::all_of(source.pixels().begin(), source.pixels().end(),
-                                    [](uint32_t p) { return (p >> 24) == 0xFF; });
-    const pixman_format_code_t format = opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
-    pixman_image_t* src = pixman_image_create_bits(format, sw, sh,
-                                                   const_cast<uint32_t*>(source.pixels().data()), sw * 4);
-    pixman_image_t* dst = pixman_image_create_bits(format, w, h, out->pixels().data(), w * 4);
-    const double sx = static_cast<double>(sw) / w;
-    const double sy = static_cast<double>(sh) / h;
+    out->setSource(source.source());
+    out->setReadable(source.readable());
+    // Halving by box averages until the rest is less than a factor of two, which a
+    // bilinear pass then covers without skipping source pixels.
+    std::vector<uint32_t> reduced;
+    const uint32_t* px = source.pixels().data();
+    int sw = source.width(), sh = source.height();
+    while (sw >= 2 * w && sh >= 2 * h) {
+        int nw = 0, nh = 0;
+        reduced = halve(px, sw, sh, nw, nh);
+        px = reduced.data();
+        sw = nw;
+        sh = nh;
+    }
+    if (sw == w && sh == h) {
+        std::copy(px, px + static_cast<std::size_t>(w) * h, out->pixels().begin());
+        return out;
+    }
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, sh, const_cast<uint32_t*>(px), sw * 4);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out->pixels().data(), w * 4);
     pixman_transform_t t;
-    pixman_transform_init_scale(&t, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(static_cast<double>(sw) / w),
+                                pixman_double_to_fixed(static_cast<double>(sh) / h));
     pixman_image_set_transform(src, &t);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
-    if (sx > 1.0 || sy > 1.0) {
-        // Box-filtered shrink: every source pixel contributes, so thin lines survive.
-        int n = 0;
-        pixman_fixed_t* params = pixman_filter_create_separable_convolution(
-            &n, pixman_double_to_fixed(std::max(sx, 1.0)), pixman_double_to_fixed(std::max(sy, 1.0)),
-            PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2);
-        pixman_image_set_filter(src, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
-        free(params);
-    } else {
-        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    }
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, w, h);
     pixman_image_unref(src);
     pixman_image_unref(dst);
-    if (opaque) {
-        for (uint32_t& p : out->pixels()) p |= 0xFF000000u;
-    }
-    out->setSource(source.source());
-    out->setReadable(source.readable());
     return out;
 }
 

@@ -51,7 +51,7 @@ public:
     // The size a w x h picture gets when fitted to maxSide (unchanged when it fits).
     static void fittedSize(int w, int h, int maxSide, int& outW, int& outH);
 
-    // A copy of `source` resampled to w x h with a filter that averages when shrinking.
+    // A copy of `source` resampled to w x h; shrinking averages every source pixel.
     static std::shared_ptr<Texture> resample(const Texture& source, int w, int h);
 
     // Straight (non-premultiplied) 8-bit alpha to premultiplied, in place, for a buffer

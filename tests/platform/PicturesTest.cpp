@@ -53,6 +53,38 @@ TEST(ScreenCaptureTest, OutsideTheFrameReadsBlack) {
     EXPECT_TRUE(ScreenCapture::readRect(f, 100, 100, 2, 2).pixel(1, 1) == 0u);
 }
 
+TEST(ScreenCaptureTest, DirectJpegMatchesTheCapturedPicture) {
+    // Top third red, middle green, bottom third blue, one column of white at x = 30.
+    Frame f(60, 90);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 60; ++x)
+            f.pixels()[y * 60 + x] = x == 30 ? 0xFFFFFFFFu : y < 30 ? 0xFFFF0000u : y < 60 ? 0xFF00FF00u : 0xFF0000FFu;
+    struct Case {
+        int x, y, w, h;
+    };
+    // Inside the frame (read in place) and reaching past its edges (read through a copy).
+    const Case cases[] = {{0, 0, 60, 90}, {10, 20, 40, 50}, {-8, 70, 40, 40}};
+    for (const auto& c : cases) {
+        auto direct = ImageDecoder::decode(ScreenCapture::encodeJpeg(f, c.x, c.y, c.w, c.h, 95));
+        auto viaCopy = ImageDecoder::decode(ImageEncoder::encodeJpeg(ScreenCapture::readRect(f, c.x, c.y, c.w, c.h), 95));
+        ASSERT_TRUE(direct.ok() && viaCopy.ok());
+        ASSERT_EQ(direct.texture->width(), c.w);
+        ASSERT_EQ(direct.texture->height(), c.h);
+        for (int y = 0; y < c.h; y += 3)
+            for (int x = 0; x < c.w; x += 3) {
+                const uint32_t a = direct.texture->pixel(x, y), b = viaCopy.texture->pixel(x, y);
+                for (int s : {16, 8, 0}) {
+                    ASSERT_NEAR(static_cast<int>((a >> s) & 0xFF), static_cast<int>((b >> s) & 0xFF), 6)
+                        << c.x << "," << c.y << " at " << x << "," << y;
+                }
+            }
+    }
+    // The middle rectangle's top rows are red (frame rows 20..), its bottom rows blue.
+    auto mid = ImageDecoder::decode(ScreenCapture::encodeJpeg(f, 10, 20, 40, 50, 95));
+    EXPECT_GT((mid.texture->pixel(2, 2) >> 16) & 0xFF, 200u);
+    EXPECT_GT(mid.texture->pixel(2, 47) & 0xFF, 200u);
+}
+
 TEST(ImageEncoderTest, JpegKeepsColoursAndOrientation) {
     RgbImage img(64, 48);
     for (int y = 0; y < 48; ++y)
