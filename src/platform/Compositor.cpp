@@ -75,6 +75,9 @@ ClipRect offsetClip(const ClipRect& r, const Affine2D& parent) {
     return {r.x + static_cast<int>(std::lround(parent.tx)), r.y + static_cast<int>(std::lround(parent.ty)), r.w, r.h};
 }
 
+// The pixel size of a generated panel or shape picture; a larger quad draws it scaled.
+int shapeSide(double units) { return std::clamp(static_cast<int>(std::lround(std::min(units, 1e6))), 1, kMaxGroupSide); }
+
 bool drawsNothing(const DrawCommand& c) {
     if (c.opacity <= 0.0f) return true;
     if (c.kind != DrawCommand::Kind::Group && c.tint.a <= 0.0f) return true;
@@ -303,8 +306,7 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
             drawTexture(dest, *c.texture, c.source, t, c.width, c.height, mask, c.smooth, &region);
             break;
         case DrawCommand::Kind::NineSlice: {
-            const int w = std::max(1, static_cast<int>(std::lround(c.width)));
-            const int h = std::max(1, static_cast<int>(std::lround(c.height)));
+            const int w = shapeSide(c.width), h = shapeSide(c.height);
             if (auto pic = nineSlicePicture(c, w, h)) {
                 drawTexture(dest, *pic, {0, 0, w, h}, t, c.width, c.height, mask, c.smooth, &region);
             }
@@ -313,8 +315,8 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
         case DrawCommand::Kind::Solid:
             if (t.axisAligned()) {
                 Box b = transformedBox(t, 0, 0, c.width, c.height);
-                const int x0 = static_cast<int>(std::lround(b.x0)), y0 = static_cast<int>(std::lround(b.y0));
-                const int x1 = static_cast<int>(std::lround(b.x1)), y1 = static_cast<int>(std::lround(b.y1));
+                auto px = [](double v, int limit) { return static_cast<int>(std::lround(std::clamp(v, 0.0, double(limit)))); };
+                const int x0 = px(b.x0, destW), y0 = px(b.y0, destH), x1 = px(b.x1, destW), y1 = px(b.y1, destH);
                 if (x1 > x0 && y1 > y0) {
                     const pixman_color_t colour = toPixmanColor(mask);
                     pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
@@ -328,9 +330,11 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
             }
             [[fallthrough]];
         case DrawCommand::Kind::RoundedRect: {
-            const int w = std::max(1, static_cast<int>(std::lround(c.width)));
-            const int h = std::max(1, static_cast<int>(std::lround(c.height)));
-            const double radius = c.kind == DrawCommand::Kind::Solid ? 0.0 : c.radius;
+            const int w = shapeSide(c.width), h = shapeSide(c.height);
+            // The picture may be smaller than the quad; its corners shrink with it.
+            const double radius = c.kind == DrawCommand::Kind::Solid
+                                      ? 0.0
+                                      : c.radius * std::min(w / c.width, h / c.height);
             if (auto pic = roundedPicture(w, h, radius)) {
                 drawTexture(dest, *pic, {0, 0, w, h}, t, c.width, c.height, mask, c.smooth, &region);
             }

@@ -353,6 +353,22 @@ TEST(CompositorTest, GroupIsComposedOnceUntilOneOfItsLayersChanges) {
     EXPECT_EQ(comp.cachedGroupCount(), 0u) << "a group that left the list frees its picture";
 }
 
+TEST(CompositorTest, EnormousShapesStayBounded) {
+    // A panel and a rectangle a billion units wide must neither allocate that much nor
+    // overflow pixel arithmetic; what shows is still the colour inside the frame.
+    Sprite panel;
+    panel.texture = solidTexture(3, 3, kGreen);
+    panel.rect = {0, 0, 3, 3};
+    panel.border = {1, 1, 1, 1};
+    Compositor comp(16, 16);
+    comp.render({DrawCommand::roundedRect(3, 1e9, 1e9, 1e8, {1, 0, 0, 1}, Affine2D::translate(-4e8, -4e8)),
+                 DrawCommand::nineSlice(1, panel, 1e9, 8, Affine2D::translate(-5e8, 0)),
+                 DrawCommand::solid(2, 1e12, 4, {0, 0, 1, 1}, Affine2D::translate(-1e11, 10))});
+    EXPECT_EQ(comp.frame().pixel(8, 4), kGreen);
+    EXPECT_EQ(comp.frame().pixel(8, 11), kBlue);
+    EXPECT_EQ(comp.frame().pixel(8, 15), kRed);
+}
+
 TEST(CompositorTest, DegenerateCommandsAreSkipped) {
     Log::setQuiet(true);
     Compositor comp(8, 8);
@@ -364,7 +380,8 @@ TEST(CompositorTest, DegenerateCommandsAreSkipped) {
     DrawCommand badSource = at(4, solidTexture(2, 2, kRed), 0, 0);
     badSource.source = {5, 5, 10, 10};
     DrawCommand emptyGroup = DrawCommand::group(5, {}, Affine2D::identity());
-    comp.render({noTexture, singular, outside, badSource, emptyGroup});
+    DrawCommand notANumber = at(6, solidTexture(2, 2, kRed), std::nan(""), 0);
+    comp.render({noTexture, singular, outside, badSource, emptyGroup, notANumber});
     for (uint32_t p : comp.frame().pixels()) ASSERT_EQ(p, kBlack);
     Log::setQuiet(false);
 }
