@@ -10,11 +10,11 @@
 namespace lirabelle {
 namespace {
 
-// Runs on SDL's offscreen video driver: a real window and renderer with no display.
+// Runs on SDL's dummy video driver: a real window and software renderer, no display.
 class WindowPresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         Log::setQuiet(true);
     }
     void TearDown() override { Log::setQuiet(false); }
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(WindowPresenterTest, ShowsTheFrameAndUploadsOnlyDamage) {
     WindowPresenter presenter("test", 64, 48);
-    if (!presenter.ok()) GTEST_SKIP() << "no offscreen video driver";
+    if (!presenter.ok()) GTEST_SKIP() << "no dummy video driver";
     int w = 0, h = 0;
     presenter.pixelSize(w, h);
     ASSERT_EQ(w, 64);
