@@ -102,6 +102,62 @@ TEST(CompositorTest, MirrorAndRotationMoveTexelsWhereExpected) {
     }
 }
 
+// A 7 x 5 picture with a different colour and alpha in every texel.
+std::vector<uint32_t> patternTexels(bool flipX, bool flipY, const float* tint = nullptr) {
+    std::vector<uint32_t> px(7 * 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const int sx = flipX ? 6 - x : x, sy = flipY ? 4 - y : y;
+            uint32_t a = 120 + sx * 15 + sy * 10, r = sx * 30 * a / 255, g = sy * 50 * a / 255, b = (sx + sy) * 20 * a / 255;
+            if (tint) {
+                auto mul = [](uint32_t c, float m) { return static_cast<uint32_t>(std::lround(c * m)); };
+                a = mul(a, tint[3]);
+                r = mul(r, tint[0]);
+                g = mul(g, tint[1]);
+                b = mul(b, tint[2]);
+            }
+            px[y * 7 + x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    return px;
+}
+
+TEST(CompositorTest, MirroredAndTintedDrawingMatchesPreparedPictures) {
+    // Drawing mirrored equals drawing the mirrored picture; drawing tinted equals drawing
+    // a picture multiplied by the tint beforehand (bilinear, scaled, over a background).
+    struct Case {
+        const char* what;
+        bool flipX, flipY;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"mirrored", true, false, Color::white()},
+        {"upside down", false, true, Color::white()},
+        {"both", true, true, Color::white()},
+        {"tinted", false, false, {0.9f, 0.4f, 0.7f, 1.0f}},
+        {"mirrored and tinted", true, false, {0.2f, 1.0f, 0.5f, 0.8f}},
+    };
+    for (const auto& c : cases) {
+        const double sx = 3.3, sy = 2.6, x0 = 4.25, y0 = 3.5;
+        Affine2D t = Affine2D::translate(x0 + (c.flipX ? 7 * sx : 0), y0 + (c.flipY ? 5 * sy : 0)) *
+                     Affine2D::scale(c.flipX ? -sx : sx, c.flipY ? -sy : sy);
+        DrawCommand drawn = DrawCommand::sprite(1, textureOf(7, 5, patternTexels(false, false)), {0, 0, 7, 5}, t);
+        drawn.tint = c.tint;
+        const float m[4] = {c.tint.r * c.tint.a, c.tint.g * c.tint.a, c.tint.b * c.tint.a, c.tint.a};
+        DrawCommand prepared = DrawCommand::sprite(1, textureOf(7, 5, patternTexels(c.flipX, c.flipY, m)), {0, 0, 7, 5},
+                                                   Affine2D::translate(x0, y0) * Affine2D::scale(sx, sy));
+        Compositor a(32, 24), b(32, 24);
+        a.setBackground({0.1f, 0.5f, 0.9f, 1.0f});
+        b.setBackground({0.1f, 0.5f, 0.9f, 1.0f});
+        a.render({drawn});
+        b.render({prepared});
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x)
+                // Sample positions are fixed point: a weight may round one step apart.
+                expectNear(a.frame().pixel(x, y), b.frame().pixel(x, y), 3,
+                           std::string(c.what) + " at " + std::to_string(x) + "," + std::to_string(y));
+    }
+}
+
 TEST(CompositorTest, SourceRectangleNeverBleedsNeighbouringTexels) {
     // An atlas: the left half red, the right half blue; draw the red half scaled up
     // with bilinear filtering: no blue may show at its right edge.
