@@ -492,7 +492,10 @@ const Compositor::GroupPicture& Compositor::groupPicture(const DrawCommand& c) {
 std::shared_ptr<Texture> Compositor::nineSlicePicture(const DrawCommand& c, int w, int h) {
     const ShapeKey key{c.texture.get(), c.source.x, c.source.y, c.source.w, c.source.h, c.border.left,
                        c.border.bottom, c.border.right, c.border.top, w, h, c.contentStamp, 0};
-    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+    if (auto it = shapes_.find(key); it != shapes_.end()) {
+        if (it->second.source.lock() == c.texture) return it->second.picture;
+        shapes_.erase(it);
+    }
     if (shapes_.size() >= kMaxCachedShapes) shapes_.clear();
 
     auto pic = std::make_shared<Texture>(w, h);
@@ -525,14 +528,14 @@ std::shared_ptr<Texture> Compositor::nineSlicePicture(const DrawCommand& c, int 
             pixman_image_unref(piece);
         }
     }
-    shapes_[key] = pic;
+    shapes_[key] = {c.texture, pic};
     return pic;
 }
 
 std::shared_ptr<Texture> Compositor::roundedPicture(int w, int h, double radius) {
     const double rad = std::clamp(radius, 0.0, std::min(w, h) / 2.0);
     const ShapeKey key{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, w, h, 0, std::llround(rad * 1024.0)};
-    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second.picture;
     if (shapes_.size() >= kMaxCachedShapes) shapes_.clear();
 
     auto pic = std::make_shared<Texture>(w, h);
@@ -548,7 +551,7 @@ std::shared_ptr<Texture> Compositor::roundedPicture(int w, int h, double radius)
             px[static_cast<std::size_t>(y) * w + x] = (a << 24) | (a << 16) | (a << 8) | a;
         }
     }
-    shapes_[key] = pic;
+    shapes_[key] = {{}, pic};
     return pic;
 }
 

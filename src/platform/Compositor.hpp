@@ -84,7 +84,11 @@ private:
     std::vector<ClipRect> damage_;
     Stats stats_;
     std::unordered_map<uint64_t, GroupPicture> groups_;
-    std::map<ShapeKey, std::shared_ptr<Texture>> shapes_;
+    struct Shape {
+        std::weak_ptr<const Texture> source;  // a freed texture's address may come back
+        std::shared_ptr<Texture> picture;
+    };
+    std::map<ShapeKey, Shape> shapes_;
     std::vector<uint32_t> scratch_;
 };
 

@@ -210,6 +210,22 @@ TEST(CompositorTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     }
 }
 
+TEST(CompositorTest, NineSliceOfANewTextureIsNeverAStalePicture) {
+    // A texture freed and another made in its place (often at the same address) with the
+    // same rectangle and borders: the panel shows the new pixels.
+    Compositor comp(6, 6);
+    Sprite s;
+    s.rect = {0, 0, 3, 3};
+    s.border = {1, 1, 1, 1};
+    s.texture = solidTexture(3, 3, kGreen);
+    comp.render({DrawCommand::nineSlice(1, s, 6, 6, Affine2D::identity())});
+    ASSERT_EQ(comp.frame().pixel(3, 3), kGreen);
+    s.texture.reset();
+    s.texture = solidTexture(3, 3, kRed);
+    comp.render({DrawCommand::nineSlice(1, s, 6, 6, Affine2D::identity())});
+    EXPECT_EQ(comp.frame().pixel(3, 3), kRed);
+}
+
 TEST(CompositorTest, NineSliceSmallerThanItsBordersShrinksThemProportionally) {
     Sprite s;
     s.texture = textureOf(4, 1, {kRed, kRed, kBlue, kBlue});
