@@ -220,6 +220,7 @@ TEST(CompositorTest, NineSliceOfANewTextureIsNeverAStalePicture) {
     s.texture = solidTexture(3, 3, kGreen);
     comp.render({DrawCommand::nineSlice(1, s, 6, 6, Affine2D::identity())});
     ASSERT_EQ(comp.frame().pixel(3, 3), kGreen);
+    comp.render({});  // the compositor lets go of the green texture
     s.texture.reset();
     s.texture = solidTexture(3, 3, kRed);
     comp.render({DrawCommand::nineSlice(1, s, 6, 6, Affine2D::identity())});
