@@ -3,6 +3,7 @@
 #include <pixman.h>
 #include <turbojpeg.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -78,7 +79,9 @@ pixman_transform_t pixmanTransform(const Affine2D& m) {
 
 // The same draw list straight to pixman: per layer, the tinted source into a scratch
 // picture of its box, then laid over the frame (the exact result of a colour tint).
-void pixmanDirect(const DrawList& list, pixman_image_t* frame, std::vector<uint32_t>& scratch, bool singlePass) {
+enum class TintMode { TwoPass, SinglePass, None };
+
+void pixmanDirect(const DrawList& list, pixman_image_t* frame, std::vector<uint32_t>& scratch, TintMode mode) {
     const pixman_color_t black{0, 0, 0, 0xFFFF};
     pixman_box32_t all{0, 0, kW, kH};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, frame, &black, 1, &all);
@@ -101,7 +104,9 @@ void pixmanDirect(const DrawList& list, pixman_image_t* frame, std::vector<uint3
                                   static_cast<uint16_t>(c.tint.b * 65535), 0xFFFF};
         pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
         pixman_image_set_component_alpha(mask, 1);
-        if (singlePass) {
+        if (mode == TintMode::None) {
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, frame, x0, y0, 0, 0, x0, y0, w, h);
+        } else if (mode == TintMode::SinglePass) {
             pixman_image_composite32(PIXMAN_OP_OVER, src, mask, frame, x0, y0, 0, 0, x0, y0, w, h);
         } else {
             scratch.resize(static_cast<std::size_t>(w) * h);
@@ -115,36 +120,91 @@ void pixmanDirect(const DrawList& list, pixman_image_t* frame, std::vector<uint3
     }
 }
 
-void BM_Frame40Layers_Compositor(benchmark::State& state) {
-    Compositor comp(kW, kH);
-    const DrawList list = figureList();
+// Each figure runs its own code and its baseline in alternation inside one benchmark, so
+// both see the same machine load; the reported time is ours, the counters hold the
+// baseline's and the ratio.
+template <typename Ours, typename Base>
+void paired(benchmark::State& state, Ours&& ours, Base&& base) {
+    using clock = std::chrono::steady_clock;
+    double oursTotal = 0.0, baseTotal = 0.0;
+    long n = 0;
     for (auto _ : state) {
-        comp.invalidate();
-        comp.render(list);
-        benchmark::DoNotOptimize(comp.frame().pixels().data());
+        const bool baseFirst = n % 2 == 1;
+        double tOurs = 0.0, tBase = 0.0;
+        for (int k = 0; k < 2; ++k) {
+            const bool runBase = (k == 0) == baseFirst;
+            const auto t0 = clock::now();
+            if (runBase) base();
+            else ours();
+            const double dt = std::chrono::duration<double>(clock::now() - t0).count();
+            (runBase ? tBase : tOurs) = dt;
+        }
+        oursTotal += tOurs;
+        baseTotal += tBase;
+        ++n;
+        state.SetIterationTime(tOurs);
+    }
+    if (n > 0) {
+        state.counters["baseline_ms"] = baseTotal / n * 1e3;
+        state.counters["ratio"] = baseTotal > 0 ? oursTotal / baseTotal : 0.0;
     }
 }
 
-void BM_Frame40Layers_PixmanBaseline(benchmark::State& state) {
+void BM_Frame40Layers(benchmark::State& state) {
+    Compositor comp(kW, kH);
     Frame frame(kW, kH);
     const DrawList list = figureList();
     std::vector<uint32_t> scratch;
-    for (auto _ : state) {
-        pixmanDirect(list, frame.pixmanImage(), scratch, false);
-        benchmark::DoNotOptimize(frame.pixels().data());
-    }
+    paired(
+        state,
+        [&] {
+            comp.invalidate();
+            comp.render(list);
+            benchmark::DoNotOptimize(comp.frame().pixels().data());
+        },
+        [&] {
+            pixmanDirect(list, frame.pixmanImage(), scratch, TintMode::TwoPass);
+            benchmark::DoNotOptimize(frame.pixels().data());
+        });
 }
 
 // For reference only: one OVER with a component-alpha tint, which lets the background
 // show through coloured tints, so it is not the same picture.
-void BM_Frame40Layers_PixmanSinglePassReference(benchmark::State& state) {
+void BM_Frame40Layers_AgainstSinglePassTint(benchmark::State& state) {
+    Compositor comp(kW, kH);
     Frame frame(kW, kH);
     const DrawList list = figureList();
     std::vector<uint32_t> scratch;
-    for (auto _ : state) {
-        pixmanDirect(list, frame.pixmanImage(), scratch, true);
-        benchmark::DoNotOptimize(frame.pixels().data());
-    }
+    paired(
+        state,
+        [&] {
+            comp.invalidate();
+            comp.render(list);
+            benchmark::DoNotOptimize(comp.frame().pixels().data());
+        },
+        [&] {
+            pixmanDirect(list, frame.pixmanImage(), scratch, TintMode::SinglePass);
+            benchmark::DoNotOptimize(frame.pixels().data());
+        });
+}
+
+// For reference only: the same layers untinted, pixman's fastest path for them.
+void BM_Frame40Layers_AgainstUntinted(benchmark::State& state) {
+    Compositor comp(kW, kH);
+    Frame frame(kW, kH);
+    const DrawList list = figureList();
+    std::vector<uint32_t> scratch;
+    paired(
+        state,
+        [&] {
+            comp.invalidate();
+            comp.render(list);
+            benchmark::DoNotOptimize(comp.frame().pixels().data());
+        },
+        [&] {
+            pixmanDirect(list, frame.pixmanImage(), scratch, TintMode::None);
+            benchmark::DoNotOptimize(frame.pixels().data());
+        });
 }
 
 // Three dressed characters (cached groups) and one sticker dragged 5 px a frame.
@@ -162,29 +222,24 @@ DrawList dragScene(int step) {
     return list;
 }
 
-void BM_DragSticker_Compositor(benchmark::State& state) {
-    Compositor comp(kW, kH);
+void BM_DragSticker(benchmark::State& state) {
+    Compositor comp(kW, kH), full(kW, kH);
     std::vector<DrawList> lists;
     for (int i = 0; i < 100; ++i) lists.push_back(dragScene(i));
     comp.render(lists[0]);
-    int step = 1;
-    for (auto _ : state) {
-        comp.render(lists[step++ % 100]);
-        benchmark::DoNotOptimize(comp.frame().pixels().data());
-    }
-}
-
-void BM_DragSticker_FullRedrawBaseline(benchmark::State& state) {
-    Compositor comp(kW, kH);
-    std::vector<DrawList> lists;
-    for (int i = 0; i < 100; ++i) lists.push_back(dragScene(i));
-    comp.render(lists[0]);
-    int step = 1;
-    for (auto _ : state) {
-        comp.invalidate();
-        comp.render(lists[step++ % 100]);
-        benchmark::DoNotOptimize(comp.frame().pixels().data());
-    }
+    full.render(lists[0]);
+    int step = 1, fullStep = 1;
+    paired(
+        state,
+        [&] {
+            comp.render(lists[step++ % 100]);
+            benchmark::DoNotOptimize(comp.frame().pixels().data());
+        },
+        [&] {
+            full.invalidate();
+            full.render(lists[fullStep++ % 100]);
+            benchmark::DoNotOptimize(full.frame().pixels().data());
+        });
 }
 
 const Frame& sceneFrame() {
@@ -197,35 +252,42 @@ const Frame& sceneFrame() {
     return comp.frame();
 }
 
-void BM_CaptureEncode1080x1421_Ours(benchmark::State& state) {
+void turboJpegAlone(tjhandle tj, const RgbImage& img) {
+    unsigned char* buf = nullptr;
+    unsigned long size = 0;
+    tjCompress2(tj, img.bytes().data(), img.width(), img.width() * 3, img.height(), TJPF_RGB, &buf, &size, TJSAMP_420,
+                75, TJFLAG_BOTTOMUP);
+    benchmark::DoNotOptimize(buf);
+    tjFree(buf);
+}
+
+void BM_CaptureEncode1080x1421(benchmark::State& state) {
     const Frame& frame = sceneFrame();
-    for (auto _ : state) {
-        auto jpg = ScreenCapture::encodeJpeg(frame, 0, 499, 1080, 1421, 75);
-        benchmark::DoNotOptimize(jpg.data());
-    }
+    const RgbImage img = ScreenCapture::readRect(frame, 0, 499, 1080, 1421);
+    tjhandle tj = tjInitCompress();
+    paired(
+        state,
+        [&] {
+            auto jpg = ScreenCapture::encodeJpeg(frame, 0, 499, 1080, 1421, 75);
+            benchmark::DoNotOptimize(jpg.data());
+        },
+        [&] { turboJpegAlone(tj, img); });
+    tjDestroy(tj);
 }
 
 // Reading the rectangle into a 24-bit picture first, then encoding it.
 void BM_CaptureEncode1080x1421_ThroughRgbPicture(benchmark::State& state) {
     const Frame& frame = sceneFrame();
-    for (auto _ : state) {
-        RgbImage img = ScreenCapture::readRect(frame, 0, 499, 1080, 1421);
-        auto jpg = ImageEncoder::encodeJpeg(img, 75);
-        benchmark::DoNotOptimize(jpg.data());
-    }
-}
-
-void BM_CaptureEncode1080x1421_TurboJpegBaseline(benchmark::State& state) {
-    const RgbImage img = ScreenCapture::readRect(sceneFrame(), 0, 499, 1080, 1421);
+    const RgbImage img = ScreenCapture::readRect(frame, 0, 499, 1080, 1421);
     tjhandle tj = tjInitCompress();
-    for (auto _ : state) {
-        unsigned char* buf = nullptr;
-        unsigned long size = 0;
-        tjCompress2(tj, img.bytes().data(), img.width(), img.width() * 3, img.height(), TJPF_RGB, &buf, &size,
-                    TJSAMP_420, 75, TJFLAG_BOTTOMUP);
-        benchmark::DoNotOptimize(buf);
-        tjFree(buf);
-    }
+    paired(
+        state,
+        [&] {
+            RgbImage captured = ScreenCapture::readRect(frame, 0, 499, 1080, 1421);
+            auto jpg = ImageEncoder::encodeJpeg(captured, 75);
+            benchmark::DoNotOptimize(jpg.data());
+        },
+        [&] { turboJpegAlone(tj, img); });
     tjDestroy(tj);
 }
 
@@ -250,58 +312,59 @@ const std::vector<uint8_t>& photo4000x3000() {
     return jpg;
 }
 
-void BM_DecodeJpeg4000x3000To1080_Ours(benchmark::State& state) {
-    const auto& jpg = photo4000x3000();
-    for (auto _ : state) {
-        auto r = ImageDecoder::decode(jpg, 1080);
-        benchmark::DoNotOptimize(r.texture.get());
-    }
-}
-
-// Decoding at full size, the work without DCT scaling (before any resample).
-void BM_DecodeJpeg4000x3000To1080_FullSizeDecodeBaseline(benchmark::State& state) {
+// Baseline: decoding at full size, the work without DCT scaling (before any resample).
+void BM_DecodeJpeg4000x3000To1080(benchmark::State& state) {
     const auto& jpg = photo4000x3000();
     tjhandle tj = tjInitDecompress();
     std::vector<uint32_t> px(4000u * 3000u);
-    for (auto _ : state) {
-        tjDecompress2(tj, jpg.data(), jpg.size(), reinterpret_cast<unsigned char*>(px.data()), 4000, 16000, 3000,
-                      TJPF_BGRA, 0);
-        benchmark::DoNotOptimize(px.data());
-    }
+    paired(
+        state,
+        [&] {
+            auto r = ImageDecoder::decode(jpg, 1080);
+            benchmark::DoNotOptimize(r.texture.get());
+        },
+        [&] {
+            tjDecompress2(tj, jpg.data(), jpg.size(), reinterpret_cast<unsigned char*>(px.data()), 4000, 16000, 3000,
+                          TJPF_BGRA, 0);
+            benchmark::DoNotOptimize(px.data());
+        });
     tjDestroy(tj);
 }
 
-BENCHMARK(BM_Frame40Layers_Compositor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Frame40Layers_PixmanBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Frame40Layers_PixmanSinglePassReference)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DragSticker_Compositor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DragSticker_FullRedrawBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_CaptureEncode1080x1421_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_CaptureEncode1080x1421_ThroughRgbPicture)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_CaptureEncode1080x1421_TurboJpegBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DecodeJpeg4000x3000To1080_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DecodeJpeg4000x3000To1080_FullSizeDecodeBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Frame40Layers)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Frame40Layers_AgainstSinglePassTint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Frame40Layers_AgainstUntinted)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DragSticker)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CaptureEncode1080x1421)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CaptureEncode1080x1421_ThroughRgbPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DecodeJpeg4000x3000To1080)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each run's time per iteration so the figures can be printed beside their baselines.
+// Keeps each figure's time and counters to print them beside their baselines at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Figure {
+        double ours = 0, baseline = 0, ratio = 0;
+    };
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
             std::string name = r.benchmark_name();
             name = name.substr(0, name.find('/'));
-            times[name] = r.GetAdjustedRealTime();
+            Figure f;
+            f.ours = r.GetAdjustedRealTime();
+            if (auto it = r.counters.find("baseline_ms"); it != r.counters.end()) f.baseline = it->second.value;
+            if (auto it = r.counters.find("ratio"); it != r.counters.end()) f.ratio = it->second.value;
+            figures[name] = f;
         }
     }
-    std::map<std::string, double> times;
+    std::map<std::string, Figure> figures;
 };
 
-void printRatio(const RatioReporter& rep, const char* what, const std::string& ours, const std::string& base,
-                const char* aim) {
-    const auto a = rep.times.find(ours), b = rep.times.find(base);
-    if (a == rep.times.end() || b == rep.times.end() || b->second <= 0) return;
-    std::printf("%-44s %9.2f ms  baseline %9.2f ms  ratio %5.2fx  (%s)\n", what, a->second, b->second,
-                a->second / b->second, aim);
+void printFigure(const RatioReporter& rep, const char* what, const std::string& name, const char* aim) {
+    const auto it = rep.figures.find(name);
+    if (it == rep.figures.end()) return;
+    std::printf("%-44s %9.2f ms  baseline %9.2f ms  ratio %5.2fx  (%s)\n", what, it->second.ours,
+                it->second.baseline, it->second.ratio, aim);
 }
 
 }  // namespace
@@ -311,18 +374,19 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    printRatio(reporter, "40 tinted layers, full 1080 x 1920 frame", "BM_Frame40Layers_Compositor",
-               "BM_Frame40Layers_PixmanBaseline", "aim: at most 1.15x");
-    printRatio(reporter, "  (single-pass tint, not the same picture)", "BM_Frame40Layers_Compositor",
-               "BM_Frame40Layers_PixmanSinglePassReference", "reference only");
-    printRatio(reporter, "drag a sticker over three characters", "BM_DragSticker_Compositor",
-               "BM_DragSticker_FullRedrawBaseline", "aim: under 8 ms a frame");
-    printRatio(reporter, "capture and encode 1080 x 1421", "BM_CaptureEncode1080x1421_Ours",
-               "BM_CaptureEncode1080x1421_TurboJpegBaseline", "aim: at most 1.1x");
-    printRatio(reporter, "  (through a 24-bit picture)", "BM_CaptureEncode1080x1421_ThroughRgbPicture",
-               "BM_CaptureEncode1080x1421_TurboJpegBaseline", "reference");
-    printRatio(reporter, "decode 4000 x 3000 JPEG to 1080", "BM_DecodeJpeg4000x3000To1080_Ours",
-               "BM_DecodeJpeg4000x3000To1080_FullSizeDecodeBaseline", "baseline: full-size decode");
+    printFigure(reporter, "40 tinted layers, full 1080 x 1920 frame", "BM_Frame40Layers",
+                "baseline: the list straight to pixman; aim at most 1.15x");
+    printFigure(reporter, "  against a single-pass tint (not the same)", "BM_Frame40Layers_AgainstSinglePassTint",
+                "reference only");
+    printFigure(reporter, "  against the layers untinted (not the same)", "BM_Frame40Layers_AgainstUntinted",
+                "reference only");
+    printFigure(reporter, "drag a sticker over three characters", "BM_DragSticker",
+                "baseline: full redraw; aim under 8 ms a frame");
+    printFigure(reporter, "capture and encode 1080 x 1421", "BM_CaptureEncode1080x1421",
+                "baseline: libjpeg-turbo alone; aim at most 1.1x");
+    printFigure(reporter, "  through a 24-bit picture", "BM_CaptureEncode1080x1421_ThroughRgbPicture", "reference");
+    printFigure(reporter, "decode 4000 x 3000 JPEG to 1080", "BM_DecodeJpeg4000x3000To1080",
+                "baseline: full-size decode");
     benchmark::Shutdown();
     return 0;
 }
