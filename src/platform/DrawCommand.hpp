@@ -56,9 +56,10 @@ struct DrawCommand {
 
     std::shared_ptr<const DrawList> children;  // Group: drawn in the group's space
 
-    // Builders. The sprite quad has the sprite's pixel size; a sprite's y axis is up
-    // with its pivot at the origin, so `spriteToDevice` is the usual one: map the
-    // pivot-relative y-up unit space of the sprite to device pixels.
+    // Builders. sprite() takes a transform of the quad itself (texture pixels, y down).
+    // fromSprite() takes the transform of the sprite's object instead: scene units, y up,
+    // origin at the sprite's pivot (for instance canvas.unitsToDevice() * objectToCanvas);
+    // the pivot and pixels per unit are applied here.
     static DrawCommand sprite(uint64_t id, std::shared_ptr<const Texture> texture, PixelRect source,
                               const Affine2D& quadToDevice);
     static DrawCommand fromSprite(uint64_t id, const Sprite& sprite, const Affine2D& unitsToDevice);
