@@ -55,8 +55,14 @@ bool ChildProcess::start(const std::vector<std::string>& argv, bool captureOutpu
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // Its own process group, so terminate() also reaches what it starts in turn.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (captureOutput) close(fds[1]);
     if (rc != 0) {
@@ -114,7 +120,7 @@ int ChildProcess::wait() {
 }
 
 void ChildProcess::terminate() {
-    if (pid_ > 0) kill(pid_, SIGTERM);
+    if (pid_ > 0) kill(-pid_, SIGTERM);
 }
 
 bool ChildProcess::onPath(const std::string& program) {

@@ -25,7 +25,8 @@ public:
     std::optional<int> poll();
     // Blocks until the process ends; its exit status.
     int wait();
-    // Asks the process to end (SIGTERM); poll() or wait() still collect it.
+    // Asks the process and those it started to end (SIGTERM to its process group);
+    // poll() or wait() still collect it.
     void terminate();
     const std::string& output() const { return output_; }
 

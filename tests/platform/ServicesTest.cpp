@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/ChildProcess.hpp"
 #include "platform/DesktopClock.hpp"
@@ -299,16 +300,32 @@ TEST_F(DesktopServiceTest, DesktopGalleryPicksThroughAChooserProgram) {
 }
 
 TEST_F(DesktopServiceTest, DroppedFileAnswersAnOpenPick) {
-    writeScript(dir / "zenity", "sleep 30");
+    // The chooser starts a program of its own, which must end with it.
+    const fs::path pidFile = dir / "sleeper.pid";
+    writeScript(dir / "zenity", "sleep 30 & echo $! > \"" + pidFile.string() + "\"; wait");
     PathOverride path(dir);
     MainThreadQueue q;
     DesktopPhotoGallery gallery(q, dir / "Pictures");
     EXPECT_FALSE(gallery.offerDroppedFile("/tmp/x.png")) << "no pick open";
     std::optional<std::string> got;
     gallery.pickImage("Select a PNG image", "image/png", [&](std::optional<std::string> p) { got = p; });
+    pid_t sleeper = 0;
+    for (int i = 0; i < 200 && sleeper <= 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream(pidFile) >> sleeper;
+    }
+    ASSERT_GT(sleeper, 0) << "the chooser fixture did not start";
     EXPECT_TRUE(gallery.offerDroppedFile("/tmp/dropped.png"));
     q.drain();
     EXPECT_EQ(got, "/tmp/dropped.png");
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(sleeper) + "/stat");
+        std::string pid, name, state;
+        ended = !(stat >> pid >> name >> state) || state == "Z";
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended) << "the chooser's own program outlived it";
 }
 
 TEST(ScriptedGalleryTest, PicksAndSavesAsScripted) {
