@@ -19,6 +19,12 @@ struct Affine2D {
         return {co, si, -si, co, 0.0, 0.0};
     }
 
+    // Canvas units (origin bottom-left, y up) to device pixels (origin top-left, y down)
+    // at `scale` pixels per unit: the canvas scaler's factor and the device height.
+    static constexpr Affine2D yUpToDevice(double scale, double deviceHeight) {
+        return {scale, 0.0, 0.0, -scale, 0.0, deviceHeight};
+    }
+
     // (A * B)(p) == A(B(p)): B applies first.
     constexpr Affine2D operator*(const Affine2D& o) const {
         return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,

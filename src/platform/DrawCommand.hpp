@@ -58,7 +58,7 @@ struct DrawCommand {
 
     // Builders. sprite() takes a transform of the quad itself (texture pixels, y down).
     // fromSprite() takes the transform of the sprite's object instead: scene units, y up,
-    // origin at the sprite's pivot (for instance canvas.unitsToDevice() * objectToCanvas);
+    // origin at the sprite's pivot (Affine2D::yUpToDevice(scale, height) * objectToCanvas);
     // the pivot and pixels per unit are applied here.
     static DrawCommand sprite(uint64_t id, std::shared_ptr<const Texture> texture, PixelRect source,
                               const Affine2D& quadToDevice);

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/Clock.hpp"
+#include "platform/LocalClock.hpp"
 
 namespace lirabelle {
 
@@ -15,7 +15,7 @@ RandomSource::RandomSource()
                                              std::chrono::steady_clock::now().time_since_epoch())
                                              .count())) {}
 
-RandomSource::RandomSource(const Clock& clock) : RandomSource(static_cast<uint32_t>(clock.milliseconds())) {}
+RandomSource::RandomSource(const LocalClock& clock) : RandomSource(static_cast<uint32_t>(clock.milliseconds())) {}
 
 RandomSource::RandomSource(uint32_t seed) { this->seed(seed); }
 

@@ -7,12 +7,12 @@
 
 namespace lirabelle {
 
-class Clock;
+class LocalClock;
 
 class RandomSource {
 public:
     RandomSource();                         // seeded from the steady millisecond count
-    explicit RandomSource(const Clock& clock);  // seeded from clock.milliseconds()
+    explicit RandomSource(const LocalClock& clock);  // seeded from clock.milliseconds()
     explicit RandomSource(uint32_t seed);
 
     void seed(uint32_t seed);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MainThreadQueue.hpp"
+#include "platform/Permissions.hpp"
 #include "platform/PhotoGallery.hpp"
 
 namespace lirabelle {
@@ -23,9 +24,14 @@ public:
         std::string mimeType;
     };
 
-    explicit ScriptedPhotoGallery(MainThreadQueue& queue) : queue_(queue) {}
+    // With `permissions`, the read permission is theirs (Permissions::kReadGallery), so
+    // one `permission` line sets it for everyone; otherwise setReadPermission() does.
+    explicit ScriptedPhotoGallery(MainThreadQueue& queue, const Permissions* permissions = nullptr)
+        : queue_(queue), permissions_(permissions) {}
 
-    bool readPermissionGranted() const override { return readPermission_; }
+    bool readPermissionGranted() const override {
+        return permissions_ ? permissions_->granted(Permissions::kReadGallery) : readPermission_;
+    }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
     void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
 
@@ -39,6 +45,7 @@ public:
 
 private:
     MainThreadQueue& queue_;
+    const Permissions* permissions_;
     bool readPermission_ = true;
     std::deque<std::optional<std::string>> picks_;
     std::vector<Saved> saved_;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Canvas.hpp"
 #include "platform/Log.hpp"
 
 namespace lirabelle {
@@ -253,7 +252,7 @@ TEST(CompositorTest, SolidAndRoundedRectangles) {
     EXPECT_EQ(f.pixel(9, 6), kRed);     // top edge between corners
 }
 
-TEST(CompositorTest, SpritePivotAndCanvasPutPicturesWhereTheSceneSaysSo) {
+TEST(CompositorTest, SpritePivotAndCanvasScalePutPicturesWhereTheSceneSaysSo) {
     // A 4 x 2 sprite with its pivot at the bottom-left, placed at canvas point (10, 20)
     // on a half-size device (540 x 960, scale 0.5, y up).
     Sprite s;
@@ -261,10 +260,8 @@ TEST(CompositorTest, SpritePivotAndCanvasPutPicturesWhereTheSceneSaysSo) {
     s.rect = {0, 0, 4, 2};
     s.pivotX = 0;
     s.pivotY = 0;
-    Canvas canvas(540, 960);
-    ASSERT_DOUBLE_EQ(canvas.scale(), 0.5);
     Compositor comp(540, 960);
-    auto cmd = DrawCommand::fromSprite(1, s, canvas.unitsToDevice() * Affine2D::translate(10, 20));
+    auto cmd = DrawCommand::fromSprite(1, s, Affine2D::yUpToDevice(0.5, 960) * Affine2D::translate(10, 20));
     cmd.smooth = false;
     comp.render({cmd});
     // Units x 10..14, y 20..22 -> device x 5..7, y (960 - 11)..(960 - 10).
@@ -273,36 +270,6 @@ TEST(CompositorTest, SpritePivotAndCanvasPutPicturesWhereTheSceneSaysSo) {
     EXPECT_EQ(comp.frame().pixel(7, 949), kBlack);
     EXPECT_EQ(comp.frame().pixel(5, 950), kBlack);
     EXPECT_EQ(comp.frame().pixel(5, 948), kBlack);
-}
-
-TEST(CanvasTest, ReferenceScreenFitsEveryDeviceShape) {
-    struct Case {
-        int w, h;
-        Canvas::Mode mode;
-        double match;
-        double scale, units_w, units_h;
-    };
-    const Case cases[] = {
-        {1080, 1920, Canvas::Mode::Expand, 0, 1.0, 1080, 1920},
-        {1080, 2400, Canvas::Mode::Expand, 0, 1.0, 1080, 2400},
-        {1536, 2048, Canvas::Mode::Expand, 0, 2048.0 / 1920, 1440, 1920},
-        {720, 1280, Canvas::Mode::Expand, 0, 2.0 / 3, 1080, 1920},
-        {1080, 2400, Canvas::Mode::MatchWidthOrHeight, 0, 1.0, 1080, 2400},
-        {1536, 2048, Canvas::Mode::MatchWidthOrHeight, 1, 2048.0 / 1920, 1440, 1920},
-    };
-    for (const auto& c : cases) {
-        Canvas canvas(c.w, c.h, c.mode, c.match);
-        EXPECT_NEAR(canvas.scale(), c.scale, 1e-9) << c.w << "x" << c.h;
-        EXPECT_NEAR(canvas.width(), c.units_w, 1e-6) << c.w << "x" << c.h;
-        EXPECT_NEAR(canvas.height(), c.units_h, 1e-6) << c.w << "x" << c.h;
-        EXPECT_GE(canvas.width() + 1e-9, Canvas::kReferenceWidth);
-        EXPECT_GE(canvas.height() + 1e-9, Canvas::kReferenceHeight);
-        double dx, dy, ux, uy;
-        canvas.toDevice(100, 200, dx, dy);
-        canvas.toUnits(dx, dy, ux, uy);
-        EXPECT_NEAR(ux, 100, 1e-9);
-        EXPECT_NEAR(uy, 200, 1e-9);
-    }
 }
 
 // A scene with overlapping, tinted, mirrored, rotated, clipped and grouped items.

@@ -10,13 +10,13 @@
 #include <unistd.h>
 
 #include "platform/ChildProcess.hpp"
-#include "platform/DesktopClock.hpp"
+#include "platform/DesktopLocalClock.hpp"
 #include "platform/DesktopPhotoGallery.hpp"
 #include "platform/DesktopShareSheet.hpp"
 #include "platform/DesktopShell.hpp"
 #include "platform/Log.hpp"
 #include "platform/MainThreadQueue.hpp"
-#include "platform/ManualClock.hpp"
+#include "platform/ManualLocalClock.hpp"
 #include "platform/RandomSource.hpp"
 #include "platform/RecordingShareSheet.hpp"
 #include "platform/RecordingShell.hpp"
@@ -70,43 +70,43 @@ bool pumpUntil(DesktopPhotoGallery& g, MainThreadQueue& q, Pred done) {
     return done();
 }
 
-TEST(ClockTest, TicksCountFromYearOneAndRoundTrip) {
-    EXPECT_EQ(Clock::ticksFromDate(1, 1, 1), 0);
-    EXPECT_EQ(Clock::ticksFromDate(1970, 1, 1), Clock::kUnixEpochTicks);
-    EXPECT_EQ(Clock::ticksFromDate(1, 1, 2), Clock::kTicksPerDay);
-    EXPECT_EQ(Clock::ticksFromDate(2024, 3, 1) - Clock::ticksFromDate(2024, 2, 28), 2 * Clock::kTicksPerDay);
-    EXPECT_EQ(Clock::ticksFromDate(2023, 3, 1) - Clock::ticksFromDate(2023, 2, 28), Clock::kTicksPerDay);
-    EXPECT_EQ(Clock::ticksFromDate(1900, 3, 1) - Clock::ticksFromDate(1900, 2, 28), Clock::kTicksPerDay);
+TEST(LocalClockTest, TicksCountFromYearOneAndRoundTrip) {
+    EXPECT_EQ(LocalClock::ticksFromDate(1, 1, 1), 0);
+    EXPECT_EQ(LocalClock::ticksFromDate(1970, 1, 1), LocalClock::kUnixEpochTicks);
+    EXPECT_EQ(LocalClock::ticksFromDate(1, 1, 2), LocalClock::kTicksPerDay);
+    EXPECT_EQ(LocalClock::ticksFromDate(2024, 3, 1) - LocalClock::ticksFromDate(2024, 2, 28), 2 * LocalClock::kTicksPerDay);
+    EXPECT_EQ(LocalClock::ticksFromDate(2023, 3, 1) - LocalClock::ticksFromDate(2023, 2, 28), LocalClock::kTicksPerDay);
+    EXPECT_EQ(LocalClock::ticksFromDate(1900, 3, 1) - LocalClock::ticksFromDate(1900, 2, 28), LocalClock::kTicksPerDay);
     struct Date {
         int y, mo, d, h, mi, s;
     };
     const Date dates[] = {{1, 1, 1, 0, 0, 0},       {2000, 2, 29, 23, 59, 59}, {2024, 12, 31, 12, 30, 5},
                           {1999, 12, 31, 0, 0, 1},  {2100, 3, 1, 6, 0, 0},     {9999, 12, 31, 23, 59, 59}};
     for (const auto& d : dates) {
-        const int64_t t = Clock::ticksFromDate(d.y, d.mo, d.d, d.h, d.mi, d.s);
+        const int64_t t = LocalClock::ticksFromDate(d.y, d.mo, d.d, d.h, d.mi, d.s);
         int y, mo, day, h, mi, s;
-        Clock::dateFromTicks(t, y, mo, day, h, mi, s);
+        LocalClock::dateFromTicks(t, y, mo, day, h, mi, s);
         EXPECT_EQ((std::vector<int>{y, mo, day, h, mi, s}), (std::vector<int>{d.y, d.mo, d.d, d.h, d.mi, d.s}));
     }
 }
 
-TEST(ClockTest, DesktopClockIsLocalTimeNow) {
-    DesktopClock clock;
+TEST(LocalClockTest, DesktopClockIsLocalTimeNow) {
+    DesktopLocalClock clock;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const int64_t expected = Clock::ticksFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+    const int64_t expected = LocalClock::ticksFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                                   local.tm_min, local.tm_sec);
-    EXPECT_NEAR(static_cast<double>(clock.nowTicks() - expected), 0.0, 2.0 * Clock::kTicksPerSecond);
+    EXPECT_NEAR(static_cast<double>(clock.nowTicks() - expected), 0.0, 2.0 * LocalClock::kTicksPerSecond);
 }
 
-TEST(ClockTest, ManualClockMovesOnlyWhenTold) {
-    ManualClock clock;
+TEST(LocalClockTest, ManualClockMovesOnlyWhenTold) {
+    ManualLocalClock clock;
     clock.setDate(2024, 5, 1, 10, 0, 0);
     const int64_t t = clock.nowTicks();
     EXPECT_EQ(clock.nowTicks(), t);
     clock.advanceSeconds(86400);
-    EXPECT_EQ(clock.nowTicks() - t, Clock::kTicksPerDay);
+    EXPECT_EQ(clock.nowTicks() - t, LocalClock::kTicksPerDay);
     EXPECT_EQ(clock.milliseconds(), 86'400'000);
 }
 
@@ -143,7 +143,7 @@ TEST(RandomSourceTest, SameSeedSameSequenceAndRangesAreHalfOpen) {
 }
 
 TEST(RandomSourceTest, UnseededSourcesTakeTheMillisecondCount) {
-    ManualClock clock;
+    ManualLocalClock clock;
     clock.setMilliseconds(123456);
     RandomSource a(clock), b(123456u);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1 << 30), b.range(0, 1 << 30));
@@ -349,6 +349,12 @@ TEST(ScriptedGalleryTest, PicksAndSavesAsScripted) {
     EXPECT_EQ(g.saved()[0].bytes, std::vector<uint8_t>{2});
     g.setReadPermission(false);
     EXPECT_FALSE(g.readPermissionGranted());
+
+    ScriptedPermissions permissions(q);
+    ScriptedPhotoGallery shared(q, &permissions);
+    EXPECT_TRUE(shared.readPermissionGranted());
+    permissions.set(Permissions::kReadGallery, false);
+    EXPECT_FALSE(shared.readPermissionGranted()) << "one permission setting for gallery and runtime checks";
 }
 
 TEST_F(DesktopServiceTest, ShareSheetsHandOverTheFile) {

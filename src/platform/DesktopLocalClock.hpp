@@ -1,11 +1,11 @@
 // The system's local clock in ticks, for the desktop game. Owned by the application.
 #pragma once
 
-#include "platform/Clock.hpp"
+#include "platform/LocalClock.hpp"
 
 namespace lirabelle {
 
-class DesktopClock : public Clock {
+class DesktopLocalClock : public LocalClock {
 public:
     int64_t nowTicks() const override;
     int64_t milliseconds() const override;

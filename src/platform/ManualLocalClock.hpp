@@ -2,13 +2,13 @@
 // Owned by the test or the autopilot run.
 #pragma once
 
-#include "platform/Clock.hpp"
+#include "platform/LocalClock.hpp"
 
 namespace lirabelle {
 
-class ManualClock : public Clock {
+class ManualLocalClock : public LocalClock {
 public:
-    explicit ManualClock(int64_t ticks = ticksFromDate(2024, 1, 1, 12, 0, 0)) : ticks_(ticks) {}
+    explicit ManualLocalClock(int64_t ticks = ticksFromDate(2024, 1, 1, 12, 0, 0)) : ticks_(ticks) {}
 
     int64_t nowTicks() const override { return ticks_; }
     int64_t milliseconds() const override { return milliseconds_; }
@@ -23,6 +23,8 @@ public:
         milliseconds_ += static_cast<int64_t>(seconds * 1000.0);
     }
     void setMilliseconds(int64_t ms) { milliseconds_ = ms; }
+    // The autopilot's "YYYY-MM-DDTHH:MM:SS"; false (clock unchanged) when it does not parse.
+    bool setFromText(std::string_view localDateTime) { return parseLocalDateTime(localDateTime, ticks_); }
 
 private:
     int64_t ticks_;

@@ -1,4 +1,4 @@
-#include "platform/Clock.hpp"
+#include "platform/LocalClock.hpp"
 
 namespace lirabelle {
 
@@ -15,12 +15,12 @@ int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
 }
 }  // namespace
 
-int64_t Clock::ticksFromDate(int year, int month, int day, int hour, int minute, int second) {
+int64_t LocalClock::ticksFromDate(int year, int month, int day, int hour, int minute, int second) {
     const int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return days * kTicksPerDay + (int64_t{hour} * 3600 + int64_t{minute} * 60 + second) * kTicksPerSecond;
 }
 
-void Clock::dateFromTicks(int64_t ticks, int& year, int& month, int& day, int& hour, int& minute, int& second) {
+void LocalClock::dateFromTicks(int64_t ticks, int& year, int& month, int& day, int& hour, int& minute, int& second) {
     int64_t days = ticks / kTicksPerDay;
     int64_t rest = ticks % kTicksPerDay;
     if (rest < 0) {
@@ -41,6 +41,32 @@ void Clock::dateFromTicks(int64_t ticks, int& year, int& month, int& day, int& h
     day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     year = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (month <= 2));
+}
+
+bool LocalClock::parseLocalDateTime(std::string_view text, int64_t& ticks) {
+    if (text.size() != 16 && text.size() != 19) return false;
+    auto num = [&](std::size_t at, std::size_t len, int& out) {
+        out = 0;
+        for (std::size_t i = at; i < at + len; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            out = out * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    int y, mo, d, h, mi, s = 0;
+    if (!num(0, 4, y) || text[4] != '-' || !num(5, 2, mo) || text[7] != '-' || !num(8, 2, d) ||
+        (text[10] != 'T' && text[10] != ' ') || !num(11, 2, h) || text[13] != ':' || !num(14, 2, mi)) {
+        return false;
+    }
+    if (text.size() == 19 && (text[16] != ':' || !num(17, 2, s))) return false;
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap) || h > 23 ||
+        mi > 59 || s > 59) {
+        return false;
+    }
+    ticks = ticksFromDate(y, mo, d, h, mi, s);
+    return true;
 }
 
 }  // namespace lirabelle
