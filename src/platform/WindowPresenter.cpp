@@ -41,6 +41,10 @@ void WindowPresenter::pixelSize(int& width, int& height) const {
 }
 
 void WindowPresenter::present(const Frame& frame, const std::vector<ClipRect>* damage) {
+    present(*frame.texture(), damage);
+}
+
+void WindowPresenter::present(const Texture& frame, const std::vector<ClipRect>* damage) {
     if (!renderer_ || frame.width() <= 0 || frame.height() <= 0) return;
     if (damage && damage->empty() && texture_ && textureW_ == frame.width() && textureH_ == frame.height()) return;
     bool whole = !damage;

@@ -33,6 +33,8 @@ public:
     // means nothing changed and returns at once, without uploading or presenting, so an
     // idle screen costs nothing (the loop then waits for events).
     void present(const Frame& frame, const std::vector<ClipRect>* damage = nullptr);
+    // The same for any premultiplied ARGB32 picture of the drawable's size.
+    void present(const Texture& frame, const std::vector<ClipRect>* damage = nullptr);
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
