@@ -1,0 +1,43 @@
+// The photo gallery on the desktop: albums are folders under the user's pictures folder;
+// picking opens zenity or kdialog (whichever is installed, started without a shell), or
+// takes an image file dropped onto the window while the chooser is open. Owned by the
+// application, which calls pump() once per frame and forwards dropped files.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/ChildProcess.hpp"
+#include "platform/MainThreadQueue.hpp"
+#include "platform/PhotoGallery.hpp"
+
+namespace lirabelle {
+
+class DesktopPhotoGallery : public PhotoGallery {
+public:
+    DesktopPhotoGallery(MainThreadQueue& queue, std::filesystem::path galleryRoot = defaultRoot());
+
+    // XDG_PICTURES_DIR from the user's directories file, else ~/Pictures.
+    static std::filesystem::path defaultRoot();
+    const std::filesystem::path& root() const { return root_; }
+
+    bool readPermissionGranted() const override { return true; }
+    bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
+    void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+
+    // Finishes a pick whose chooser has closed.
+    void pump();
+    // A file dropped onto the window: answers an open pick. False when none is open.
+    bool offerDroppedFile(const std::string& path);
+    bool picking() const { return static_cast<bool>(pending_); }
+
+private:
+    void finish(std::optional<std::string> path);
+
+    MainThreadQueue& queue_;
+    std::filesystem::path root_;
+    std::unique_ptr<ChildProcess> chooser_;
+    PickDone pending_;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,34 @@
+// The system photo gallery: its read permission, saving an encoded picture into a named
+// album, letting the user pick one image, and loading an image file scaled to a maximum
+// size. An interface: DesktopPhotoGallery uses a pictures folder and a file chooser,
+// ScriptedPhotoGallery is driven by tests and the autopilot's `pick` line. The picture
+// capture and the background picker call it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/ImageDecoder.hpp"
+
+namespace lirabelle {
+
+class PhotoGallery {
+public:
+    using PickDone = std::function<void(std::optional<std::string> path)>;
+
+    virtual ~PhotoGallery() = default;
+    virtual bool readPermissionGranted() const = 0;
+    // Album and file name are plain names (see DataFolder::isSafeName); false (logged)
+    // when refused or not written.
+    virtual bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) = 0;
+    // `done` runs on the main thread with the chosen file, or none when cancelled.
+    virtual void pickImage(const std::string& title, const std::string& mimeType, PickDone done) = 0;
+    virtual DecodeResult loadImage(const std::string& path, int maxSize) {
+        return ImageDecoder::decodeFile(path, maxSize);
+    }
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,27 @@
+// A share sheet for tests and the autopilot: each request is kept with the bytes the
+// file held at that moment (a later share may overwrite the same file).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ShareSheet.hpp"
+
+namespace lirabelle {
+
+class RecordingShareSheet : public ShareSheet {
+public:
+    struct Shared {
+        ShareRequest request;
+        std::vector<uint8_t> fileBytes;  // empty when the file was missing
+    };
+
+    bool share(const ShareRequest& request) override;
+    const std::vector<Shared>& shared() const { return shared_; }
+    void clear() { shared_.clear(); }
+
+private:
+    std::vector<Shared> shared_;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,55 @@
+// A photo gallery for tests and the autopilot: the read permission and the answer of the
+// next picks are set (`pick` line); saved pictures are kept in memory.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/MainThreadQueue.hpp"
+#include "platform/Permissions.hpp"
+#include "platform/PhotoGallery.hpp"
+
+namespace lirabelle {
+
+class ScriptedPhotoGallery : public PhotoGallery {
+public:
+    struct Saved {
+        std::string album;
+        std::string fileName;
+        std::vector<uint8_t> bytes;
+    };
+    struct PickAsked {
+        std::string title;
+        std::string mimeType;
+    };
+
+    // With `permissions`, the read permission is theirs (Permissions::kReadGallery), so
+    // one `permission` line sets it for everyone; otherwise setReadPermission() does.
+    explicit ScriptedPhotoGallery(MainThreadQueue& queue, const Permissions* permissions = nullptr)
+        : queue_(queue), permissions_(permissions) {}
+
+    bool readPermissionGranted() const override {
+        return permissions_ ? permissions_->granted(Permissions::kReadGallery) : readPermission_;
+    }
+    bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
+    void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+
+    void setReadPermission(bool granted) { readPermission_ = granted; }
+    // The answer of the next pick; none means the user cancels. Picks with no answer
+    // queued are cancelled.
+    void queuePick(std::optional<std::string> path) { picks_.push_back(std::move(path)); }
+
+    const std::vector<Saved>& saved() const { return saved_; }
+    const std::vector<PickAsked>& picksAsked() const { return picksAsked_; }
+
+private:
+    MainThreadQueue& queue_;
+    const Permissions* permissions_;
+    bool readPermission_ = true;
+    std::deque<std::optional<std::string>> picks_;
+    std::vector<Saved> saved_;
+    std::vector<PickAsked> picksAsked_;
+};
+
+}  // namespace lirabelle
