@@ -1,8 +1,6 @@
-// A point or offset in 2D with float components; y grows upwards unless a caller says
-// otherwise. Touch positions, canvas points, rectangles and 2D physics use it.
+// A point, offset or size in 2D with float components; y grows upwards. Used by the
+// rectangle transforms of UI objects (anchors, pivots, sizes in canvas units).
 #pragma once
-
-#include <cmath>
 
 namespace lirabelle {
 
@@ -17,11 +15,6 @@ struct Vector2 {
     constexpr Vector2 operator+(const Vector2& o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(const Vector2& o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    constexpr float dot(const Vector2& o) const { return x * o.x + y * o.y; }
-    float length() const { return std::sqrt(x * x + y * y); }
 };
 
 }  // namespace lirabelle
