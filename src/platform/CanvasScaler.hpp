@@ -9,7 +9,7 @@
 // and a 1080 x 2400 phone gets a 1080 x 2400 canvas at 1 pixel per unit.
 #pragma once
 
-#include "platform/Vector2.hpp"
+#include "platform/VectorMath.hpp"
 
 namespace lirabelle {
 

@@ -11,7 +11,7 @@ constexpr float kEpsilon = 1e-4f;
 
 bool OrientedBox::contains(Vector2 point) const {
     const Vector2 d = point - center;
-    return std::fabs(d.dot(axisX)) <= halfExtents.x + kEpsilon && std::fabs(d.dot(axisY)) <= halfExtents.y + kEpsilon;
+    return std::fabs(dot(d, axisX)) <= halfExtents.x + kEpsilon && std::fabs(dot(d, axisY)) <= halfExtents.y + kEpsilon;
 }
 
 std::optional<float> OrientedBox::raycast(Vector2 origin, Vector2 direction) const {
@@ -23,8 +23,8 @@ std::optional<float> OrientedBox::raycast(Vector2 origin, Vector2 direction) con
     }
     // Slab test in the box's own frame.
     const Vector2 rel = origin - center;
-    const float o[2] = {rel.dot(axisX), rel.dot(axisY)};
-    const float d[2] = {direction.dot(axisX), direction.dot(axisY)};
+    const float o[2] = {dot(rel, axisX), dot(rel, axisY)};
+    const float d[2] = {dot(direction, axisX), dot(direction, axisY)};
     const float h[2] = {halfExtents.x, halfExtents.y};
     float tMin = 0.0f;
     float tMax = std::numeric_limits<float>::infinity();
@@ -51,9 +51,9 @@ bool OrientedBox::overlaps(const OrientedBox& b) const {
     const Vector2 axes[4] = {axisX, axisY, b.axisX, b.axisY};
     const Vector2 d = b.center - center;
     for (const Vector2& axis : axes) {
-        const float ra = halfExtents.x * std::fabs(axisX.dot(axis)) + halfExtents.y * std::fabs(axisY.dot(axis));
-        const float rb = b.halfExtents.x * std::fabs(b.axisX.dot(axis)) + b.halfExtents.y * std::fabs(b.axisY.dot(axis));
-        if (std::fabs(d.dot(axis)) > ra + rb + kEpsilon) {
+        const float ra = halfExtents.x * std::fabs(dot(axisX, axis)) + halfExtents.y * std::fabs(dot(axisY, axis));
+        const float rb = b.halfExtents.x * std::fabs(dot(b.axisX, axis)) + b.halfExtents.y * std::fabs(dot(b.axisY, axis));
+        if (std::fabs(dot(d, axis)) > ra + rb + kEpsilon) {
             return false;
         }
     }

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/Vector2.hpp"
+#include "platform/VectorMath.hpp"
 
 namespace lirabelle {
 

@@ -2,7 +2,7 @@
 // reads it from Input: its phase, where it is and where it began.
 #pragma once
 
-#include "platform/Vector2.hpp"
+#include "platform/VectorMath.hpp"
 
 namespace lirabelle {
 
