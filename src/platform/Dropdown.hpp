@@ -36,6 +36,7 @@ public:
 
     void onPointerClick(const PointerEventData&) override;
     void awake() override;
+    void start() override { awake(); }
 
 private:
     void set(int v, bool notify);

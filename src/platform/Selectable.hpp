@@ -40,6 +40,8 @@ public:
     virtual void onDeselect() {}
 
     void awake() override;
+    // Fields set by code after the component was added take effect here.
+    void start() override { awake(); }
     void update() override;
     void onDisable() override;
 

@@ -33,6 +33,7 @@ public:
     void onPointerDown(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;
     void awake() override;
+    void start() override { awake(); }
 
     // Moves the fill and handle anchors to the value.
     void updateVisuals();

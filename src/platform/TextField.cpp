@@ -218,7 +218,10 @@ void TextField::awake() {
 
 void TextField::onDisable() {
     Selectable::onDisable();
-    deactivate();
+    // Hidden or torn down mid-edit: the edit stops without events (nothing was confirmed).
+    focused_ = false;
+    composition_.clear();
+    anchor_ = caret_;
 }
 
 void TextField::refreshLabel() {

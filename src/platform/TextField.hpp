@@ -60,8 +60,14 @@ public:
     bool caretVisible(double time) const;
 
     void onSelect() override { activate(); }
+    // A press on a field still selected after its edit ended starts a new edit.
+    void onPointerDown(const PointerEventData& e) override {
+        Selectable::onPointerDown(e);
+        activate();
+    }
     void onDeselect() override { deactivate(); }
     void awake() override;
+    void start() override { awake(); }
     void onDisable() override;
 
     static std::size_t codePoints(const std::string& s);

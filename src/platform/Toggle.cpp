@@ -41,6 +41,17 @@ void Toggle::awake() {
     showGraphic();
 }
 
+void Toggle::start() {
+    Selectable::awake();
+    if (group) {
+        // Joining a group that already has one on: the earlier one stays on.
+        Toggle* on = group->activeToggle();
+        group->add(*this);
+        if (isOn && on && on != this) setIsOnWithoutNotify(false);
+    }
+    showGraphic();
+}
+
 void Toggle::onEnable() {
     if (group) group->add(*this);
 }

@@ -24,6 +24,7 @@ public:
 
     void onPointerClick(const PointerEventData&) override;
     void awake() override;
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;

@@ -36,6 +36,13 @@ Toggle* ToggleGroup::activeToggle() const {
     return nullptr;
 }
 
+void ToggleGroup::update() {
+    if (!checked_) {
+        checked_ = true;
+        ensureValidState();
+    }
+}
+
 void ToggleGroup::ensureValidState() {
     Toggle* first = activeToggle();
     if (!first) {

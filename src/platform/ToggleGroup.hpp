@@ -28,9 +28,11 @@ public:
     // several on, all but the first go off.
     void ensureValidState();
 
-    void start() override { ensureValidState(); }
+    // After every member has started (they join the group then).
+    void update() override;
 
 private:
+    bool checked_ = false;
     std::vector<Toggle*> toggles_;
 };
 
