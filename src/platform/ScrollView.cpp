@@ -158,7 +158,8 @@ void ScrollView::onBeginDrag(const PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
     dragging_ = true;
     velocity_ = {};
-    pointerStart_ = viewObject().sceneToLocal(e.position);
+    // From where the finger went down, so the content keeps to the finger exactly.
+    pointerStart_ = viewObject().sceneToLocal(e.pressPosition);
     contentStart_ = contentPosition();
 }
 
