@@ -1,7 +1,8 @@
-// The hooks through which autopilot lines steer the system services: the local clock,
-// permission answers, the image picker and the advertising service. The Autopilot calls
-// them; the services' test doubles implement them. The default logs each request and
-// does nothing, so scripts that use these lines run before the services are wired.
+// The hooks through which autopilot lines steer the system services (the local clock,
+// permission answers, the image picker, the advertising service) and read the preference
+// store. The Autopilot calls them; the services' test doubles and the store implement
+// them. The default logs each request and does nothing, so scripts that use these lines
+// run before the services are wired (the store's expectations then fail: nothing to read).
 #pragma once
 
 #include <string>
@@ -20,6 +21,13 @@ public:
     virtual void setNextPick(const std::string& file, bool cancel);
     // "fill", "nofill", "complete" or "skip".
     virtual void setAds(const std::string& mode);
+
+    struct Preference {
+        bool wired = false;    // a store answered
+        bool present = false;  // the key exists
+        std::string text;      // its value as text
+    };
+    virtual Preference preference(const std::string& key);
 };
 
 }  // namespace lirabelle
