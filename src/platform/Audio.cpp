@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/Log.hpp"
 
@@ -14,6 +16,34 @@ namespace {
 bool fileExists(const std::string& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The length of a PCM WAV file from its header, so that silent runs know it too.
+float wavLength(const std::string& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return 0.0f;
+    unsigned char head[12];
+    float seconds = 0.0f;
+    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
+        uint32_t byteRate = 0;
+        unsigned char ch[8];
+        while (std::fread(ch, 1, 8, f) == 8) {
+            uint32_t size = ch[4] | (ch[5] << 8) | (ch[6] << 16) | (static_cast<uint32_t>(ch[7]) << 24);
+            if (std::memcmp(ch, "fmt ", 4) == 0 && size >= 16) {
+                unsigned char fmt[16];
+                if (std::fread(fmt, 1, 16, f) != 16) break;
+                byteRate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<uint32_t>(fmt[11]) << 24);
+                if (std::fseek(f, static_cast<long>(size - 16 + (size & 1)), SEEK_CUR) != 0) break;
+            } else if (std::memcmp(ch, "data", 4) == 0) {
+                if (byteRate > 0) seconds = static_cast<float>(size) / static_cast<float>(byteRate);
+                break;
+            } else if (std::fseek(f, static_cast<long>(size + (size & 1)), SEEK_CUR) != 0) {
+                break;
+            }
+        }
+    }
+    std::fclose(f);
+    return seconds;
 }
 
 int toMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
@@ -70,6 +100,7 @@ AudioClipPtr Audio::loadClip(std::string_view path) {
     }
     auto clip = std::make_shared<AudioClip>();
     clip->path = p;
+    clip->lengthSeconds = wavLength(file);
     if (available()) {
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) {
@@ -77,12 +108,6 @@ AudioClipPtr Audio::loadClip(std::string_view path) {
             return nullptr;
         }
         clip->chunk = chunk;
-        int freq = 0, channels = 0;
-        Uint16 format = 0;
-        if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
-            int bytes = (format & 0xFF) / 8;
-            clip->lengthSeconds = static_cast<float>(chunk->alen) / (freq * channels * (bytes > 0 ? bytes : 2));
-        }
     }
     clips_[p] = clip;
     return clip;

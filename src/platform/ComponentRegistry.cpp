@@ -51,30 +51,32 @@ ComponentRegistry& ComponentRegistry::global() {
 ComponentType& ComponentRegistry::add(std::string name, std::type_index type) {
     for (auto& t : types_) {
         if (t->name == name || t->type == type) {
+            byType_.erase(t->type);
+            byName_.erase(t->name);
             *t = ComponentType{};
             t->name = std::move(name);
             t->type = type;
+            byType_[type] = t.get();
+            byName_[t->name] = t.get();
             return *t;
         }
     }
     types_.push_back(std::make_unique<ComponentType>());
     types_.back()->name = std::move(name);
     types_.back()->type = type;
+    byType_[type] = types_.back().get();
+    byName_[types_.back()->name] = types_.back().get();
     return *types_.back();
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
-    for (auto& t : types_) {
-        if (t->name == name) return t.get();
-    }
-    return nullptr;
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::find(std::type_index type) const {
-    for (auto& t : types_) {
-        if (t->type == type) return t.get();
-    }
-    return nullptr;
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 std::vector<const ComponentType*> ComponentRegistry::all() const {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/AudioClip.hpp"
@@ -46,6 +47,8 @@ struct FieldInfo {
     // For Object and ComponentRef fields: the object held at index (0 unless array).
     std::function<GameObject*(const Component&, std::size_t)> objectAt;
     std::function<std::size_t(const Component&)> size;
+    // For Action fields: the press action the connections list binds calls into.
+    std::function<PressAction*(Component&)> action;
 };
 
 struct OperationInfo {
@@ -116,6 +119,8 @@ public:
 private:
     ComponentType& add(std::string name, std::type_index type);
     std::vector<std::unique_ptr<ComponentType>> types_;
+    std::unordered_map<std::type_index, ComponentType*> byType_;  // asked for every lifecycle call
+    std::unordered_map<std::string, ComponentType*> byName_;
 };
 
 }  // namespace lirabelle

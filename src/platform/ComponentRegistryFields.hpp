@@ -152,6 +152,9 @@ ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::field(std::string 
             return i == 0 ? Tr::object(static_cast<const T&>(c).*member) : nullptr;
         };
         f.size = [](const Component&) -> std::size_t { return 1; };
+        if constexpr (std::is_same_v<V, PressAction>) {
+            f.action = [member](Component& c) { return &(static_cast<T&>(c).*member); };
+        }
     }
     t_.fields.push_back(std::move(f));
     return *this;

@@ -17,6 +17,18 @@ namespace {
 
 Engine* g_current = nullptr;
 
+// Runs one lifecycle call of c; an escaping exception is logged with the object's name.
+// The description is only built when something went wrong: this runs for every component
+// every frame.
+template <class F>
+void guarded(const char* phase, Component& c, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        logEscapedException(std::string(phase) + " of " + c.typeName(), &c.gameObject(), std::current_exception());
+    }
+}
+
 int startOrderOf(const Component& c) {
     const ComponentType* t = ComponentRegistry::global().typeOf(c);
     return t ? t->startOrder : 0;
@@ -66,7 +78,7 @@ void Engine::startPending() {
             if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             ++depth_;
-            runContained("start of " + c->typeName(), &c->gameObject(), [c] { c->start(); });
+            guarded("start", *c, [c] { c->start(); });
             --depth_;
         }
     }
@@ -92,7 +104,7 @@ void Engine::runUpdates() {
     for (Component* c : list) {
         // Components destroyed during this pass are still in memory until endFrame().
         if (!c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
-        runContained("update of " + c->typeName(), &c->gameObject(), [c] { c->update(); });
+        guarded("update", *c, [c] { c->update(); });
     }
     --depth_;
 }
@@ -125,11 +137,11 @@ void Engine::componentBecameActive(Component& c) {
     ++depth_;
     if (!c.awoken_) {
         c.awoken_ = true;
-        runContained("awake of " + c.typeName(), &c.gameObject(), [&c] { c.awake(); });
+        guarded("awake", c, [&c] { c.awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ && c.gameObject().activeInHierarchy()) {
         c.enabledCalled_ = true;
-        runContained("onEnable of " + c.typeName(), &c.gameObject(), [&c] { c.onEnable(); });
+        guarded("onEnable", c, [&c] { c.onEnable(); });
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             toStart_.push_back(&c);
@@ -143,7 +155,7 @@ void Engine::componentBecameInactive(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     ++depth_;
-    runContained("onDisable of " + c.typeName(), &c.gameObject(), [&c] { c.onDisable(); });
+    guarded("onDisable", c, [&c] { c.onDisable(); });
     --depth_;
 }
 
@@ -212,9 +224,9 @@ void Engine::flushDestroyed() {
 void Engine::destroyComponentNow(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
-        runContained("onDisable of " + c.typeName(), &c.gameObject(), [&c] { c.onDisable(); });
+        guarded("onDisable", c, [&c] { c.onDisable(); });
     }
-    if (c.awoken_) runContained("onDestroy of " + c.typeName(), &c.gameObject(), [&c] { c.onDestroy(); });
+    if (c.awoken_) guarded("onDestroy", c, [&c] { c.onDestroy(); });
     scheduler_.cancelAll(&c);
     instances_.forget(&c);
     std::erase(toStart_, &c);
@@ -232,9 +244,9 @@ void Engine::destroyNow(GameObject& obj) {
     for (Component* c : comps) {
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
-            runContained("onDisable of " + c->typeName(), &c->gameObject(), [c] { c->onDisable(); });
+            guarded("onDisable", *c, [c] { c->onDisable(); });
         }
-        if (c->awoken_) runContained("onDestroy of " + c->typeName(), &c->gameObject(), [c] { c->onDestroy(); });
+        if (c->awoken_) guarded("onDestroy", *c, [c] { c->onDestroy(); });
         scheduler_.cancelAll(c);
         instances_.forget(c);
     }

@@ -25,6 +25,8 @@ public:
     bool live() const { return live_; }
 
     GameObject* findPath(std::string_view path) const { return root_->findPath(path); }
+    // Marks a top-level object to move into the persistent scene when this one activates.
+    void keepOnLoad(GameObject& topLevel) { keepOnLoad_.push_back(&topLevel); }
 
 private:
     friend class SceneManager;
@@ -32,6 +34,7 @@ private:
     std::string name_;
     std::unique_ptr<GameObject> root_;
     bool live_ = false;
+    std::vector<GameObject*> keepOnLoad_;  // top-level objects the file marks to outlive it
 };
 
 }  // namespace lirabelle

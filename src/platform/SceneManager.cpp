@@ -30,7 +30,11 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
     for (GameObject* o : active_->topLevel()) engine_.destroy(*o);
     engine_.flushDestroyed();
     active_ = std::move(scene);
+    std::vector<GameObject*> keep;
+    keep.swap(active_->keepOnLoad_);
+    for (GameObject* o : keep) o->setParent(&persistent_->root());
     active_->live_ = true;
+    for (GameObject* o : keep) engine_.awakeTree(*o);
     engine_.awakeTree(active_->root());
 }
 
