@@ -43,7 +43,7 @@ void Dropdown::show() {
         itemTemplate->setActive(false);
         for (std::size_t i = 0; i < options.size(); ++i) {
             GameObject* item = GameObject::instantiate(*itemTemplate, content);
-            item->setName("Item " + std::to_string(i) + ": " + options[i]);
+            item->setName("Item_" + std::to_string(i));
             item->setActive(true);
             if (Label* l = item->getComponentInChildren<Label>()) l->text = options[i];
             if (Toggle* t = item->getComponentInChildren<Toggle>()) t->setIsOnWithoutNotify(static_cast<int>(i) == value);

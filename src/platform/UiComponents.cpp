@@ -4,6 +4,7 @@
 #include "platform/Button.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/ControlProbe.hpp"
 #include "platform/Dropdown.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Label.hpp"
@@ -150,6 +151,22 @@ void registerUiComponents(ComponentRegistry& r) {
         .field("constraintCount", &GridLayout::constraintCount)
         .field("fitContent", &GridLayout::fitContent)
         .operation("layoutNow", &GridLayout::layoutNow);
+    r.define<ControlProbe>("ControlProbe")
+        .field("label", &ControlProbe::label)
+        .field("slider", &ControlProbe::slider)
+        .field("toggle", &ControlProbe::toggle)
+        .field("dropdown", &ControlProbe::dropdown)
+        .field("field", &ControlProbe::field)
+        .field("scroll", &ControlProbe::scroll)
+        .field("count", &ControlProbe::count)
+        .operation("countPress", &ControlProbe::countPress)
+        .operation("say", &ControlProbe::say)
+        .operation("readSlider", &ControlProbe::readSlider)
+        .operation("readToggle", &ControlProbe::readToggle)
+        .operation("readDropdown", &ControlProbe::readDropdown)
+        .operation("readField", &ControlProbe::readField)
+        .operation("readScroll", &ControlProbe::readScroll)
+        .operation("logLine", &ControlProbe::logLine);
     r.define<BoxCollider2D>("BoxCollider2D")
         .field("size", &BoxCollider2D::size)
         .field("offset", &BoxCollider2D::offset)

@@ -201,7 +201,7 @@ TEST_F(DropdownTest, ClickOpensTheListAndPickingAnEntryChoosesAndCloses) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(dd->captionText->text, "Español");
     frame();
-    EXPECT_FALSE(GameObject::find("Item 1: Español"));  // entries are gone
+    EXPECT_FALSE(GameObject::find("Item_1"));  // entries are gone
 }
 
 // ---- Text fields ------------------------------------------------------------------------
