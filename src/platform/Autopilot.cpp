@@ -431,7 +431,7 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
         }
         case ScriptCommand::Dump: {
             std::ofstream file(line.text, std::ios::binary | std::ios::trunc);
-            file << dumpJson(app_);
+            file << dumpJson(app_.scaler());
             if (!file) return error(line, "cannot write " + line.text);
             return Outcome::Ok;
         }
@@ -515,9 +515,8 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
     return error(line, "unhandled command");
 }
 
-std::string Autopilot::dumpJson(const Application& app) {
+std::string Autopilot::dumpJson(const CanvasScaler& s) {
     std::ostringstream out;
-    const CanvasScaler& s = app.scaler();
     out << "{\n  \"screen\": [" << s.screenWidth() << ", " << s.screenHeight() << "],\n  \"objects\": [";
     bool first = true;
     SceneWalk::forEachInDrawOrder([&](GameObject& o) {

@@ -13,6 +13,7 @@
 namespace lirabelle {
 
 class Application;
+class CanvasScaler;
 class GameObject;
 
 class Autopilot {
@@ -33,8 +34,8 @@ public:
     static GameObject* resolve(const NameRef& name, bool activeOnly);
     // Where a tap on obj lands, in scene units.
     static Vector2 centreOf(const GameObject& obj);
-    // The scene tree as JSON (see `dump`).
-    static std::string dumpJson(const Application& app);
+    // The scene tree as JSON (see `dump`), screen rectangles in pixels of this screen.
+    static std::string dumpJson(const CanvasScaler& screen);
 
 private:
     enum class Outcome { Ok, Skip, Fail, Error };
