@@ -4,6 +4,7 @@
 
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"
+#include "platform/EventSystem.hpp"
 #include "platform/Label.hpp"
 #include "platform/Toggle.hpp"
 
@@ -68,6 +69,20 @@ void Dropdown::onPointerClick(const PointerEventData&) {
     if (!isInteractable()) return;
     if (open_) hide();
     else show();
+}
+
+void Dropdown::update() {
+    Selectable::update();
+    EventSystem* events = EventSystem::current();
+    if (!open_ || !events) return;
+    for (GameObject* hit : events->pressedThisFrame()) {
+        const bool inside = hit && (hit == &gameObject() || hit->isDescendantOf(gameObject()) ||
+                                    (listTemplate && (hit == listTemplate || hit->isDescendantOf(*listTemplate))));
+        if (!inside) {
+            hide();
+            return;
+        }
+    }
 }
 
 void Dropdown::awake() {

@@ -36,6 +36,8 @@ public:
 
     void onPointerClick(const PointerEventData&) override;
     void awake() override;
+    // A press anywhere but on the drop-down or its open list closes the list.
+    void update() override;
     void start() override { awake(); }
 
 private:

@@ -62,6 +62,7 @@ void EventSystem::forgetEverywhere(const Component* c) {
 }
 
 void EventSystem::forget(const Component* c) {
+    if (c) std::replace(pressedThisFrame_.begin(), pressedThisFrame_.end(), &c->gameObject(), static_cast<GameObject*>(nullptr));
     if (selected_ == c) selected_ = nullptr;
     for (auto& [id, p] : pointers_) {
         if (p.pressComponent == c) {
@@ -125,6 +126,7 @@ void EventSystem::began(int finger, Vector2 scene) {
     p.data.fingerId = finger;
     p.data.position = p.data.pressPosition = scene;
     GameObject* hit = raycast(scene);
+    pressedThisFrame_.push_back(hit);
     auto [press, pressC] = findUp(hit, Want::Press);
     auto [drag, dragC] = findUp(hit, Want::Drag);
     p.press = press;
@@ -201,6 +203,7 @@ void EventSystem::scroll() {
 }
 
 void EventSystem::process() {
+    pressedThisFrame_.clear();
     for (const Touch& t : input_.touches()) {
         const Vector2 scene = canvasToScene(t.canvasPosition);
         switch (t.phase) {

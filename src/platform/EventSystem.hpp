@@ -42,6 +42,9 @@ public:
     // Every such object under the point, topmost first.
     std::vector<GameObject*> raycastAll(Vector2 scenePoint) const;
 
+    // What each touch that began this frame hit (null for nothing), in touch order.
+    const std::vector<GameObject*>& pressedThisFrame() const { return pressedThisFrame_; }
+
     GameObject* selectedObject() const;
     Selectable* selected() const { return selected_; }
     // Selects a control (null: none); the old one is told first (a text field ends its edit).
@@ -74,6 +77,7 @@ private:
     std::map<int, Pointer> pointers_;
     Selectable* selected_ = nullptr;
     EventSystem* previous_ = nullptr;
+    std::vector<GameObject*> pressedThisFrame_;
 };
 
 }  // namespace lirabelle

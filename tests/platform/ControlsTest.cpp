@@ -202,6 +202,13 @@ TEST_F(DropdownTest, ClickOpensTheListAndPickingAnEntryChoosesAndCloses) {
     EXPECT_EQ(dd->captionText->text, "Español");
     frame();
     EXPECT_FALSE(GameObject::find("Item_1"));  // entries are gone
+
+    tap({540, 1000});
+    ASSERT_TRUE(dd->isOpen());
+    tap({100, 1800});  // a press on nothing closes it without a choice
+    EXPECT_FALSE(dd->isOpen());
+    EXPECT_EQ(dd->value, 1);
+    EXPECT_EQ(changes, 1);
 }
 
 // ---- Text fields ------------------------------------------------------------------------
