@@ -6,6 +6,20 @@
 
 namespace lirabelle {
 
+namespace {
+Input*& currentInput() {
+    static Input* i = nullptr;
+    return i;
+}
+}  // namespace
+
+Input::Input() : previous_(currentInput()) { currentInput() = this; }
+Input::Input(const CanvasScaler& scaler) : scaler_(scaler), previous_(currentInput()) { currentInput() = this; }
+Input::~Input() {
+    if (currentInput() == this) currentInput() = previous_;
+}
+Input* Input::current() { return currentInput(); }
+
 void Input::setWindowSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         return;

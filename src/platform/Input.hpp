@@ -26,8 +26,16 @@ class Input {
 public:
     static constexpr int kMouseFinger = -1;
 
-    Input() = default;
-    explicit Input(const CanvasScaler& scaler) : scaler_(scaler) {}
+    Input();
+    explicit Input(const CanvasScaler& scaler);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // The input made last and still alive (the running game's), or null.
+    static Input* current();
+    // A screen point in pixels (origin bottom-left, as Touch::position) in scene units.
+    Vector2 screenToScene(Vector2 screenPixels) const { return scaler_.screenToCanvas(screenPixels); }
 
     void setScaler(const CanvasScaler& scaler) { scaler_ = scaler; }
     const CanvasScaler& scaler() const { return scaler_; }
@@ -79,6 +87,7 @@ private:
     void push(int fingerId, RawKind kind, Vector2 topLeftPixels);
 
     CanvasScaler scaler_;
+    Input* previous_ = nullptr;
     float windowToScreenX_ = 1.0f;
     float windowToScreenY_ = 1.0f;
     bool windowSet_ = false;
