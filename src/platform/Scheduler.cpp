@@ -6,6 +6,13 @@
 #include "platform/Contained.hpp"
 
 namespace lirabelle {
+namespace {
+
+// Frame lengths are floats: sixty of 1/60 s may add up to a hair under one second, and a
+// call due at 1 s must still run on the sixtieth frame.
+constexpr double kSlack = 1e-6;
+
+}  // namespace
 
 void Scheduler::invoke(Component* owner, std::string key, double dueTime, std::function<void()> fn, float period) {
     calls_.push_back({owner, std::move(key), dueTime, period, std::move(fn), ++seq_});
@@ -94,14 +101,14 @@ void Scheduler::runDue(double now) {
     // Calls due by now, earliest first; calls added meanwhile wait for the next pass.
     std::vector<Call*> due;
     for (Call& c : calls_) {
-        if (!c.cancelled && c.due <= now) due.push_back(&c);
+        if (!c.cancelled && c.due <= now + kSlack) due.push_back(&c);
     }
     std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) { return a->due != b->due ? a->due < b->due : a->seq < b->seq; });
     for (Call* c : due) {
         if (c->cancelled) continue;
         if (c->period > 0.0f) {
             c->due += c->period;
-            if (c->due <= now) c->due = now + c->period;
+            if (c->due <= now + kSlack) c->due = now + c->period;
         } else {
             c->cancelled = true;
         }
@@ -111,7 +118,7 @@ void Scheduler::runDue(double now) {
     for (Running& r : routines_) {
         if (r.stopped || r.generation == generation_) continue;
         Routine::Wait w = r.routine.waiting();
-        if (w == Routine::Wait::NextFrame || w == Routine::Wait::None || (w == Routine::Wait::Seconds && r.resumeAt <= now)) {
+        if (w == Routine::Wait::NextFrame || w == Routine::Wait::None || (w == Routine::Wait::Seconds && r.resumeAt <= now + kSlack)) {
             stepRoutine(r, now);
         }
     }

@@ -133,5 +133,33 @@ TEST(ComponentLifecycleTest, DestroyedSubtreeIsTakenApartOnceEvenWhenQueuedTwice
     EXPECT_TRUE(engine.scenes().active().topLevel().empty());
 }
 
+TEST(ComponentLifecycleTest, DestroyAfterADelayAndSixtyFramesMakeOneSecond) {
+    Engine engine;
+    GameObject* o = GameObject::create("efecto");
+    o->addComponent<Probe>();
+    engine.destroyAfter(*o, 1.0f);
+    for (int i = 0; i < 59; ++i) engine.step(1 / 60.0f);
+    EXPECT_NE(GameObject::find("efecto"), nullptr);
+    engine.step(1 / 60.0f);
+    EXPECT_EQ(GameObject::find("efecto"), nullptr);
+    EXPECT_TRUE(engine.scenes().active().topLevel().empty());
+}
+
+TEST(ComponentLifecycleTest, ComponentsAddedToHiddenOrDisabledWaitForTheirStart) {
+    Events ev;
+    Engine engine;
+    GameObject* o = GameObject::create("o");
+    auto* p = o->addComponent<Probe>();
+    p->setEnabled(false);
+    engine.step(0.1f);
+    EXPECT_FALSE(p->started());
+    EXPECT_EQ(p->updates, 0);
+    p->setEnabled(true);
+    engine.step(0.1f);
+    EXPECT_TRUE(p->started());
+    EXPECT_EQ(p->updates, 1);
+    EXPECT_EQ(std::count(ev.list.begin(), ev.list.end(), "probe.awake"), 1);
+}
+
 }  // namespace
 }  // namespace lirabelle

@@ -13,9 +13,15 @@ namespace {
 using testing::Boton;
 using testing::Controlador;
 
+class Intro : public Component {
+public:
+    void awake() override { Engine::current().instances().claimOrDestroySelf(this); }
+};
+
 struct SceneLoaderTest : ::testing::Test {
     SceneLoaderTest() : engine(EngineConfig{LIRABELLE_TEST_DATA_DIR "/store"}) {
         testing::registerTestComponents();
+        ComponentRegistry::global().define<Intro>("Intro");
         Log::setQuiet(true);
         Log::clearLines();
         engine.scenes().setSceneFolder(LIRABELLE_TEST_DATA_DIR "/scenes");
@@ -83,6 +89,24 @@ TEST_F(SceneLoaderTest, LoadingReplacesTheSceneAndKeepsMarkedObjects) {
     EXPECT_EQ(GameObject::find("Canvas"), nullptr);
     EXPECT_NE(GameObject::find("StartMenu"), nullptr);
     EXPECT_EQ(GameObject::find("Musica"), musica);
+}
+
+TEST_F(SceneLoaderTest, ASharedInstanceKeptAcrossScenesDestroysTheCopyOfALaterLoad) {
+    ASSERT_TRUE(engine.scenes().load("Intro"));
+    Intro* first = engine.instances().get<Intro>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(engine.scenes().load("Start"));
+    engine.step(1 / 60.0f);
+    // Back to the first scene, as a frame's button would do it.
+    engine.beginFrame(1 / 60.0f);
+    ASSERT_TRUE(engine.scenes().load("Intro"));
+    engine.endFrame();
+    EXPECT_EQ(engine.instances().get<Intro>(), first);
+    int copies = 0;
+    engine.scenes().persistent().root().forEachDescendant([&](GameObject& o) { copies += o.name() == "introController"; });
+    engine.scenes().active().root().forEachDescendant([&](GameObject& o) { copies += o.name() == "introController"; });
+    EXPECT_EQ(copies, 1);
+    EXPECT_NE(GameObject::find("LogoPanel"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ALoadAskedDuringAFrameHappensAtItsEnd) {
