@@ -14,6 +14,8 @@
 #include "platform/Slider.hpp"
 #include "platform/TextField.hpp"
 #include "platform/Toggle.hpp"
+#include "platform/TouchFollower.hpp"
+#include "platform/TriggerProbe.hpp"
 #include "platform/ToggleGroup.hpp"
 
 namespace lirabelle {
@@ -167,6 +169,8 @@ void registerUiComponents(ComponentRegistry& r) {
         .operation("readField", &ControlProbe::readField)
         .operation("readScroll", &ControlProbe::readScroll)
         .operation("logLine", &ControlProbe::logLine);
+    r.define<TouchFollower>("TouchFollower");
+    r.define<TriggerProbe>("TriggerProbe").field("label", &TriggerProbe::label);
     r.define<BoxCollider2D>("BoxCollider2D")
         .field("size", &BoxCollider2D::size)
         .field("offset", &BoxCollider2D::offset)
