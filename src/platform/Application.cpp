@@ -18,6 +18,7 @@
 #include "platform/Physics2D.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SdlWindow.hpp"
+#include "platform/TextField.hpp"
 
 namespace lirabelle {
 namespace {
@@ -159,7 +160,19 @@ int Application::runWindowed() {
         }
         if (steps == 4) behind = 0.0;
         if (steps == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (events_) window_->setTextInput(events_->wantsTextInput());
+        if (events_) {
+            TextField* editing = events_->focusedTextField();
+            float rect[4] = {0, 0, 0, 0};
+            if (editing && editing->gameObject().hasRect()) {
+                const Rect r = editing->gameObject().sceneRect();
+                const Vector2 topLeft = scaler_.screenToTopLeftPixels(scaler_.canvasToScreen(sceneToCanvas({r.x, r.y + r.h})));
+                rect[0] = topLeft.x;
+                rect[1] = topLeft.y;
+                rect[2] = r.w * scaler_.scaleFactor();
+                rect[3] = r.h * scaler_.scaleFactor();
+            }
+            window_->setTextInput(editing != nullptr, editing ? rect : nullptr);
+        }
     }
     drawing_ = false;
     return 0;

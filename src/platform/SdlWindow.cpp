@@ -82,7 +82,16 @@ void SdlWindow::present(const Texture& frame) {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlWindow::setTextInput(bool on) {
+void SdlWindow::setTextInput(bool on, const float* screenRect) {
+    if (on && screenRect && window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const float sx = screenWidth_ > 0 ? static_cast<float>(ww) / screenWidth_ : 1.0f;
+        const float sy = screenHeight_ > 0 ? static_cast<float>(wh) / screenHeight_ : 1.0f;
+        SDL_Rect r{static_cast<int>(screenRect[0] * sx), static_cast<int>(screenRect[1] * sy),
+                   static_cast<int>(screenRect[2] * sx), static_cast<int>(screenRect[3] * sy)};
+        SDL_SetTextInputRect(&r);
+    }
     if (on == textInput_) return;
     textInput_ = on;
     if (on) SDL_StartTextInput();

@@ -28,8 +28,9 @@ public:
     // Drains SDL's queue into input; false once the user asked to quit.
     bool pollEvents(Input& input);
     void present(const Texture& frame) override;
-    // Text input on or off (the input method's window follows the focused text field).
-    void setTextInput(bool on);
+    // Text input on or off; while on, the input method's window is placed by the edited
+    // field's rectangle in screen pixels (x, y from the top-left, width, height).
+    void setTextInput(bool on, const float* screenRect = nullptr);
 
 private:
     SDL_Window* window_ = nullptr;
