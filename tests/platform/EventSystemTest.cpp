@@ -180,5 +180,26 @@ TEST_F(EventSystemTest, DestroyedControlsAreForgottenMidTouch) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// A game component that takes drags itself (the hue strip's handle).
+struct HueHandle : Component, PointerEvents {
+    int drags = 0;
+    bool handlesDrag() const override { return true; }
+    void onDrag(const PointerEventData&) override { ++drags; }
+};
+
+TEST_F(EventSystemTest, GameComponentsTakeDragsAndMayVanishMidDrag) {
+    GameObject* strip = box("hue", 540, 500, 600, 60);
+    auto* h = strip->addComponent<HueHandle>();
+    down({300, 500});
+    move({340, 500});
+    move({380, 500});
+    EXPECT_EQ(h->drags, 2);
+    engine.destroy(*h);  // no word to the event system: it must notice by itself
+    frame();
+    move({420, 500});
+    up({420, 500});
+    SUCCEED();
+}
+
 }  // namespace
 }  // namespace lirabelle
