@@ -213,7 +213,9 @@ void EventSystem::scroll() {
     const Vector2 wheel = input_.wheelDelta();
     if (wheel.x == 0.0f && wheel.y == 0.0f) return;
     const Vector2 scene = canvasToScene(input_.wheelCanvasPosition());
-    auto [handler, comp] = findUp(raycast(scene), Want::Scroll);
+    const auto found = findUp(raycast(scene), Want::Scroll);
+    PointerEvents* handler = found.first;
+    Component* comp = found.second;
     if (!handler) return;
     PointerEventData d;
     d.fingerId = Input::kMouseFinger;
