@@ -70,6 +70,20 @@ TEST_F(EventSystemTest, PressOnReleaseInsideTheSameControl) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok"}));
 }
 
+TEST_F(EventSystemTest, TwoFingersPressTwoButtonsAtOnce) {
+    button("left", 300, 300);
+    button("right", 800, 300);
+    input.pointerDown(1, px({300, 300}));
+    input.pointerDown(2, px({800, 300}));
+    frame();
+    input.pointerUp(2, px({800, 300}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
+    input.pointerUp(1, px({300, 300}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right", "left"}));
+}
+
 TEST_F(EventSystemTest, PressedLookAndDisabledButtons) {
     Button* b = button("ok", 300, 300);
     Picture* pic = b->gameObject().getComponent<Picture>();
