@@ -6,8 +6,6 @@
 
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/UiComponents.hpp"
 
 int main(int argc, char** argv) {
     using namespace lirabelle;
@@ -22,7 +20,6 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::usage(), stdout);
         return 0;
     }
-    registerUiComponents(ComponentRegistry::global());
     Application app(options);
     return app.run();
 }

@@ -164,7 +164,9 @@ GameObject* GameObject::instantiate(const GameObject& original, GameObject* pare
             for (const FieldInfo& f : type->fields) f.copy(*to, *from, map);
         }
     }
-    for (auto& [from, to] : map.components) {
+    for (auto& entry : map.components) {
+        const Component* from = entry.first;
+        Component* to = entry.second;
         runContained("copy of " + from->typeName(), &to->gameObject(), [&] { to->copiedFrom(*from, map); });
     }
     --g_holdActivation;

@@ -1,6 +1,7 @@
 #include "platform/Animator.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/UiComponents.hpp"
 
 namespace lirabelle {
 
@@ -20,6 +21,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop)
         .operation("setMute", &AudioSource::setMute);
+    registerUiComponents(r);
 }
 
 }  // namespace lirabelle
