@@ -1,0 +1,4 @@
+#include "Catalogo.hpp"
+namespace lirabelle {
+void registrarCabello(Catalogo&) {}
+}

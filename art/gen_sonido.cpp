@@ -1,0 +1,4 @@
+#include "Catalogo.hpp"
+namespace lirabelle {
+bool generarSonidos(const std::string&, std::string&) { return true; }
+}
