@@ -54,7 +54,7 @@ const Marco& Generador::marcoCara() {
 }
 
 const Marco& Generador::marcoCuerpo() {
-    static const Marco m{-340, -170, 340, 1090, 1};
+    static const Marco m{-360, -170, 360, 1230, 1};
     return m;
 }
 
