@@ -1,4 +1,337 @@
+// Scene decorations: stickers, extras, furniture ("muebles"), food ("comida"), pets
+// ("animal"), backgrounds ("fondo"), floors ("piso") and text-box frames ("texto").
+// Stickers are drawn in a 256-pixel square stored at 256 pixels per unit, so that the
+// scene, which sizes a sticker at 150 times its bounds, shows it about 150 units wide.
+#include <cmath>
+
 #include "Catalogo.hpp"
+
 namespace lirabelle {
-void registrarDecoracion(Catalogo&) {}
+
+namespace {
+
+const Tono PASTEL[] = {Tono::hex(0xffb7cf), Tono::hex(0xa7dff9), Tono::hex(0xfff1a8), Tono::hex(0xc9b6ff),
+                       Tono::hex(0xb9f2c9), Tono::hex(0xffc9a8), Tono::hex(0xff8fb1), Tono::hex(0x9fc4ff)};
+
+Pincel::Estilo color(Tono t) {
+    Pincel::Estilo e;
+    e.relleno = t;
+    e.grosor = 6;
+    e.sombraX = 8;
+    e.sombraY = -8;
+    e.brillo = 0.45;
+    return e;
 }
+
+Tono pastel(int i) { return PASTEL[((i % 8) + 8) % 8]; }
+
+void sticker(Pincel& p, const Item& it) {
+    const int d = it.indice % 12;
+    Tono t = pastel(it.indice / 12 * 3 + d);
+    p.setGrosor(6);
+    switch (d) {
+        case 0: p.forma(Pincel::corazon(0, 0, 90), color(t)); break;
+        case 1: p.forma(Pincel::estrella(0, 0, 100, 46, 5), color(t)); break;
+        case 2:  // rainbow
+            for (int k = 0; k < 4; ++k)
+                p.forma([=](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, 0, -40, 110 - k * 22, 0, M_PI);
+                    cairo_arc_negative(cr, 0, -40, 88 - k * 22, M_PI, 0);
+                    cairo_close_path(cr);
+                }, color(pastel(k * 2)));
+            break;
+        case 3: p.forma(Pincel::curva({{-100, -40}, {-90, 20}, {-40, 50}, {0, 80}, {60, 60}, {100, 20}, {100, -40}}), color(Tono::hex(0xffffff))); break;
+        case 4: p.forma(Pincel::estrella(0, 0, 110, 24, 4), color(t)); break;
+        case 5:  // music note
+            p.forma(Pincel::elipse(-30, -60, 40, 30), color(t));
+            p.forma(Pincel::rect(0, -60, 16, 160, 6), color(t));
+            p.forma(Pincel::curva({{8, 100}, {80, 70}, {70, 30}, {16, 60}}), color(t));
+            break;
+        case 6:  // flower
+            for (int k = 0; k < 5; ++k) {
+                double a = k * 2 * M_PI / 5;
+                p.forma(Pincel::circulo(std::cos(a) * 60, std::sin(a) * 60, 46), color(t));
+            }
+            p.forma(Pincel::circulo(0, 0, 36), color(Tono::hex(0xfff1a8)));
+            break;
+        case 7:  // moon
+            p.forma([](cairo_t* cr) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0, 0, 100, M_PI * 0.3, M_PI * 1.7);
+                cairo_arc_negative(cr, 40, 0, 80, M_PI * 1.6, M_PI * 0.4);
+                cairo_close_path(cr);
+            }, color(Tono::hex(0xfff1a8)));
+            break;
+        case 8:  // sun
+            p.forma(Pincel::estrella(0, 0, 115, 80, 12), color(Tono::hex(0xffd36b)));
+            p.forma(Pincel::circulo(0, 0, 66), color(Tono::hex(0xfff1a8)));
+            break;
+        case 9: p.forma(Pincel::poligono({{-20, 110}, {60, 110}, {10, 10}, {70, 10}, {-40, -120}, {-10, -20}, {-70, -20}}), color(Tono::hex(0xfff1a8))); break;
+        case 10:  // balloon
+            p.forma(Pincel::elipse(0, 30, 70, 86), color(t));
+            p.trazar(Pincel::abierta({{0, -56}, {-14, -90}, {10, -120}}), 4, Pincel::TODAS);
+            break;
+        default:  // gift
+            p.forma(Pincel::rect(-80, -90, 160, 130, 10), color(t));
+            p.forma(Pincel::rect(-16, -90, 32, 130), color(Tono::hex(0xffffff)));
+            p.forma(Pincel::curva({{0, 40}, {-60, 90}, {-50, 40}}), color(Tono::hex(0xffffff)));
+            p.forma(Pincel::curva({{0, 40}, {60, 90}, {50, 40}}), color(Tono::hex(0xffffff)));
+    }
+}
+
+void extra(Pincel& p, const Item& it) {
+    const int d = it.indice % 12;
+    Tono t = pastel(it.indice / 12 + d);
+    p.setGrosor(6);
+    switch (d) {
+        case 0: p.forma(Pincel::curva({{0, 100}, {50, 0}, {30, -70}, {0, -80}, {-30, -70}, {-50, 0}}), color(Tono::hex(0xbfe8ff))); break;  // sweat
+        case 1:  // anger mark
+            for (int k = 0; k < 4; ++k) {
+                double a = k * M_PI / 2 + M_PI / 4;
+                p.forma(Pincel::curva({{std::cos(a) * 20, std::sin(a) * 20}, {std::cos(a - 0.5) * 90, std::sin(a - 0.5) * 90}, {std::cos(a + 0.5) * 90, std::sin(a + 0.5) * 90}}), color(Tono::hex(0xff5a6a)));
+            }
+            break;
+        case 2: for (int k = 0; k < 3; ++k) p.forma(Pincel::estrella(-60 + k * 60.0, -40 + (k % 2) * 80.0, 40, 10, 4), color(Tono::hex(0xfff1a8))); break;
+        case 3:  // question mark
+            p.forma([](cairo_t* cr) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0, 40, 60, M_PI, 2.2 * M_PI);
+                cairo_line_to(cr, 16, -30);
+                cairo_line_to(cr, -16, -30);
+                cairo_line_to(cr, -16, 0);
+                cairo_arc_negative(cr, 0, 40, 30, 1.9 * M_PI, M_PI);
+                cairo_close_path(cr);
+            }, color(t));
+            p.forma(Pincel::circulo(0, -80, 20), color(t));
+            break;
+        case 4: p.forma(Pincel::rect(-22, -30, 44, 140, 20), color(t)); p.forma(Pincel::circulo(0, -80, 24), color(t)); break;  // exclamation
+        case 5: for (int k = 0; k < 3; ++k) { double s = 1 - k * 0.25, x = -60 + k * 60.0, y = -60 + k * 60.0;  // zzz
+                p.forma(Pincel::poligono({{x - 30 * s, y + 30 * s}, {x + 30 * s, y + 30 * s}, {x + 30 * s, y + 18 * s}, {x - 8 * s, y - 18 * s}, {x + 30 * s, y - 18 * s}, {x + 30 * s, y - 30 * s}, {x - 30 * s, y - 30 * s}, {x - 30 * s, y - 18 * s}, {x + 8 * s, y + 18 * s}, {x - 30 * s, y + 18 * s}}), color(t)); }
+            break;
+        case 6: for (int k = 0; k < 3; ++k) p.forma(Pincel::corazon(-60 + k * 60.0, (k % 2) * 60.0 - 20, 36), color(Tono::hex(0xff8fb1))); break;
+        case 7: for (int k = 0; k < 5; ++k) p.forma(Pincel::circulo(-70 + k * 35.0, std::sin(k) * 50, 14 + k * 5), color(Tono::hex(0xd8f3ff))); break;  // bubbles
+        case 8: for (int k = 0; k < 5; ++k) p.trazar(Pincel::abierta({{-110, -60 + k * 30.0}, {110, -60 + k * 30.0}}), 8, Pincel::TODAS, Tono::hex(0x4a2a26, 0.7)); break;  // speed lines
+        case 9: for (int k = 0; k < 3; ++k) p.trazar(Pincel::abierta({{-60 + k * 50.0, -40}, {-30 + k * 50.0, 50}}), 10, Pincel::TODAS, Tono::hex(0xff8fb1)); break;  // blush lines
+        case 10: p.forma(Pincel::curva({{-100, 0}, {-60, 80}, {40, 90}, {100, 20}, {60, -70}, {-40, -80}}), color(Tono::hex(0xffffff))); p.forma(Pincel::circulo(-70, -100, 18), color(Tono::hex(0xffffff))); break;  // thought
+        default: p.forma(Pincel::estrella(0, 0, 110, 60, 10), color(Tono::hex(0xffd36b))); break;  // burst
+    }
+}
+
+void muebles(Pincel& p, const Item& it) {
+    const int d = it.indice % 12;
+    Tono t = pastel(it.indice / 12 * 2 + d), madera = Tono::hex(0xe8c39e);
+    p.setGrosor(5);
+    switch (d) {
+        case 0: p.forma(Pincel::rect(-70, -110, 20, 110), color(madera)); p.forma(Pincel::rect(50, -110, 20, 110), color(madera));  // chair
+            p.forma(Pincel::rect(-80, -10, 160, 30, 8), color(t)); p.forma(Pincel::rect(-70, 20, 140, 100, 16), color(t)); break;
+        case 1: p.forma(Pincel::rect(-100, 10, 200, 30, 8), color(madera)); for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 80 - 10, -110, 20, 120), color(madera)); break;  // table
+        case 2: p.forma(Pincel::rect(-120, -80, 240, 80, 14), color(t)); p.forma(Pincel::rect(-120, -110, 30, 200, 10), color(madera)); p.forma(Pincel::rect(-80, -10, 60, 34, 12), color(Tono::hex(0xffffff))); break;  // bed
+        case 3: p.forma(Pincel::rect(-8, -100, 16, 140), color(madera)); p.forma(Pincel::poligono({{-60, 20}, {60, 20}, {40, 100}, {-40, 100}}), color(t)); p.forma(Pincel::elipse(0, -110, 50, 14), color(madera)); break;  // lamp
+        case 4: p.forma(Pincel::poligono({{-50, -110}, {50, -110}, {64, -20}, {-64, -20}}), color(Tono::hex(0xffc9a8))); for (int k = 0; k < 5; ++k) p.forma(Pincel::elipse(-60 + k * 30.0, 40 + (k % 2) * 30.0, 26, 50), color(Tono::hex(0xb9f2c9))); break;  // plant
+        case 5: p.forma(Pincel::rect(-90, -120, 180, 240, 8), color(madera)); for (int k = 0; k < 3; ++k) for (int b = 0; b < 5; ++b) p.forma(Pincel::rect(-76 + b * 30.0, -100 + k * 76.0, 22, 56, 4), color(pastel(b + k))); break;  // books
+        case 6: p.forma(Pincel::rect(-120, -70, 240, 90, 20), color(t)); p.forma(Pincel::rect(-120, 0, 240, 70, 20), color(t)); for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 120 - 20, -70, 40, 110, 16), color(t)); break;  // sofa
+        case 7: p.forma(Pincel::rect(-100, -100, 200, 200, 10), color(madera)); p.forma(Pincel::rect(-86, -86, 172, 172, 6), color(Tono::hex(0xcdeeff))); p.trazar(Pincel::abierta({{0, -86}, {0, 86}}), 8, Pincel::TODAS, madera); break;  // window
+        case 8: p.forma(Pincel::elipse(0, 0, 120, 60), color(t)); p.forma(Pincel::elipse(0, 0, 84, 38), color(pastel(d + 3))); break;  // rug
+        case 9: p.forma(Pincel::circulo(0, 0, 100), color(t)); p.forma(Pincel::circulo(0, 0, 80), color(Tono::hex(0xffffff))); p.trazar(Pincel::abierta({{0, 50}, {0, 0}, {36, -20}}), 8, Pincel::TODAS); break;  // clock
+        case 10: p.forma(Pincel::elipse(0, 0, 80, 110), color(madera)); p.forma(Pincel::elipse(0, 0, 62, 92), color(Tono::hex(0xe6f6ff))); break;  // mirror
+        default: p.forma(Pincel::rect(-90, -120, 180, 240, 10), color(t)); p.trazar(Pincel::abierta({{0, -120}, {0, 120}}), 5, Pincel::TODAS); for (double l : {-1.0, 1.0}) p.forma(Pincel::circulo(l * 14, 0, 8), color(madera)); break;  // wardrobe
+    }
+}
+
+void comida(Pincel& p, const Item& it) {
+    const int d = it.indice % 12;
+    Tono t = pastel(it.indice / 12 * 5 + d);
+    p.setGrosor(5);
+    switch (d) {
+        case 0: p.forma(Pincel::poligono({{-100, -60}, {100, -60}, {100, 30}, {-60, 70}}), color(Tono::hex(0xfff1d6))); p.forma(Pincel::poligono({{-100, 20}, {100, 20}, {100, 40}, {-60, 80}}), color(t)); p.forma(Pincel::circulo(20, 90, 22), color(Tono::hex(0xff5a6a))); break;  // cake
+        case 1: p.forma([](cairo_t* cr) { cairo_new_sub_path(cr); cairo_arc(cr, 0, 0, 100, 0, 2 * M_PI); cairo_new_sub_path(cr); cairo_arc_negative(cr, 0, 0, 34, 2 * M_PI, 0); }, color(Tono::hex(0xe8c39e)));
+            p.forma([](cairo_t* cr) { cairo_new_sub_path(cr); cairo_arc(cr, 0, 6, 86, 0, 2 * M_PI); cairo_new_sub_path(cr); cairo_arc_negative(cr, 0, 6, 42, 2 * M_PI, 0); }, color(t)); break;  // donut
+        case 2: p.forma(Pincel::poligono({{-50, 20}, {50, 20}, {0, -120}}), color(Tono::hex(0xe8c39e))); p.forma(Pincel::circulo(0, 50, 56), color(t)); break;  // ice cream
+        case 3: p.forma(Pincel::curva({{0, 100}, {90, -60}, {0, -80}, {-90, -60}}), color(Tono::hex(0xffffff))); p.forma(Pincel::rect(-40, -90, 80, 60, 6), color(Tono::hex(0x3f5d4a))); break;  // rice ball
+        case 4: p.forma(Pincel::curva({{0, -100}, {80, 30}, {0, 70}, {-80, 30}}), color(Tono::hex(0xff5a6a))); p.forma(Pincel::estrella(0, 74, 40, 16, 5), color(Tono::hex(0x8fd69a))); break;  // strawberry
+        case 5: p.forma(Pincel::poligono({{-70, -100}, {70, -100}, {90, 0}, {-90, 0}}), color(t)); p.forma(Pincel::curva({{-96, 0}, {-60, 80}, {0, 110}, {60, 80}, {96, 0}}), color(Tono::hex(0xfff1f6))); break;  // cupcake
+        case 6: p.forma(Pincel::rect(-8, -120, 16, 130), color(Tono::hex(0xffffff))); p.forma(Pincel::circulo(0, 50, 70), color(t)); p.trazar(Pincel::circulo(0, 50, 36), 10, Pincel::TODAS, Tono::hex(0xffffff, 0.8)); break;  // lollipop
+        case 7: p.forma(Pincel::poligono({{-60, 70}, {60, 70}, {46, -110}, {-46, -110}}), color(Tono::hex(0xf2dcc4))); for (int k = 0; k < 5; ++k) p.forma(Pincel::circulo(-30 + k * 15.0, -90 + (k % 2) * 12.0, 10), color(Tono::hex(0x4a2a26))); p.forma(Pincel::rect(10, 60, 14, 70), color(t)); break;  // tea
+        case 8: p.forma(Pincel::poligono({{-80, -80}, {80, -80}, {60, 40}, {-60, 40}}), color(Tono::hex(0xffe08a))); p.forma(Pincel::curva({{-60, 40}, {0, 60}, {60, 40}, {0, 20}}), color(Tono::hex(0xb07040))); break;  // pudding
+        case 9: p.forma(Pincel::circulo(0, -10, 90), color(Tono::hex(0xff6f6f))); p.forma(Pincel::elipse(30, 90, 26, 12), color(Tono::hex(0x8fd69a))); break;  // apple
+        case 10: p.forma(Pincel::circulo(0, 0, 96), color(Tono::hex(0xe8c39e))); for (int k = 0; k < 6; ++k) p.forma(Pincel::circulo(std::cos(k) * 50, std::sin(k * 2) * 50, 12), color(Tono::hex(0x6b4a44))); break;  // cookie
+        default: p.forma(Pincel::elipse(0, 40, 90, 40), color(t)); p.forma(Pincel::rect(-80, -10, 160, 24, 10), color(Tono::hex(0xfff1f6))); p.forma(Pincel::elipse(0, -40, 90, 40), color(t)); break;  // macaron
+    }
+}
+
+void animal(Pincel& p, const Item& it) {
+    const int d = (it.indice + (it.compra ? 4 : 0)) % 8;
+    Tono t = it.compra ? pastel(it.indice + 3) : std::vector<Tono>{Tono::hex(0xfff1e0), Tono::hex(0xe8c39e), Tono::hex(0xffffff), Tono::hex(0xc9a27e),
+                                                                    Tono::hex(0xfff1a8), Tono::hex(0xa7dff9), Tono::hex(0xb9f2c9), Tono::hex(0xffd6c9)}[d];
+    if (!it.compra && it.indice >= 8) t = t.mezcla(pastel(it.indice), 0.4);
+    p.setGrosor(6);
+    // Ears behind the head, then the body and head, then the face.
+    auto orejas = [&](int k) {
+        for (double l : {-1.0, 1.0}) {
+            if (k == 0) p.forma(Pincel::poligono({{l * 40, 80}, {l * 86, 118}, {l * 96, 50}}), color(t));
+            if (k == 1) p.forma(Pincel::elipse(l * 80, 40, 30, 60), color(t));
+            if (k == 2) p.forma(Pincel::elipse(l * 30, 90, 20, 34), color(t));
+            if (k == 3) p.forma(Pincel::circulo(l * 70, 90, 30), color(t));
+        }
+    };
+    const int forma = d % 4;
+    if (d != 4 && d != 5) orejas(forma);
+    if (d == 5) p.forma(Pincel::poligono({{90, -30}, {140, 20}, {140, -80}}), color(t));  // fish tail
+    p.forma(Pincel::elipse(0, -50, 90, 60), color(t));
+    p.forma(Pincel::elipse(0, 30, d == 5 ? 90 : 100, d == 5 ? 70 : 84), color(t));
+    if (d == 4) p.forma(Pincel::poligono({{-14, 30}, {14, 30}, {0, 10}}), color(Tono::hex(0xffb347)));  // beak
+    for (double l : {-1.0, 1.0}) {
+        p.pintar(Pincel::elipse(l * 36, 40, 10, 13), Tono::hex(0x2a1626), Pincel::TODAS);
+        p.pintar(Pincel::circulo(l * 36 - 3, 45, 4), Tono::hex(0xffffff), Pincel::TODAS);
+        p.pintar(Pincel::elipse(l * 56, 14, 14, 8), Tono::hex(0xff9ab0, 0.6), Pincel::TODAS);
+    }
+    if (d != 4) p.trazar(Pincel::abierta({{-12, 10}, {0, 2}, {12, 10}}), 4, Pincel::TODAS);
+}
+
+void fondo(Pincel& p, const Item& it) {
+    cairo_t* cr = p.cr();
+    const int d = it.indice % 5;
+    Azar az = it.azar();
+    auto gradiente = [&](Tono a, Tono b) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 960, 0, -960);
+        cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, -540, -960, 1080, 1920);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    Tono tinte = pastel(it.indice / 5 + d);
+    Pincel::Estilo e = color(Tono::hex(0xffffff));
+    e.grosor = 5;
+    switch (d) {
+        case 0: {  // a room
+            gradiente(tinte.mezcla(Tono::hex(0xffffff), 0.55), tinte.mezcla(Tono::hex(0xffffff), 0.3));
+            for (int k = -6; k <= 6; ++k) p.pintar(Pincel::rect(k * 90.0 - 8, -960, 16, 1920), Tono::hex(0xffffff, 0.25), Pincel::TODAS);
+            p.forma(Pincel::rect(-300, 120, 600, 520, 20), color(Tono::hex(0xe8c39e)));
+            p.forma(Pincel::rect(-270, 150, 540, 460, 10), color(Tono::hex(0xcdeeff)));
+            p.forma(Pincel::curva({{-180, 500}, {-120, 560}, {-40, 540}, {0, 500}}), color(Tono::hex(0xffffff)));
+            p.pintar(Pincel::rect(-540, -960, 1080, 560), Tono::hex(0xe8c39e), Pincel::TODAS);
+            p.forma(Pincel::rect(260, -400, 220, 420, 14), color(tinte));
+            break;
+        }
+        case 1: {  // sky
+            gradiente(Tono::hex(0xffe9f2), Tono::hex(0xaee0ff));
+            p.forma(Pincel::circulo(280, 640, 110), color(Tono::hex(0xfff1a8)));
+            for (int k = 0; k < 6; ++k) {
+                double x = az.entre(-500, 500), y = az.entre(-400, 800), s = az.entre(0.7, 1.4);
+                p.forma(Pincel::curva({{x - 120 * s, y}, {x - 80 * s, y + 50 * s}, {x, y + 80 * s}, {x + 90 * s, y + 50 * s}, {x + 130 * s, y}}), color(Tono::hex(0xffffff)));
+            }
+            break;
+        }
+        case 2: {  // street
+            gradiente(Tono::hex(0xfff3e3), Tono::hex(0xbfe3ff));
+            for (int k = 0; k < 5; ++k) {
+                double x = -540 + k * 230, h = az.entre(500, 1000);
+                p.forma(Pincel::rect(x, -500, 210, h, 8), color(pastel(k + it.indice)));
+                for (int f = 0; f < 4; ++f)
+                    for (int c = 0; c < 2; ++c) p.forma(Pincel::rect(x + 30 + c * 90, -440 + f * 110, 56, 70, 6), color(Tono::hex(0xfff9d6)));
+            }
+            p.pintar(Pincel::rect(-540, -960, 1080, 460), Tono::hex(0xd9d4e6), Pincel::TODAS);
+            break;
+        }
+        case 3: {  // fantasy night: castle under the stars
+            gradiente(Tono::hex(0xc7b6ff), Tono::hex(0x5e5fa8));
+            for (int k = 0; k < 40; ++k) p.pintar(Pincel::estrella(az.entre(-540, 540), az.entre(-100, 960), az.entre(5, 12), 3, 4), Tono::hex(0xffffff, 0.9), Pincel::TODAS);
+            p.forma(Pincel::rect(-200, -400, 400, 500, 6), color(Tono::hex(0xe6defa)));
+            for (double x : {-200.0, 120.0}) {
+                p.forma(Pincel::rect(x, -400, 80, 700, 6), color(Tono::hex(0xe6defa)));
+                p.forma(Pincel::poligono({{x - 20, 300}, {x + 100, 300}, {x + 40, 460}}), color(tinte));
+            }
+            p.pintar(Pincel::rect(-540, -960, 1080, 560), Tono::hex(0x8fcf9f), Pincel::TODAS);
+            break;
+        }
+        default: {  // park
+            gradiente(Tono::hex(0xf3fff0), Tono::hex(0xb8e6ff));
+            p.pintar(Pincel::curva({{-600, -300}, {-200, -200}, {200, -260}, {600, -180}, {600, -1000}, {-600, -1000}}), Tono::hex(0xa9e3a0), Pincel::TODAS);
+            for (int k = 0; k < 4; ++k) {
+                double x = -420 + k * 280 + az.entre(-40, 40);
+                p.forma(Pincel::rect(x - 20, -260, 40, 220, 8), color(Tono::hex(0xc9a27e)));
+                p.forma(Pincel::circulo(x, 20, 130), color(Tono::hex(0x8fd69a)));
+            }
+            break;
+        }
+    }
+}
+
+void piso(Pincel& p, const Item& it) {
+    const int d = it.indice % 5;
+    Tono t = pastel(it.indice / 5 * 3 + d);
+    Pincel::Estilo e;
+    e.relleno = t.mezcla(Tono::hex(0xffffff), 0.3);
+    e.grosor = 4;
+    e.brillo = 0;
+    e.sombraX = 0;
+    e.sombraY = -12;
+    p.forma(Pincel::rect(-540, -250, 1080, 500), e);
+    switch (d) {
+        case 0: for (int k = 1; k < 5; ++k) p.trazar(Pincel::abierta({{-540, -250 + k * 100.0}, {540, -250 + k * 100.0}}), 4, Pincel::TODAS, Tono::hex(0x4a2a26, 0.5)); break;  // planks
+        case 1: for (int k = -5; k <= 5; ++k) p.trazar(Pincel::abierta({{k * 100.0, 250}, {k * 180.0, -250}}), 4, Pincel::TODAS, Tono::hex(0x4a2a26, 0.4)); break;  // tiles
+        case 2: for (int k = 0; k < 60; ++k) p.trazar(Pincel::abierta({{-530 + k * 18.0, 250}, {-524 + k * 18.0, 270}}), 5, Pincel::TODAS, Tono::hex(0x6fbf73)); break;  // grass edge
+        case 3: p.pintar(Pincel::elipse(0, 0, 420, 160), Tono::hex(0xffffff, 0.5), Pincel::TODAS); break;  // rug
+        default: for (int k = 0; k < 30; ++k) p.pintar(Pincel::circulo(-500 + (k * 37) % 1000, -220 + (k * 53) % 440, 6), Tono::hex(0xffffff, 0.6), Pincel::TODAS); break;  // sand
+    }
+}
+
+void texto(Pincel& p, const Item& it) {
+    const int d = it.indice % 6;
+    Pincel::Estilo e = color(it.indice < 6 ? Tono::hex(0xffffff) : pastel(it.indice).mezcla(Tono::hex(0xffffff), 0.6));
+    e.grosor = 7;
+    e.brillo = 0;
+    e.sombraX = 0;
+    e.sombraY = -8;
+    switch (d) {
+        case 0: p.forma(Pincel::rect(-280, -130, 560, 260, 50), e); break;
+        case 1: p.forma(Pincel::curva({{-280, 0}, {-200, 120}, {0, 140}, {200, 120}, {280, 0}, {200, -120}, {-100, -130}, {-160, -180}, {-170, -110}, {-240, -80}}), e); break;
+        case 2: p.forma(Pincel::estrella(0, 0, 290, 200, 14), e); break;
+        case 3:
+            p.forma(Pincel::elipse(0, 0, 280, 130), e);
+            p.forma(Pincel::circulo(-220, -140, 22), e);
+            p.forma(Pincel::circulo(-260, -175, 12), e);
+            break;
+        case 4: p.forma(Pincel::rect(-260, -120, 520, 240, 6), e); for (double l : {-1.0, 1.0}) p.forma(Pincel::elipse(l * 260, 0, 24, 130), e); break;  // scroll
+        default: p.forma(Pincel::corazon(0, 0, 200), e); break;
+    }
+}
+
+}  // namespace
+
+void registrarDecoracion(Catalogo& k) {
+    auto agregar = [&](const char* hoja, int n, int compra, DibujoItem d, Marco m, double ppu, int laminas) {
+        Categoria c;
+        c.hoja = hoja;
+        c.cantidad = n;
+        c.compra = compra;
+        c.dibujo = std::move(d);
+        c.enFigura = false;
+        c.marco = m;
+        c.ppuSalida = ppu;
+        if (laminas) c.laminas = [laminas](const Item&) { return laminas; };
+        k.agregar(std::move(c));
+    };
+    const Marco pegatina{-128, -128, 128, 128, 1};
+    agregar("sticker", 24, 0, sticker, pegatina, 256, 0);
+    agregar("extra", 24, 0, extra, pegatina, 256, 0);
+    agregar("muebles", 24, 0, muebles, pegatina, 256, 0);
+    agregar("comida", 24, 0, comida, pegatina, 256, 1);
+    agregar("animal", 24, 10, animal, pegatina, 256, 0);
+    agregar("fondo", 20, 0, fondo, Marco{-540, -960, 540, 960, 1}, 0, 0);
+    agregar("piso", 20, 0, piso, Marco{-540, -280, 540, 280, 1}, 0, 0);
+    Categoria t;
+    t.hoja = "texto";
+    t.cantidad = 12;
+    t.dibujo = texto;
+    t.enFigura = false;
+    t.marco = Marco{-300, -200, 300, 200, 1};
+    t.nombreSimple = true;
+    t.laminas = [](const Item&) { return 1; };
+    k.agregar(std::move(t));
+}
+
+}  // namespace lirabelle
