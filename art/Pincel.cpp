@@ -101,6 +101,15 @@ void Pincel::trazar(const Camino& c, double ancho, int enCapa, const Tono& t) {
     cairo_stroke(cr_);
 }
 
+void Pincel::dentro(const Camino& c, const std::function<void()>& f) {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    c(cr_);
+    cairo_clip(cr_);
+    f();
+    cairo_restore(cr_);
+}
+
 void Pincel::borrar(const Camino& c, int enCapa) {
     if (!dibuja(enCapa)) return;
     cairo_save(cr_);

@@ -72,6 +72,8 @@ public:
     // An open stroke on one layer (folds, lashes, stitching); ink by default.
     void trazar(const Camino& c, double ancho, int enCapa, const Tono& t = TINTA);
     void linea(const Camino& c, double ancho = 0) { trazar(c, ancho > 0 ? ancho : grosor_, 1, TINTA); }
+    // Runs `f` with drawing clipped to the inside of `c` (stripes and patterns on a shape).
+    void dentro(const Camino& c, const std::function<void()>& f);
     // Erases on the current picture what lies inside the path (cut-outs).
     void borrar(const Camino& c, int enCapa);
 

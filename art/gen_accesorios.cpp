@@ -196,8 +196,9 @@ void bufanda(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 1 : 0)) % 6;
     // The wrap around the neck, then the hanging ends.
-    p.forma(Pincel::curva({{o.x - 90, o.y + 10}, {o.x - 60, o.y + 56}, {o.x + 60, o.y + 56}, {o.x + 90, o.y + 10},
-                           {o.x + 60, o.y - 34}, {o.x - 60, o.y - 34}}), base());
+    Camino vuelta = Pincel::curva({{o.x - 90, o.y + 10}, {o.x - 60, o.y + 56}, {o.x + 60, o.y + 56}, {o.x + 90, o.y + 10},
+                                   {o.x + 60, o.y - 34}, {o.x - 60, o.y - 34}});
+    p.forma(vuelta, base());
     switch (estilo) {
         case 0: p.forma(Pincel::rect(o.x + 20, o.y - 200, 54, 190, 10), base()); break;
         case 1: p.forma(Pincel::rect(o.x - 70, o.y - 230, 50, 210, 10), base()); p.forma(Pincel::rect(o.x + 10, o.y - 180, 50, 160, 10), base()); break;
@@ -206,7 +207,7 @@ void bufanda(Pincel& p, const Item& it) {
         case 4: for (int k = 0; k < 6; ++k) p.formaEn(Pincel::circulo(o.x - 80 + k * 32.0, o.y - 24, 20), 0); break;  // fur
         default: p.forma(Pincel::curva({{o.x + 30, o.y - 10}, {o.x + 80, o.y - 180}, {o.x + 110, o.y - 170}, {o.x + 60, o.y - 10}}), base()); break;
     }
-    for (int k = 0; k < 3; ++k) p.pintar(Pincel::rect(o.x - 90, o.y + 32 - k * 26.0, 180, 8), Tono::hex(0xffffff, 0.5), 1);
+    if (it.indice % 2) p.dentro(vuelta, [&] { for (int k = 0; k < 3; ++k) p.pintar(Pincel::rect(o.x - 90, o.y + 32 - k * 26.0, 180, 8), Tono::hex(0xffffff, 0.5), 1); });
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void cabelloAtras(Pincel& p, const Item& it) {
         return;
     }
     // The mass of the hair, ending in lock tips.
-    const int puntas = 6 + az.entero(4);
+    const int puntas = 6 + 2 * az.entero(2);
     std::vector<Punto> borde = {{o.x - ancho + 10, o.y + 120}, {o.x - 110, o.y + 190}, {o.x, o.y + 206},
                                 {o.x + 110, o.y + 190}, {o.x + ancho - 10, o.y + 120}, {o.x + ancho, o.y - 20}};
     double vuelo = estilo == 1 ? 60 : (estilo == 2 ? 20 : 30);
@@ -133,13 +133,14 @@ void colitas(Pincel& p, const Item& it) {
                 p.mechon({raiz.x + l * 10, raiz.y}, {o.x + l * 210, o.y + 150 - largo}, 70, l * 30);
                 break;
             case 1:  // drills
-                for (int k = 0; k < 5; ++k)
-                    p.forma(Pincel::elipse(o.x + l * (215 + k * 4), o.y + 60 - k * largo / 6, 50 - k * 6, 34), estiloPelo());
+                for (int k = 0, n = static_cast<int>(largo / 52); k < n; ++k)
+                    p.forma(Pincel::elipse(o.x + l * (215 + k * 3), o.y + 60 - k * 52, 52 - k * 30.0 / n, 36), estiloPelo());
                 break;
             case 2:  // braids
-                for (int k = 0; k < 6; ++k)
-                    p.forma(Pincel::elipse(o.x + l * 200, o.y + 70 - k * largo / 7, 34, 28), estiloPelo());
-                p.mechon({o.x + l * 200, o.y + 70 - 6 * largo / 7 + 10}, {o.x + l * 206, o.y - 20 - largo}, 40, l * 6);
+                for (int k = 0, n = static_cast<int>(largo / 44); k < n; ++k) {
+                    p.forma(Pincel::elipse(o.x + l * 200, o.y + 70 - k * 44, 34, 28), estiloPelo());
+                    if (k == n - 1) p.mechon({o.x + l * 200, o.y + 60 - k * 44}, {o.x + l * 206, o.y - 40 - k * 44}, 40, l * 6);
+                }
                 break;
             case 3:  // buns
                 p.forma(Pincel::circulo(o.x + l * 150, o.y + 170, 62), estiloPelo());
@@ -152,7 +153,7 @@ void colitas(Pincel& p, const Item& it) {
                 p.mechon({raiz.x, raiz.y + 40}, {o.x + l * 300, o.y + 40 - largo}, 130, l * 90);
                 break;
         }
-        if (estilo != 3) p.forma(Pincel::circulo(raiz.x + l * 8, raiz.y - 10, 16), lazo);
+        if (estilo != 3) p.forma(Pincel::circulo(raiz.x + l * 22, raiz.y - 14, 17), lazo);
     }
 }
 
@@ -222,7 +223,7 @@ void cuernos(Pincel& p, const Item& it) {
 void alas(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 1 : 0)) % 6;
-    const double s = 0.8 + (it.indice / 6) * 0.12;
+    const double s = 0.8 + (it.indice / 6) * 0.1;
     Pincel::Estilo e;
     e.relleno = Tono::hex(0xfbf8f5);
     e.sombraX = 6;

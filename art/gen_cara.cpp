@@ -183,7 +183,7 @@ void boca(Pincel& p, const Item& it) {
     const double x = it.o.x, y = it.o.y;
     Azar az = it.azar();
     const int f = (it.indice + (it.compra ? 11 : 0)) % 16;
-    const double s = 1 + (it.indice / 16) * 0.12 + (it.compra ? 0.2 : 0);
+    const double s = 1.25 + (it.indice / 16) * 0.15 + (it.compra ? 0.2 : 0);
     auto abierta = [&](const std::vector<Punto>& pts, bool lengua, bool dientes) {
         std::vector<Punto> q;
         for (Punto a : pts) q.push_back({x + a.x * s, y + a.y * s});

@@ -98,7 +98,7 @@ void camiseta(Pincel& p, const Item& it) {
         case 3: p.pliegue({-80, 480}, {80, 480}, 0); break;
         case 4: p.pliegue({-30, 600}, {-60, 520}, 6); break;
         case 5: p.formaEn(Pincel::rect(-56, bajo + 16, 112, 54, 14), 1); break;  // pocket
-        case 6: for (int k = 0; k < 4; ++k) p.pintar(Pincel::rect(-110, 560.0 - k * 50, 220, 16), Tono::hex(0x9fc4ff, 0.55), 1); break;
+        case 6: p.dentro(c, [&] { for (int k = 0; k < 4; ++k) p.pintar(Pincel::rect(-120, 560.0 - k * 50, 240, 16), Tono::hex(0x9fc4ff, 0.55), 1); }); break;
         case 7: for (int k = -2; k <= 2; ++k) p.pliegue({k * 12.0, 640}, {k * 12.0, 610}, 0); break;
         default: p.formaEn(Pincel::curva({{-104, 600}, {0, 585}, {104, 600}, {100, 560}, {0, 548}, {-100, 560}}), 1, BLANCO); break;
     }
@@ -122,30 +122,42 @@ void corset(Pincel& p, const Item& it) {
 }
 
 // A skirt from the waist, `largo` down, with a flare; folds give it shape.
-void falda(Pincel& p, double cintura, double largo, double vuelo, int estilo, int capa = 0) {
+Camino falda(Pincel& p, double cintura, double largo, double vuelo, int estilo, int capa = 0) {
     double y0 = 436, y1 = y0 - largo;
-    std::vector<Punto> q = {{-cintura, y0}, {cintura, y0}, {cintura + vuelo * 0.6, (y0 + y1) / 2}};
+    const double c = cintura, v = vuelo;
     const int ondas = estilo == 2 ? 8 : 0;
-    if (ondas) {
-        for (int k = 0; k <= ondas; ++k) {
-            double t = double(k) / ondas;
-            q.push_back({(cintura + vuelo) * (1 - 2 * t), y1 + (k % 2 ? 14 : -6)});
+    const bool recta = estilo == 1;
+    Camino forma = [=](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, -c, y0);
+        cairo_line_to(cr, c, y0);
+        if (recta) cairo_line_to(cr, c + v, y1);
+        else cairo_curve_to(cr, c + v * 0.15, y0 - largo * 0.35, c + v * 0.95, y1 + largo * 0.3, c + v, y1);
+        if (ondas) {
+            for (int k = 0; k < ondas; ++k) {
+                double xa = (c + v) * (1 - 2.0 * k / ondas), xb = (c + v) * (1 - 2.0 * (k + 1) / ondas);
+                cairo_curve_to(cr, xa, y1 - 18, xb, y1 - 18, xb, y1);
+            }
+        } else if (recta) {
+            cairo_line_to(cr, -(c + v), y1);
+        } else {
+            double caida = estilo == 4 ? 30 : 10;
+            cairo_curve_to(cr, (c + v) * 0.5, y1 - caida, -(c + v) * 0.5, y1 - caida, -(c + v), y1);
         }
-    } else {
-        q.push_back({cintura + vuelo, y1});
-        q.push_back({0, y1 - (estilo == 4 ? 30 : 8)});
-        q.push_back({-(cintura + vuelo), y1});
-    }
-    q.push_back({-(cintura + vuelo * 0.6), (y0 + y1) / 2});
+        if (recta) cairo_line_to(cr, -c, y0);
+        else cairo_curve_to(cr, -(c + v * 0.95), y1 + largo * 0.3, -(c + v * 0.15), y0 - largo * 0.35, -c, y0);
+        cairo_close_path(cr);
+    };
     Pincel::Estilo e = tela(capa);
-    p.forma(estilo == 1 ? Pincel::poligono(q) : Pincel::curva(q), e);
-    int pliegues = estilo == 1 ? 6 : 3;
+    p.forma(forma, e);
+    int pliegues = recta ? 6 : 3;
     for (int k = 1; k < pliegues; ++k) {
         double t = double(k) / pliegues;
         double xa = -cintura + 2 * cintura * t, xb = -(cintura + vuelo) + 2 * (cintura + vuelo) * t;
         p.pliegue({xa, y0 - 20}, {xb, y1 + 10}, 0);
     }
     p.formaEn(Pincel::rect(-cintura - 2, y0 - 18, 2 * cintura + 4, 24, 6), capa == 0 ? 1 : capa, Tono::hex(0xffffff));
+    return forma;
 }
 
 void faldaCorta(Pincel& p, const Item& it) {
@@ -162,8 +174,8 @@ void faldaCorta(Pincel& p, const Item& it) {
 void faldaLarga(Pincel& p, const Item& it) {
     const int estilo = it.indice % 5;
     double largo = 420 + (it.indice % 3) * 40, vuelo = 80 + (it.indice / 5) * 25;
-    falda(p, 90, largo, vuelo, estilo == 2 ? 2 : (estilo == 1 ? 1 : 0));
-    if (estilo == 3) for (int k = 0; k < 3; ++k) p.pintar(Pincel::rect(-300, 436 - largo + 30 + k * 26.0, 600, 10), Tono::hex(0xffffff, 0.6), 1);
+    Camino forma = falda(p, 90, largo, vuelo, estilo == 2 ? 2 : (estilo == 1 ? 1 : 0));
+    if (estilo == 3) p.dentro(forma, [&] { for (int k = 0; k < 3; ++k) p.pintar(Pincel::rect(-300, 436 - largo + 30 + k * 26.0, 600, 10), Tono::hex(0xffffff, 0.6), 1); });
     if (estilo == 4) p.formaEn(Pincel::curva({{-(90 + vuelo), 436 - largo + 40}, {0, 436 - largo + 20}, {90 + vuelo, 436 - largo + 40}, {90 + vuelo + 6, 436 - largo - 4}, {0, 436 - largo - 20}, {-(90 + vuelo + 6), 436 - largo - 4}}), 1, BLANCO);
 }
 
@@ -227,33 +239,43 @@ void manga(Pincel& p, const Item& it) {
     std::vector<Punto> q = {{-80, 612}, {-110 - ext * 0.3, 600}, {-122 - ext, 550}, {a0 - 8 - ext, fin}, {b0 + 6, fin - 4},
                             {-86, 530}, {-78, 590}};
     Camino c = (estilo == 1 || estilo == 6) ? Pincel::curva(q) : Pincel::poligono(q);
-    p.forma(Pincel::curva(q), tela());
+    Camino forma = Pincel::curva(q);
+    p.forma(forma, tela());
     (void)c;
     p.pliegue({-100, 580}, {(a0 + b0) / 2, fin + 30}, 6);
     if (estilo == 3 || estilo == 7) p.formaEn(Pincel::rect(a0 - 8, fin - 6, (b0 - a0) + 16, 24, 6), 1, BLANCO);  // cuff
     if (estilo == 5) for (int k = 0; k < 4; ++k) p.formaEn(Pincel::circulo(a0 + k * 10.0, fin - 4, 7), 1, BLANCO);  // lace
-    if (estilo == 7) for (int k = 0; k < 4; ++k) p.pintar(Pincel::rect(-160, 560.0 - k * 44, 100, 12), Tono::hex(0xffffff, 0.6), 1);
+    if (estilo == 7) p.dentro(forma, [&] { for (int k = 0; k < 4; ++k) p.pintar(Pincel::rect(-160, 560.0 - k * 44, 100, 12), Tono::hex(0xffffff, 0.6), 1); });
     if (estilo == 6) p.formaEn(Pincel::rect(a0 - 6, fin - 4, (b0 - a0) + 12, 14, 6), 1, ROSA);
 }
 
 void sueter(Pincel& p, const Item& it) {
-    const int estilo = (it.indice + (it.compra ? 2 : 0)) % 6;
-    double bajo = 350;
+    const int estilo = (it.indice + (it.compra ? 2 : 0)) % 8;
+    const bool holgado = (it.indice / 8) % 2 == 1;
+    double bajo = estilo == 7 ? 462 : (holgado ? 300 : 350);
+    double puno = holgado ? 372 : 384;
+    if (estilo == 6) p.forma(Pincel::curva({{-80, 596}, {-92, 668}, {0, 690}, {92, 668}, {80, 596}}), tela());  // hood
     for (double l : {-1.0, 1.0}) {  // both sleeves, long
         if (estilo == 4) break;     // vest
-        std::vector<Punto> q = {{l * 80, 616}, {l * 118, 600}, {l * 138, 520}, {l * 148, 384}, {l * 96, 378}, {l * 92, 520}};
+        std::vector<Punto> q = {{l * 80, 616}, {l * 118, 600}, {l * (holgado ? 146 : 138), 520}, {l * 150, puno}, {l * 96, puno - 6}, {l * 92, 520}};
         p.forma(Pincel::curva(q), tela());
-        p.formaEn(Pincel::rect(l > 0 ? 94 : -150, 368, 56, 24, 8), 1, Pincel::BASE);
+        p.formaEn(Pincel::rect(l > 0 ? 94 : -152, puno - 14, 58, 24, 8), 1, Pincel::BASE);
         p.pliegue({l * 112, 560}, {l * 124, 440}, l * 6);
     }
-    p.forma(torso(estilo == 2 ? 640 : 610, 116, bajo, 18, estilo == 1 ? 1 : 0), tela());
-    p.formaEn(Pincel::rect(-118, bajo - 6, 236, 28, 8), 1, Pincel::BASE);  // ribbed hem
+    p.forma(torso(estilo == 1 || estilo == 3 ? 560 : 610, 116, bajo, holgado ? 36 : 18, estilo == 1 ? 1 : 0), tela());
+    p.formaEn(Pincel::rect(-118 - (holgado ? 18 : 0), bajo - 6, 236 + (holgado ? 36 : 0), 28, 8), 1, Pincel::BASE);  // ribbed hem
     for (int k = -5; k <= 5; ++k) p.pliegue({k * 20.0, bajo + 18}, {k * 20.0, bajo - 2}, 0);
-    if (estilo == 3) {  // cardigan: open front
-        p.linea(Pincel::abierta({{0, 600}, {0, bajo}}), 3);
-        botones(p, 12, 560, 5, 40);
+    switch (estilo) {
+        case 2: p.formaEn(Pincel::rect(-38, 598, 76, 48, 14), 1, Pincel::BASE);  // turtleneck
+            for (int k = -2; k <= 2; ++k) p.pliegue({k * 12.0, 640}, {k * 12.0, 604}, 0);
+            break;
+        case 3: p.linea(Pincel::abierta({{0, 560}, {0, bajo}}), 3); botones(p, 12, 530, 4, 40); break;  // cardigan
+        case 4: p.linea(Pincel::abierta({{-40, 610}, {0, 540}, {40, 610}}), 3); break;  // vest
+        case 5: for (int k = 0; k < 3; ++k) motivo(p, 5 + k + it.indice, -50 + k * 50, 470, 0.9); break;
+        case 6: p.formaEn(Pincel::rect(-60, bajo + 26, 120, 56, 16), 1, Pincel::BASE); break;  // pocket
+        case 7: p.pliegue({-60, 500}, {60, 500}, 0); break;
+        default: p.formaEn(Pincel::curva({{-40, 612}, {0, 596}, {40, 612}, {36, 600}, {0, 584}, {-36, 600}}), 1, Pincel::BASE); break;
     }
-    if (estilo == 5) for (int k = 0; k < 3; ++k) motivo(p, 5 + k, -50 + k * 50, 470, 0.7);
     if (it.compra) motivo(p, it.indice / 5 + 1, 40, 520, 1.1);
 }
 
@@ -264,8 +286,9 @@ void calcetines(Pincel& p, const Item& it) {
     for (double l : {-1.0, 1.0}) {
         std::vector<Punto> q = {{l * 8, top}, {l * (top > 200 ? 82 : (top > 100 ? 66 : 58)), top}, {l * 60, -96}, {l * 68, -118},
                                 {l * 60, -134}, {l * 12, -134}, {l * 6, -112}};
-        p.forma(Pincel::curva(q), tela());
-        if (estilo == 3) for (int k = 0; k < 5; ++k) p.pintar(Pincel::rect(l > 0 ? 4 : -90, top - 30 - k * 50.0, 86, 18), Tono::hex(0xffffff, 0.65), 1);
+        Camino media = Pincel::curva(q);
+        p.forma(media, tela());
+        if (estilo == 3) p.dentro(media, [&] { for (int k = 0; k < 8; ++k) p.pintar(Pincel::rect(l > 0 ? 4 : -90, top - 30 - k * 50.0, 86, 18), Tono::hex(0xffffff, 0.65), 1); });
         if (estilo == 4 || estilo == 5) for (int k = 0; k < 4; ++k) p.formaEn(Pincel::circulo(l * (16 + k * 16), top, 9), 1, BLANCO);
         p.formaEn(Pincel::rect(l > 0 ? 8 : -88, top - 14, 80, 16, 6), 1, Pincel::BASE);
     }
