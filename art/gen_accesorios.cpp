@@ -24,7 +24,10 @@ Pincel::Estilo base(int capa = 0, Tono t = Pincel::BASE) {
 
 void gorro(Pincel& p, const Item& it) {
     const Punto o = it.o;  // the head's centre
-    const int estilo = (it.indice + (it.compra ? 5 : 0)) % 12;
+    // Locked hats follow the packs: victorian, nurse, spikes, pastel, oriental, hidden, seasonal.
+    static const int temas[40] = {6, 4, 6, 0, 4, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 3, 3, 3, 3, 3,
+                                  4, 0, 5, 4, 9, 7, 7, 0, 7, 7, 5, 5, 1, 5, 1, 5, 2, 7, 8, 4};
+    const int estilo = it.compra ? temas[it.indice % 40] : it.indice % 12;
     const double s = 1 + ((it.indice / 12) % 3) * 0.06;
     auto P = [&](double x, double y) { return Punto{o.x + x * s, o.y + y}; };
     switch (estilo) {
@@ -41,8 +44,9 @@ void gorro(Pincel& p, const Item& it) {
             p.forma(Pincel::curva({P(-130, 140), P(-40, 300), P(60, 400), P(40, 300), P(130, 140)}), base());
             p.formaEn(Pincel::rect(o.x - 128, o.y + 140, 256, 30, 8), 1, ROSA);
             break;
-        case 3: {  // crown
-            std::vector<Punto> q = {P(-110, 170), P(-110, 240), P(-60, 200), P(0, 260), P(60, 200), P(110, 240), P(110, 170)};
+        case 3: {  // crown, spiked in the locked set
+            double pico = it.compra ? 60 : 0;
+            std::vector<Punto> q = {P(-110, 170), P(-110, 240 + pico), P(-60, 200), P(0, 260 + pico), P(60, 200), P(110, 240 + pico), P(110, 170)};
             p.forma(Pincel::poligono(q), base());
             for (int k = -1; k <= 1; ++k) p.formaEn(Pincel::circulo(o.x + k * 55, o.y + 190, 10), 1, GEMA);
             break;

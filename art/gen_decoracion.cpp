@@ -192,6 +192,7 @@ void animal(Pincel& p, const Item& it) {
 void fondo(Pincel& p, const Item& it) {
     cairo_t* cr = p.cr();
     const int d = it.indice % 5;
+    const int v = it.indice / 5;  // the variant of the scene
     Azar az = it.azar();
     auto gradiente = [&](Tono a, Tono b) {
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 960, 0, -960);
@@ -213,12 +214,27 @@ void fondo(Pincel& p, const Item& it) {
             p.forma(Pincel::rect(-270, 150, 540, 460, 10), color(Tono::hex(0xcdeeff)));
             p.forma(Pincel::curva({{-180, 500}, {-120, 560}, {-40, 540}, {0, 500}}), color(Tono::hex(0xffffff)));
             p.pintar(Pincel::rect(-540, -960, 1080, 560), Tono::hex(0xe8c39e), Pincel::TODAS);
-            p.forma(Pincel::rect(260, -400, 220, 420, 14), color(tinte));
+            if (v % 2 == 0) p.forma(Pincel::rect(260, -400, 220, 420, 14), color(tinte));
+            else for (int k = 0; k < 3; ++k) p.forma(Pincel::rect(-480, -300 + k * 150.0, 300, 20, 4), color(Tono::hex(0xe8c39e)));
+            if (v >= 2) for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 300, 660}, {l * 250, 400}, {l * 300, 100}, {l * 350, 100}, {l * 340, 660}}), color(Tono::hex(0xffb7cf)));
+            if (v == 3) p.forma(Pincel::elipse(0, -700, 380, 110), color(tinte.mezcla(Tono::hex(0xffffff), 0.3)));
             break;
         }
         case 1: {  // sky
-            gradiente(Tono::hex(0xffe9f2), Tono::hex(0xaee0ff));
+            gradiente(v == 1 ? Tono::hex(0xffb59e) : (v == 3 ? Tono::hex(0x3d3f7a) : Tono::hex(0xaee0ff)), v == 1 ? Tono::hex(0xfff1c9) : (v == 3 ? Tono::hex(0x9a8fd6) : Tono::hex(0xffe9f2)));
+            if (v == 3) {
+                for (int k = 0; k < 50; ++k) p.pintar(Pincel::estrella(az.entre(-540, 540), az.entre(-960, 960), az.entre(5, 12), 3, 4), Tono::hex(0xffffff, 0.9), Pincel::TODAS);
+            }
             p.forma(Pincel::circulo(280, 640, 110), color(Tono::hex(0xfff1a8)));
+            if (v == 1)
+                for (int k = 0; k < 5; ++k)
+                    p.trazar([k](cairo_t* cr) { cairo_arc(cr, 0, -700, 700 - k * 34, 0.15 * M_PI, 0.85 * M_PI); }, 34, Pincel::TODAS, PASTEL[k].alfa(0.8));
+            if (v == 2)
+                for (int k = 0; k < 4; ++k) {
+                    double x = -400 + k * 260, y = az.entre(-200, 500);
+                    p.forma(Pincel::elipse(x, y, 60, 76), color(PASTEL[k + 1]));
+                    p.trazar(Pincel::abierta({{x, y - 76}, {x - 10, y - 180}}), 4, Pincel::TODAS);
+                }
             for (int k = 0; k < 6; ++k) {
                 double x = az.entre(-500, 500), y = az.entre(-400, 800), s = az.entre(0.7, 1.4);
                 p.forma(Pincel::curva({{x - 120 * s, y}, {x - 80 * s, y + 50 * s}, {x, y + 80 * s}, {x + 90 * s, y + 50 * s}, {x + 130 * s, y}}), color(Tono::hex(0xffffff)));
@@ -226,7 +242,7 @@ void fondo(Pincel& p, const Item& it) {
             break;
         }
         case 2: {  // street
-            gradiente(Tono::hex(0xfff3e3), Tono::hex(0xbfe3ff));
+            gradiente(Tono::hex(0xbfe3ff), Tono::hex(0xfff3e3));
             for (int k = 0; k < 5; ++k) {
                 double x = -540 + k * 230, h = az.entre(500, 1000);
                 p.forma(Pincel::rect(x, -500, 210, h, 8), color(pastel(k + it.indice)));
@@ -237,10 +253,14 @@ void fondo(Pincel& p, const Item& it) {
             break;
         }
         case 3: {  // fantasy night: castle under the stars
-            gradiente(Tono::hex(0xc7b6ff), Tono::hex(0x5e5fa8));
+            gradiente(Tono::hex(0x5e5fa8), Tono::hex(0xc7b6ff));
             for (int k = 0; k < 40; ++k) p.pintar(Pincel::estrella(az.entre(-540, 540), az.entre(-100, 960), az.entre(5, 12), 3, 4), Tono::hex(0xffffff, 0.9), Pincel::TODAS);
-            p.forma(Pincel::rect(-200, -400, 400, 500, 6), color(Tono::hex(0xe6defa)));
+            if (v == 1) for (int k = 0; k < 3; ++k) p.forma(Pincel::poligono({{-600 + k * 400.0, -400}, {-300 + k * 400.0, 300.0 + k * 60}, {0 + k * 400.0, -400}}), color(Tono::hex(0xb9a8e8)));
+            if (v == 2) for (int k = 0; k < 3; ++k) p.forma(Pincel::elipse(-300 + k * 300.0, 200.0 + (k % 2) * 260, 120, 40), color(Tono::hex(0xb9f2c9)));
+            if (v == 3) for (int k = 0; k < 3; ++k) { p.forma(Pincel::rect(-340 + k * 300.0, -420, 50, 160, 10), color(Tono::hex(0xfff1e0))); p.forma(Pincel::elipse(-315 + k * 300.0, -260, 120, 70), color(Tono::hex(0xff8fb1))); }
+            if (v == 0) p.forma(Pincel::rect(-200, -400, 400, 500, 6), color(Tono::hex(0xe6defa)));
             for (double x : {-200.0, 120.0}) {
+                if (v != 0) break;
                 p.forma(Pincel::rect(x, -400, 80, 700, 6), color(Tono::hex(0xe6defa)));
                 p.forma(Pincel::poligono({{x - 20, 300}, {x + 100, 300}, {x + 40, 460}}), color(tinte));
             }
@@ -248,13 +268,16 @@ void fondo(Pincel& p, const Item& it) {
             break;
         }
         default: {  // park
-            gradiente(Tono::hex(0xf3fff0), Tono::hex(0xb8e6ff));
+            gradiente(Tono::hex(0xb8e6ff), Tono::hex(0xf3fff0));
             p.pintar(Pincel::curva({{-600, -300}, {-200, -200}, {200, -260}, {600, -180}, {600, -1000}, {-600, -1000}}), Tono::hex(0xa9e3a0), Pincel::TODAS);
             for (int k = 0; k < 4; ++k) {
                 double x = -420 + k * 280 + az.entre(-40, 40);
                 p.forma(Pincel::rect(x - 20, -260, 40, 220, 8), color(Tono::hex(0xc9a27e)));
-                p.forma(Pincel::circulo(x, 20, 130), color(Tono::hex(0x8fd69a)));
+                if (v != 2) p.forma(Pincel::circulo(x, 20, 130), color(Tono::hex(v == 3 ? 0xffc4da : 0x8fd69a)));
+                else p.forma(Pincel::poligono({{x - 140, -60}, {x + 140, -60}, {x, 320}}), color(Tono::hex(0x7cc48e)));
             }
+            if (v == 1) for (int k = 0; k < 24; ++k) p.forma(Pincel::estrella(-520 + k * 45.0, -500 - (k % 3) * 90.0, 18, 9, 5), color(pastel(k)));
+            if (v == 3) p.forma(Pincel::elipse(120, -640, 300, 90), color(Tono::hex(0xa7dff9)));
             break;
         }
     }

@@ -71,9 +71,66 @@ void motivo(Pincel& p, int m, double cx, double cy, double s) {
     }
 }
 
+// The locked shirts come in the packs' themes, by index range.
+int temaCamiseta(int i) {
+    if (i < 5) return 0;    // nurse
+    if (i < 10) return 1;   // spikes
+    if (i < 20) return 2;   // victorian
+    if (i < 25) return 3;   // super pastel
+    if (i < 30) return 4;   // oriental
+    if (i < 35) return 5;   // cyberpunk
+    if (i < 40) return 6;   // hidden
+    return 7 + (i - 40);    // christmas, halloween, summer, easter, valentine
+}
+
+void detallesTema(Pincel& p, int tema, double bajo, int i) {
+    switch (tema) {
+        case 0: motivo(p, 2, 0, 520, 2.0); p.formaEn(Pincel::curva({{-104, 600}, {0, 585}, {104, 600}, {100, 560}, {0, 548}, {-100, 560}}), 1, Tono::hex(0xffffff)); break;
+        case 1:
+            for (double l : {-1.0, 1.0}) {
+                p.formaEn(Pincel::elipse(l * 96, 594, 30, 18), 1, Tono::hex(0x6b6470));
+                for (int k = 0; k < 3; ++k) p.formaEn(Pincel::poligono({{l * (78 + k * 16.0), 604}, {l * (90 + k * 16.0), 604}, {l * (84 + k * 16.0), 634}}), 1, Tono::hex(0xdfe3ea));
+            }
+            break;
+        case 2:  // ruffled jabot and puffed shoulders
+            for (int k = 0; k < 3; ++k) p.formaEn(Pincel::curva({{-26 + k * 4.0, 600 - k * 26.0}, {0, 580 - k * 26.0}, {26 - k * 4.0, 600 - k * 26.0}, {0, 560 - k * 26.0}}), 1, Tono::hex(0xffffff));
+            for (double l : {-1.0, 1.0}) p.formaEn(Pincel::elipse(l * 104, 590, 26, 22), 0);
+            botones(p, 0, 500, 3, 36, Tono::hex(0xf6d77a));
+            (void)i;
+            break;
+        case 3: for (int k = 0; k < 5; ++k) motivo(p, 0, -60 + (k % 3) * 60.0, 540 - (k / 3) * 80.0 - (k % 2) * 20, 0.9);
+            p.formaEn(Pincel::curva({{0, 600}, {-40, 625}, {-40, 580}, {0, 596}, {40, 580}, {40, 625}}), 1, Tono::hex(0xffb7cf));
+            break;
+        case 4:  // crossed collar and a sash
+            p.formaEn(Pincel::poligono({{-34, 630}, {-14, 630}, {40, 520}, {26, 510}}), 1, Tono::hex(0xffffff));
+            p.formaEn(Pincel::rect(-100, 430, 200, 40, 6), 1, Tono::hex(0xff8fb1));
+            break;
+        case 5:
+            p.formaEn(Pincel::rect(-40, 600, 80, 44, 8), 1, Tono::hex(0x3a3448));
+            for (int k = 0; k < 3; ++k) p.trazar(Pincel::abierta({{-100, 560.0 - k * 40}, {-40, 560.0 - k * 40}, {-20, 540.0 - k * 40}, {90, 540.0 - k * 40}}), 5, 1, Tono::hex(0xff4fd8));
+            break;
+        case 6:
+            p.linea(Pincel::abierta({{0, 600}, {0, bajo}}), 3);
+            for (int k = 0; k < 8; ++k) p.linea(Pincel::abierta({{-5, 590.0 - k * 26}, {5, 590.0 - k * 26}}), 2);
+            p.formaEn(Pincel::rect(-70, bajo + 14, 140, 60, 16), 1);
+            break;
+        case 7: p.formaEn(Pincel::rect(-114, bajo - 8, 228, 30, 14), 1, Tono::hex(0xffffff)); p.formaEn(Pincel::circulo(0, 560, 16), 1, Tono::hex(0xf6d77a)); break;
+        case 8: p.formaEn(Pincel::elipse(0, 500, 46, 38), 1, Tono::hex(0xffa24a));
+            p.pintar(Pincel::poligono({{-24, 510}, {-8, 510}, {-16, 526}}), Pincel::TINTA, 1);
+            p.pintar(Pincel::poligono({{24, 510}, {8, 510}, {16, 526}}), Pincel::TINTA, 1);
+            break;
+        case 9: for (int k = 0; k < 4; ++k) { p.formaEn(Pincel::estrella(-60 + k * 40.0, 480 + (k % 2) * 60.0, 22, 12, 6), 1, Tono::hex(0xff8fb1)); p.formaEn(Pincel::circulo(-60 + k * 40.0, 480 + (k % 2) * 60.0, 6), 1, Tono::hex(0xfff1a8)); } break;
+        case 10: for (int k = 0; k < 3; ++k) p.formaEn(Pincel::elipse(-50 + k * 50.0, 500, 18, 24), 1, Tono::hex(k == 1 ? 0xb9f2c9 : 0xc9b6ff)); break;
+        default: motivo(p, 0, 0, 510, 2.4); break;
+    }
+}
+
 void camiseta(Pincel& p, const Item& it) {
     Azar az = it.azar();
-    const int estilo = it.indice % 9;
+    const int tema = it.compra ? temaCamiseta(it.indice) : -1;
+    const int estilos[] = {8, 4, 2, 0, 1, 7, 5, 0, 6, 0, 0, 0};
+    // Within a pack every shirt has a cut of its own; the theme's details mark the pack.
+    const int estilo = it.compra ? (estilos[tema] + it.indice * 2) % 9 : it.indice % 9;
     double bajo = 372 + az.entre(-6, 10), hombro = 110, escote = 606, vuelo = az.entre(0, 16);
     int cuello = 0;
     if (estilo == 3) bajo = 470;            // crop top
@@ -102,7 +159,7 @@ void camiseta(Pincel& p, const Item& it) {
         case 7: for (int k = -2; k <= 2; ++k) p.pliegue({k * 12.0, 640}, {k * 12.0, 610}, 0); break;
         default: p.formaEn(Pincel::curva({{-104, 600}, {0, 585}, {104, 600}, {100, 560}, {0, 548}, {-100, 560}}), 1, BLANCO); break;
     }
-    if (it.compra) motivo(p, it.indice / 5, 0, 510, 1.3);
+    if (it.compra) detallesTema(p, tema, bajo, it.indice);
     else if (it.indice >= 9) motivo(p, it.indice, -40, 540, 0.8);
 }
 

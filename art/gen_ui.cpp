@@ -82,6 +82,7 @@ void simboloCategoria(Pincel& p, int i) {
     Pincel::Estilo e = relleno(Tono::hex(0xffffff), 4);
     Pincel::Estilo c = relleno(PASTEL[i % 8], 4);
     switch (i) {
+        case 0: for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 4, -4}, {l * 30, 30}, {l * 44, 10}, {l * 36, -24}}), c); break;  // wings
         case 1: for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 10, -20}, {l * 34, 30}, {l * 24, -22}}), c); break;  // horns
         case 2: case 3: case 4:  // hair
             p.forma(Pincel::curva({{-34, -10}, {-30, 24}, {0, 38}, {30, 24}, {34, -10}, {20, 0}, {0, 8}, {-20, 0}}), c);
