@@ -258,16 +258,22 @@ void faldilla(Pincel& p, const Item& it) {
 
 void pantalon(Pincel& p, const Item& it) {
     const int estilo = it.indice % 6;
+    const int variante = it.indice / 6;  // straight, flared, cuffed, side stripes
     const double bajos[] = {-96, 280, 120, -96, 200, -60};
     double bajo = bajos[estilo], ancho = estilo == 3 ? 80 : (estilo == 5 ? 70 : 58);
+    if (variante == 1) ancho += bajo < 100 ? 34 : 14;
     for (double l : {-1.0, 1.0}) {
-        std::vector<Punto> q = {{0, 446}, {l * 100, 446}, {l * 102, 360}, {l * (ancho + 18), bajo}, {l * 4, bajo}, {l * 2, 330}};
-        p.forma(Pincel::poligono(q), tela());
+        std::vector<Punto> q = {{l * 2, 446}, {l * 100, 446}, {l * 104, 380}, {l * (ancho + 30), (bajo + 380) / 2},
+                                {l * (ancho + 18), bajo}, {l * 6, bajo}, {l * 8, (bajo + 330) / 2}, {l * 3, 330}};
+        Camino pierna = Pincel::poligono(q);
+        p.forma(pierna, tela());
         p.pliegue({l * 50, 300}, {l * 44, std::max(bajo + 20, 150.0)}, l * 4);
+        if (variante == 2) p.formaEn(Pincel::rect(l > 0 ? 4 : -(ancho + 22), bajo - 4, ancho + 18, 30, 6), 1, Pincel::BASE);
+        if (variante == 3) p.dentro(pierna, [&] { p.pintar(Pincel::rect(l > 0 ? ancho + 2 : -(ancho + 26), bajo, 24, 460), Tono::hex(0xffffff, 0.7), 1); });
     }
-    p.formaEn(Pincel::rect(-102, 420, 204, 28, 6), 1, BLANCO);
+    p.formaEn(Pincel::rect(-104, 420, 208, 28, 6), 1, Tono::hex(0xffffff));
     if (estilo == 4) for (double l : {-1.0, 1.0}) p.formaEn(Pincel::rect(l * 60 - 20, 360, 40, 40, 6), 1);
-    if (it.indice >= 6) botones(p, 0, 434, 1, 0, ORO);
+    if (estilo == 2 || estilo == 5) p.formaEn(Pincel::rect(-6, 420, 12, 28, 3), 1, Tono::hex(0xf6d77a));
 }
 
 void vestido(Pincel& p, const Item& it) {
