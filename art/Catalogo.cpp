@@ -23,3 +23,13 @@ const Categoria* Catalogo::buscar(const std::string& hoja) const {
 }
 
 }  // namespace lirabelle
+
+namespace lirabelle {
+
+Categoria* Catalogo::buscarEditable(const std::string& hoja) {
+    for (Categoria& c : categorias_)
+        if (c.hoja == hoja) return &c;
+    return nullptr;
+}
+
+}  // namespace lirabelle

@@ -41,6 +41,7 @@ struct Categoria {
     Marco marco;
     double ppuSalida = 0;          // 0: the frame's
     bool nombreSimple = false;     // sprites named S_i (text-box frames) instead of S_c_i
+    bool encima = false;           // no layer of its own: the review sheets show it over the figure
 };
 
 class Catalogo {
@@ -48,6 +49,7 @@ public:
     static const Catalogo& completo();
     const std::vector<Categoria>& categorias() const { return categorias_; }
     const Categoria* buscar(const std::string& hoja) const;
+    Categoria* buscarEditable(const std::string& hoja);
     void agregar(Categoria c) { categorias_.push_back(std::move(c)); }
 
 private:

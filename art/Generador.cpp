@@ -180,14 +180,27 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
         if (revisar) {
             titulos.push_back(Nombres::icono(c.hoja, i, compra));
             if (c.enFigura) {
-                std::map<std::string, Puesta> v = base;
+                std::map<std::string, Puesta> v = c.encima ? std::map<std::string, Puesta>{} : base;
                 std::vector<Tono> t = tintesDe(c, capas.size());
                 Revision::vestir(v, c.objeto, capas, t);
                 if (!gemelo(c.objeto).empty()) Revision::vestir(v, gemelo(c.objeto), capas, t);
                 bool cara = esCara(c.hoja);
                 const Marco& r = cara ? marcoCara() : marcoCuerpo();
-                int w = cara ? 260 : 230;
-                celdas.push_back(rev.componer(v, r, w, static_cast<int>(w * r.alto() / r.ancho())));
+                int w = cara ? 260 : 230, h = static_cast<int>(w * r.alto() / r.ancho());
+                Lamina celda = rev.componer(c.encima ? base : v, r, w, h);
+                if (c.encima) {
+                    Lamina arriba = rev.componer(v, r, w, h);
+                    cairo_surface_t* a = celda.superficie();
+                    cairo_surface_t* b = arriba.superficie();
+                    cairo_t* cr = cairo_create(a);
+                    cairo_set_source_surface(cr, b, 0, 0);
+                    cairo_paint(cr);
+                    cairo_destroy(cr);
+                    cairo_surface_flush(a);
+                    cairo_surface_destroy(a);
+                    cairo_surface_destroy(b);
+                }
+                celdas.push_back(std::move(celda));
             } else if (c.hoja == "fondo" || c.hoja == "piso") {
                 double s = 240.0 / capas[0].ancho;
                 Lamina l = Lamina::lienzo("c", 240, static_cast<int>(capas[0].alto * s), [&](cairo_t* cr) {

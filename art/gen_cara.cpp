@@ -487,6 +487,8 @@ void registrarCara(Catalogo& k) {
     agregar("sellos", "sellos", 33, 0, sellos, Tono::hex(0xff85d0), Tono::hex(0xffffff));
     agregar("pupila", "ojos", 0, 11, pupila, Tono::hex(0xff85d0), Tono::hex(0xffffff));
     agregar("mascara", "sellos", 0, 15, mascara, Tono::hex(0xd9e6ff), Tono::hex(0xffffff));
+    // Pupils and masks have no layer of their own: the review shows them over the figure.
+    for (Categoria* c : {k.buscarEditable("pupila"), k.buscarEditable("mascara")}) c->encima = true;
 }
 
 }  // namespace lirabelle
