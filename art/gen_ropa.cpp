@@ -354,18 +354,29 @@ void calcetines(Pincel& p, const Item& it) {
         if (estilo == 3) p.dentro(media, [&] { for (int k = 0; k < 8; ++k) p.pintar(Pincel::rect(l > 0 ? 4 : -90, top - 30 - k * 50.0, 86, 18), Tono::hex(0xffffff, 0.65), 1); });
         if (estilo == 4 || estilo == 5) for (int k = 0; k < 4; ++k) p.formaEn(Pincel::circulo(l * (16 + k * 16), top, 9), 1, BLANCO);
         p.formaEn(Pincel::rect(l > 0 ? 8 : -88, top - 14, 80, 16, 6), 1, Pincel::BASE);
+        const int variante = it.indice / 6;  // plain, a heart, a second band, a bow
+        if (variante == 1) motivo(p, 0, l * 40, std::min(top, 100.0) - 60, 0.8);
+        if (variante == 2) p.formaEn(Pincel::rect(l > 0 ? 8 : -88, top - 40, 80, 12, 5), 1, Tono::hex(0xffffff));
+        if (variante == 3) {
+            p.formaEn(Pincel::curva({{l * 44, top - 6}, {l * 24, top + 14}, {l * 22, top - 24}}), 1, Tono::hex(0xffb7cf));
+            p.formaEn(Pincel::curva({{l * 44, top - 6}, {l * 64, top + 14}, {l * 66, top - 24}}), 1, Tono::hex(0xffb7cf));
+        }
     }
 }
 
 void zapatos(Pincel& p, const Item& it) {
     const int estilo = it.indice % 6;
+    const int variante = it.indice / 6;  // plain, platform, pompom, star buckle
     const double y0 = -110;
     for (double l : {-1.0, 1.0}) {
-        double alto = estilo == 2 ? 110 : (estilo == 5 ? 50 : 20);
+        double alto = estilo == 2 ? 110 + variante * 20 : (estilo == 5 ? 50 : 20);
         std::vector<Punto> q = {{l * 6, y0 + alto}, {l * 64, y0 + alto}, {l * 70, y0 - 8}, {l * 80, y0 - 22},
                                 {l * 70, y0 - 30}, {l * 6, y0 - 30}, {l * 2, y0 - 8}};
         p.forma(Pincel::curva(q), tela());
-        p.formaEn(Pincel::rect(l > 0 ? 0 : -84, y0 - 32, 84, 10, 4), 1, Tono::hex(0xf2e6e0));  // sole
+        double suela = variante == 1 ? 22 : 10;
+        p.formaEn(Pincel::rect(l > 0 ? 0 : -84, y0 - 22 - suela, 84, suela, 4), 1, Tono::hex(0xf2e6e0));  // sole
+        if (variante == 2) p.formaEn(Pincel::circulo(l * 40, y0 + alto + 4, 14), 1, Tono::hex(0xffffff));
+        if (variante == 3) p.formaEn(Pincel::estrella(l * 44, y0 + 6, 11, 5, 5), 1, Tono::hex(0xf6d77a));
         switch (estilo) {
             case 0: p.formaEn(Pincel::rect(l > 0 ? 10 : -62, y0 + 2, 52, 10, 4), 1, Tono::hex(0x6b4a44)); break;  // strap
             case 1: for (int k = 0; k < 3; ++k) p.linea(Pincel::abierta({{l * (20 + k * 12.0), y0 + 10}, {l * (28 + k * 12.0), y0 - 2}}), 2.5); break;  // laces
