@@ -394,7 +394,7 @@ void sellos(Pincel& p, const Item& it) {
     switch (f) {
         case 0: p.forma(Pincel::estrella(x + 105, y - 115, 14 * s, 6 * s, 5), e); break;       // star under the eye
         case 1: p.forma(Pincel::corazon(x - 105, y - 115, 12 * s), e); break;                  // heart on the cheek
-        case 2: p.forma(Pincel::curva({{x, y + 95}, {x + 10 * s, y + 75}, {x, y + 55}, {x - 10 * s, y + 75}}), e); break;  // forehead gem
+        case 2: p.forma(Pincel::curva({{x, y + 30}, {x + 8 * s, y + 16}, {x, y + 2}, {x - 8 * s, y + 16}}), e); break;  // gem between the brows
         case 3:  // tear drop mark
             p.forma(Pincel::curva({{x + 95, y - 100}, {x + 104, y - 125}, {x + 95, y - 135}, {x + 86, y - 125}}), e);
             break;
@@ -406,8 +406,8 @@ void sellos(Pincel& p, const Item& it) {
         case 5:  // crescent moon on the forehead
             p.forma([=](cairo_t* cr) {
                 cairo_new_sub_path(cr);
-                cairo_arc(cr, x, y + 80, 20 * s, M_PI * 0.2, M_PI * 1.8);
-                cairo_arc_negative(cr, x + 8 * s, y + 80, 15 * s, M_PI * 1.75, M_PI * 0.25);
+                cairo_arc(cr, x, y + 16, 13 * s, M_PI * 0.2, M_PI * 1.8);
+                cairo_arc_negative(cr, x + 5 * s, y + 16, 10 * s, M_PI * 1.75, M_PI * 0.25);
                 cairo_close_path(cr);
             }, e);
             break;
@@ -428,8 +428,8 @@ void sellos(Pincel& p, const Item& it) {
             p.pintar(Pincel::circulo(x + 110, y - 125, 4 * s), Pincel::TINTA, 1);
             break;
         default:  // third eye
-            p.forma(Pincel::elipse(x, y + 70, 16 * s, 10 * s), e);
-            p.pintar(Pincel::circulo(x, y + 70, 5 * s), PUPILA, 1);
+            p.forma(Pincel::elipse(x, y + 16, 13 * s, 8 * s), e);
+            p.pintar(Pincel::circulo(x, y + 16, 4 * s), PUPILA, 1);
             break;
     }
 }
