@@ -178,7 +178,7 @@ void mechones(Pincel& p, const Item& it) {
 void cuernos(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 3 : 0)) % 8;
-    const double s = 1 + (it.indice / 8) * 0.18;
+    const double s = 1 + ((it.indice / 8) % 3) * 0.12;
     Pincel::Estilo e;
     e.relleno = Tono::hex(0xf3eee8);
     e.sombraX = 5;
