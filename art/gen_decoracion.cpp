@@ -120,22 +120,109 @@ void extra(Pincel& p, const Item& it) {
 
 void muebles(Pincel& p, const Item& it) {
     const int d = it.indice % 12;
+    const bool b = it.indice >= 12;  // the second set: the same pieces in another shape
     Tono t = pastel(it.indice / 12 * 2 + d), madera = Tono::hex(0xe8c39e);
     p.setGrosor(5);
     switch (d) {
-        case 0: p.forma(Pincel::rect(-70, -110, 20, 110), color(madera)); p.forma(Pincel::rect(50, -110, 20, 110), color(madera));  // chair
-            p.forma(Pincel::rect(-80, -10, 160, 30, 8), color(t)); p.forma(Pincel::rect(-70, 20, 140, 100, 16), color(t)); break;
-        case 1: p.forma(Pincel::rect(-100, 10, 200, 30, 8), color(madera)); for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 80 - 10, -110, 20, 120), color(madera)); break;  // table
-        case 2: p.forma(Pincel::rect(-120, -80, 240, 80, 14), color(t)); p.forma(Pincel::rect(-120, -110, 30, 200, 10), color(madera)); p.forma(Pincel::rect(-80, -10, 60, 34, 12), color(Tono::hex(0xffffff))); break;  // bed
-        case 3: p.forma(Pincel::rect(-8, -100, 16, 140), color(madera)); p.forma(Pincel::poligono({{-60, 20}, {60, 20}, {40, 100}, {-40, 100}}), color(t)); p.forma(Pincel::elipse(0, -110, 50, 14), color(madera)); break;  // lamp
-        case 4: p.forma(Pincel::poligono({{-50, -110}, {50, -110}, {64, -20}, {-64, -20}}), color(Tono::hex(0xffc9a8))); for (int k = 0; k < 5; ++k) p.forma(Pincel::elipse(-60 + k * 30.0, 40 + (k % 2) * 30.0, 26, 50), color(Tono::hex(0xb9f2c9))); break;  // plant
-        case 5: p.forma(Pincel::rect(-90, -120, 180, 240, 8), color(madera)); for (int k = 0; k < 3; ++k) for (int b = 0; b < 5; ++b) p.forma(Pincel::rect(-76 + b * 30.0, -100 + k * 76.0, 22, 56, 4), color(pastel(b + k))); break;  // books
-        case 6: p.forma(Pincel::rect(-120, -70, 240, 90, 20), color(t)); p.forma(Pincel::rect(-120, 0, 240, 70, 20), color(t)); for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 120 - 20, -70, 40, 110, 16), color(t)); break;  // sofa
-        case 7: p.forma(Pincel::rect(-100, -100, 200, 200, 10), color(madera)); p.forma(Pincel::rect(-86, -86, 172, 172, 6), color(Tono::hex(0xcdeeff))); p.trazar(Pincel::abierta({{0, -86}, {0, 86}}), 8, Pincel::TODAS, madera); break;  // window
-        case 8: p.forma(Pincel::elipse(0, 0, 120, 60), color(t)); p.forma(Pincel::elipse(0, 0, 84, 38), color(pastel(d + 3))); break;  // rug
-        case 9: p.forma(Pincel::circulo(0, 0, 100), color(t)); p.forma(Pincel::circulo(0, 0, 80), color(Tono::hex(0xffffff))); p.trazar(Pincel::abierta({{0, 50}, {0, 0}, {36, -20}}), 8, Pincel::TODAS); break;  // clock
-        case 10: p.forma(Pincel::elipse(0, 0, 80, 110), color(madera)); p.forma(Pincel::elipse(0, 0, 62, 92), color(Tono::hex(0xe6f6ff))); break;  // mirror
-        default: p.forma(Pincel::rect(-90, -120, 180, 240, 10), color(t)); p.trazar(Pincel::abierta({{0, -120}, {0, 120}}), 5, Pincel::TODAS); for (double l : {-1.0, 1.0}) p.forma(Pincel::circulo(l * 14, 0, 8), color(madera)); break;  // wardrobe
+        case 0:  // chair; a round-backed stool in the second set
+            p.forma(Pincel::rect(-70, -110, 20, 110), color(madera));
+            p.forma(Pincel::rect(50, -110, 20, 110), color(madera));
+            p.forma(Pincel::rect(-80, -10, 160, 30, 8), color(t));
+            if (b) p.forma(Pincel::circulo(0, 70, 56), color(t));
+            else p.forma(Pincel::rect(-70, 20, 140, 100, 16), color(t));
+            break;
+        case 1:  // table; round café table
+            if (b) {
+                p.forma(Pincel::rect(-10, -110, 20, 120), color(madera));
+                p.forma(Pincel::elipse(0, -110, 60, 14), color(madera));
+                p.forma(Pincel::elipse(0, 16, 110, 26), color(t));
+            } else {
+                p.forma(Pincel::rect(-100, 10, 200, 30, 8), color(madera));
+                for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 80 - 10, -110, 20, 120), color(madera));
+            }
+            break;
+        case 2:  // bed; canopy bed
+            if (b) for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 110 - 8, -110, 16, 220), color(madera));
+            if (b) p.forma(Pincel::curva({{-120, 110}, {0, 60}, {120, 110}, {120, 80}, {0, 30}, {-120, 80}}), color(Tono::hex(0xffffff)));
+            p.forma(Pincel::rect(-120, -80, 240, 80, 14), color(t));
+            p.forma(Pincel::rect(-120, -110, 30, 200, 10), color(madera));
+            p.forma(Pincel::rect(-80, -10, 60, 34, 12), color(Tono::hex(0xffffff)));
+            break;
+        case 3:  // lamp; round-shaded floor lamp
+            p.forma(Pincel::rect(-8, -100, 16, 140), color(madera));
+            if (b) p.forma(Pincel::circulo(0, 60, 60), color(t));
+            else p.forma(Pincel::poligono({{-60, 20}, {60, 20}, {40, 100}, {-40, 100}}), color(t));
+            p.forma(Pincel::elipse(0, -110, 50, 14), color(madera));
+            break;
+        case 4:  // plant; cactus
+            p.forma(Pincel::poligono({{-50, -110}, {50, -110}, {64, -20}, {-64, -20}}), color(Tono::hex(0xffc9a8)));
+            if (b) {
+                p.forma(Pincel::rect(-30, -20, 60, 140, 30), color(Tono::hex(0x9fdca4)));
+                p.forma(Pincel::rect(-80, 20, 40, 70, 20), color(Tono::hex(0x9fdca4)));
+                p.forma(Pincel::estrella(0, 122, 20, 10, 5), color(Tono::hex(0xff8fb1)));
+            } else {
+                for (int k = 0; k < 5; ++k) p.forma(Pincel::elipse(-60 + k * 30.0, 40 + (k % 2) * 30.0, 26, 50), color(Tono::hex(0xb9f2c9)));
+            }
+            break;
+        case 5:  // bookshelf; a low shelf with a plant
+            p.forma(Pincel::rect(-90, b ? -110 : -120, 180, b ? 130 : 240, 8), color(madera));
+            for (int k = 0; k < (b ? 1 : 3); ++k)
+                for (int c = 0; c < 5; ++c) p.forma(Pincel::rect(-76 + c * 30.0, -100 + k * 76.0, 22, 56, 4), color(pastel(c + k)));
+            if (b) p.forma(Pincel::circulo(40, 70, 36), color(Tono::hex(0xb9f2c9)));
+            break;
+        case 6:  // sofa; armchair
+            if (b) {
+                p.forma(Pincel::rect(-70, -70, 140, 150, 30), color(t));
+                for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 80 - 22, -70, 44, 100, 18), color(t));
+            } else {
+                p.forma(Pincel::rect(-110, -70, 220, 90, 20), color(t));
+                p.forma(Pincel::rect(-110, 0, 220, 70, 20), color(t));
+                for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 100 - 18, -70, 36, 110, 16), color(t));
+            }
+            break;
+        case 7:  // window; round window
+            if (b) {
+                p.forma(Pincel::circulo(0, 0, 104), color(madera));
+                p.forma(Pincel::circulo(0, 0, 86), color(Tono::hex(0xcdeeff)));
+            } else {
+                p.forma(Pincel::rect(-100, -100, 200, 200, 10), color(madera));
+                p.forma(Pincel::rect(-86, -86, 172, 172, 6), color(Tono::hex(0xcdeeff)));
+            }
+            p.trazar(Pincel::abierta({{0, -86}, {0, 86}}), 8, Pincel::TODAS, madera);
+            break;
+        case 8:  // rug; a square rug with fringes
+            if (b) {
+                p.forma(Pincel::rect(-100, -60, 200, 120, 8), color(t));
+                for (int k = 0; k < 9; ++k) p.trazar(Pincel::abierta({{-96 + k * 24.0, -60}, {-96 + k * 24.0, -80}}), 4, Pincel::TODAS);
+            } else {
+                p.forma(Pincel::elipse(0, 0, 120, 60), color(t));
+                p.forma(Pincel::elipse(0, 0, 84, 38), color(pastel(d + 3)));
+            }
+            break;
+        case 9:  // clock; an alarm clock
+            if (b) for (double l : {-1.0, 1.0}) p.forma(Pincel::circulo(l * 60, 80, 26), color(t));
+            p.forma(Pincel::circulo(0, 0, b ? 86 : 100), color(t));
+            p.forma(Pincel::circulo(0, 0, b ? 68 : 80), color(Tono::hex(0xffffff)));
+            p.trazar(Pincel::abierta({{0, 50}, {0, 0}, {36, -20}}), 8, Pincel::TODAS);
+            break;
+        case 10:  // mirror; a standing mirror
+            if (b) p.forma(Pincel::rect(-10, -120, 20, 60, 4), color(madera));
+            p.forma(Pincel::elipse(0, b ? 20 : 0, b ? 70 : 80, b ? 90 : 110), color(madera));
+            p.forma(Pincel::elipse(0, b ? 20 : 0, b ? 54 : 62, b ? 74 : 92), color(Tono::hex(0xe6f6ff)));
+            break;
+        default:  // wardrobe; a chest of drawers
+            if (b) {
+                p.forma(Pincel::rect(-100, -100, 200, 180, 10), color(t));
+                for (int k = 0; k < 3; ++k) {
+                    p.forma(Pincel::rect(-86, -86 + k * 56.0, 172, 44, 6), color(t.mezcla(Tono::hex(0xffffff), 0.3)));
+                    p.forma(Pincel::circulo(0, -64 + k * 56.0, 7), color(madera));
+                }
+            } else {
+                p.forma(Pincel::rect(-90, -120, 180, 240, 10), color(t));
+                p.trazar(Pincel::abierta({{0, -120}, {0, 120}}), 5, Pincel::TODAS);
+                for (double l : {-1.0, 1.0}) p.forma(Pincel::circulo(l * 14, 0, 8), color(madera));
+            }
+            break;
     }
 }
 
