@@ -226,10 +226,41 @@ void muebles(Pincel& p, const Item& it) {
     }
 }
 
+// The second dozen of food: pizza, burger, popsicle, sushi, cherries, croissant, candy,
+// milk, jelly, banana, bread and a fried egg.
+void comida2(Pincel& p, int d, Tono t) {
+    switch (d) {
+        case 0: p.forma(Pincel::poligono({{-90, 80}, {90, 80}, {0, -110}}), color(Tono::hex(0xffe08a)));
+            p.forma(Pincel::rect(-96, 70, 192, 26, 12), color(Tono::hex(0xe8b07a)));
+            for (Punto q : {Punto{-30, 40}, Punto{24, 30}, Punto{0, -30}}) p.forma(Pincel::circulo(q.x, q.y, 14), color(Tono::hex(0xff6f6f)));
+            break;
+        case 1: p.forma(Pincel::curva({{-100, 0}, {-80, 80}, {0, 100}, {80, 80}, {100, 0}}), color(Tono::hex(0xe8b07a)));
+            p.forma(Pincel::rect(-104, -20, 208, 26, 12), color(Tono::hex(0x9b6a4a)));
+            p.forma(Pincel::rect(-100, -10, 200, 14, 6), color(Tono::hex(0x9fdca4)));
+            p.forma(Pincel::rect(-96, -70, 192, 46, 18), color(Tono::hex(0xe8b07a)));
+            break;
+        case 2: p.forma(Pincel::rect(-8, -120, 16, 60, 6), color(Tono::hex(0xe8c39e))); p.forma(Pincel::rect(-50, -70, 100, 180, 48), color(t)); break;
+        case 3: p.forma(Pincel::rect(-80, -50, 160, 60, 26), color(Tono::hex(0xffffff))); p.forma(Pincel::rect(-84, 0, 168, 50, 20), color(Tono::hex(0xffa07a))); p.forma(Pincel::rect(-20, -54, 40, 110), color(Tono::hex(0x3f5d4a))); break;
+        case 4: p.trazar(Pincel::abierta({{-40, -20}, {0, 90}, {50, -10}}), 6, Pincel::TODAS, Tono::hex(0x6fbf73));
+            p.forma(Pincel::circulo(-44, -50, 44), color(Tono::hex(0xff5a6a))); p.forma(Pincel::circulo(54, -40, 44), color(Tono::hex(0xff5a6a))); break;
+        case 5: p.forma(Pincel::curva({{-110, -20}, {-60, 50}, {0, 70}, {60, 50}, {110, -20}, {50, -10}, {0, -40}, {-50, -10}}), color(Tono::hex(0xf2b36b))); for (int k = -1; k <= 1; ++k) p.pliegue({k * 40.0, 50}, {k * 40.0 + 10, -20}, 6); break;
+        case 6: p.forma(Pincel::elipse(0, 0, 60, 48), color(t)); for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 56, 0}, {l * 120, 44}, {l * 120, -44}}), color(t)); break;
+        case 7: p.forma(Pincel::rect(-60, -110, 120, 170, 8), color(Tono::hex(0xffffff))); p.forma(Pincel::poligono({{-60, 60}, {60, 60}, {0, 120}}), color(Tono::hex(0xa7dff9))); p.forma(Pincel::rect(-40, -60, 80, 60, 10), color(t)); break;
+        case 8: p.forma(Pincel::curva({{-80, -80}, {80, -80}, {70, 40}, {40, 70}, {-40, 70}, {-70, 40}}), color(t.alfa(0.85))); p.pintar(Pincel::elipse(-30, 30, 16, 10), Tono::hex(0xffffff, 0.7), Pincel::TODAS); break;
+        case 9: p.forma(Pincel::curva({{-100, 60}, {-60, -40}, {40, -80}, {100, -40}, {20, -40}, {-60, 10}}), color(Tono::hex(0xfff08a))); break;
+        case 10: p.forma(Pincel::curva({{-110, -60}, {-110, 30}, {-60, 80}, {60, 80}, {110, 30}, {110, -60}}), color(Tono::hex(0xe8b07a))); for (int k = -1; k <= 1; ++k) p.pliegue({k * 44.0 - 14, 60}, {k * 44.0 + 14, 20}, 0); break;
+        default: p.forma(Pincel::curva({{-100, 0}, {-80, 70}, {0, 90}, {90, 60}, {100, -20}, {40, -80}, {-60, -70}}), color(Tono::hex(0xffffff))); p.forma(Pincel::circulo(0, 0, 40), color(Tono::hex(0xffc94a))); break;
+    }
+}
+
 void comida(Pincel& p, const Item& it) {
     const int d = it.indice % 12;
     Tono t = pastel(it.indice / 12 * 5 + d);
     p.setGrosor(5);
+    if (it.indice >= 12) {
+        comida2(p, d, t);
+        return;
+    }
     switch (d) {
         case 0: p.forma(Pincel::poligono({{-100, -60}, {100, -60}, {100, 30}, {-60, 70}}), color(Tono::hex(0xfff1d6))); p.forma(Pincel::poligono({{-100, 20}, {100, 20}, {100, 40}, {-60, 80}}), color(t)); p.forma(Pincel::circulo(20, 90, 22), color(Tono::hex(0xff5a6a))); break;  // cake
         case 1: p.forma([](cairo_t* cr) { cairo_new_sub_path(cr); cairo_arc(cr, 0, 0, 100, 0, 2 * M_PI); cairo_new_sub_path(cr); cairo_arc_negative(cr, 0, 0, 34, 2 * M_PI, 0); }, color(Tono::hex(0xe8c39e)));
