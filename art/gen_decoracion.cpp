@@ -25,10 +25,68 @@ Pincel::Estilo color(Tono t) {
 
 Tono pastel(int i) { return PASTEL[((i % 8) + 8) % 8]; }
 
+// The second dozen of stickers: a cat face, a paw, a blossom, a crown, a bow, a gem, a
+// clover, a butterfly, a planet, a ghost, a mushroom and a shooting star.
+void sticker2(Pincel& p, int d, Tono t) {
+    switch (d) {
+        case 0:
+            for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 30, 50}, {l * 90, 110}, {l * 96, 20}}), color(t));
+            p.forma(Pincel::elipse(0, 0, 100, 84), color(t));
+            for (double l : {-1.0, 1.0}) p.pintar(Pincel::elipse(l * 36, 10, 10, 13), Tono::hex(0x2a1626), Pincel::TODAS);
+            p.trazar(Pincel::abierta({{-14, -22}, {0, -30}, {14, -22}}), 5, Pincel::TODAS);
+            break;
+        case 1:
+            p.forma(Pincel::elipse(0, -30, 56, 46), color(t));
+            for (int k = 0; k < 4; ++k) p.forma(Pincel::circulo(-66 + k * 44.0, 40 + (k % 3 ? 24 : 0), 24), color(t));
+            break;
+        case 2:
+            for (int k = 0; k < 5; ++k) {
+                double a = M_PI / 2 + k * 2 * M_PI / 5;
+                p.forma(Pincel::corazon(std::cos(a) * 54, std::sin(a) * 54, 42), color(Tono::hex(0xffc4da)));
+            }
+            p.forma(Pincel::circulo(0, 0, 24), color(Tono::hex(0xfff1a8)));
+            break;
+        case 3: p.forma(Pincel::poligono({{-100, -70}, {-110, 60}, {-50, 10}, {0, 90}, {50, 10}, {110, 60}, {100, -70}}), color(Tono::hex(0xffd36b)));
+            for (int k = -1; k <= 1; ++k) p.forma(Pincel::circulo(k * 50.0, -30, 12), color(pastel(k + 2)));
+            break;
+        case 4: for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{0, 0}, {l * 110, 70}, {l * 110, -60}}), color(t));
+            p.forma(Pincel::elipse(0, 0, 28, 32), color(t));
+            break;
+        case 5: p.forma(Pincel::poligono({{-80, 40}, {-40, 90}, {40, 90}, {80, 40}, {0, -100}}), color(Tono::hex(0xa7e8ff)));
+            p.trazar(Pincel::abierta({{-80, 40}, {80, 40}}), 4, Pincel::TODAS);
+            break;
+        case 6: for (int k = 0; k < 4; ++k) { double a = k * M_PI / 2 + M_PI / 4; p.forma(Pincel::corazon(std::cos(a) * 44, std::sin(a) * 44, 44), color(Tono::hex(0x9fdca4))); } break;
+        case 7:
+            for (double l : {-1.0, 1.0}) {
+                p.forma(Pincel::elipse(l * 56, 36, 54, 50), color(t));
+                p.forma(Pincel::elipse(l * 44, -46, 38, 34), color(pastel(3)));
+            }
+            p.forma(Pincel::elipse(0, 0, 12, 70), color(Tono::hex(0x6b4a44)));
+            break;
+        case 8: p.forma(Pincel::circulo(0, 0, 70), color(t));
+            p.trazar(Pincel::elipse(0, 0, 120, 30), 10, Pincel::TODAS, Tono::hex(0xfff1a8));
+            break;
+        case 9: p.forma(Pincel::curva({{-80, -100}, {-80, 40}, {-40, 100}, {40, 100}, {80, 40}, {80, -100}, {40, -70}, {0, -100}, {-40, -70}}), color(Tono::hex(0xffffff)));
+            for (double l : {-1.0, 1.0}) p.pintar(Pincel::elipse(l * 28, 30, 10, 14), Tono::hex(0x2a1626), Pincel::TODAS);
+            break;
+        case 10: p.forma(Pincel::rect(-30, -110, 60, 90, 20), color(Tono::hex(0xfff1e0)));
+            p.forma(Pincel::curva({{-110, -20}, {-80, 70}, {0, 100}, {80, 70}, {110, -20}}), color(Tono::hex(0xff6f6f)));
+            for (Punto q : {Punto{-50, 30}, Punto{30, 56}, Punto{60, 0}}) p.pintar(Pincel::circulo(q.x, q.y, 14), Tono::hex(0xffffff), Pincel::TODAS);
+            break;
+        default: for (int k = 0; k < 3; ++k) p.trazar(Pincel::abierta({{-110, -70.0 + k * 26}, {0, 10.0 + k * 26}}), 8, Pincel::TODAS, pastel(k + 1));
+            p.forma(Pincel::estrella(40, 50, 64, 28, 5), color(Tono::hex(0xfff1a8)));
+            break;
+    }
+}
+
 void sticker(Pincel& p, const Item& it) {
     const int d = it.indice % 12;
     Tono t = pastel(it.indice / 12 * 3 + d);
     p.setGrosor(6);
+    if (it.indice >= 12) {
+        sticker2(p, d, t);
+        return;
+    }
     switch (d) {
         case 0: p.forma(Pincel::corazon(0, 0, 90), color(t)); break;
         case 1: p.forma(Pincel::estrella(0, 0, 100, 46, 5), color(t)); break;
