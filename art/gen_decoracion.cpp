@@ -357,12 +357,26 @@ void animal(Pincel& p, const Item& it) {
     p.forma(Pincel::elipse(0, -50, 90, 60), color(t));
     p.forma(Pincel::elipse(0, 30, d == 5 ? 90 : 100, d == 5 ? 70 : 84), color(t));
     if (d == 4) p.forma(Pincel::poligono({{-14, 30}, {14, 30}, {0, 10}}), color(Tono::hex(0xffb347)));  // beak
+    const int v = it.compra ? 3 : it.indice / 8;  // plain, with a bow, asleep; locked pets have wings
     for (double l : {-1.0, 1.0}) {
-        p.pintar(Pincel::elipse(l * 36, 40, 10, 13), Tono::hex(0x2a1626), Pincel::TODAS);
-        p.pintar(Pincel::circulo(l * 36 - 3, 45, 4), Tono::hex(0xffffff), Pincel::TODAS);
+        if (v == 2) {
+            p.trazar(Pincel::abierta({{l * 36 - 12, 44}, {l * 36, 34}, {l * 36 + 12, 44}}), 5, Pincel::TODAS);
+        } else {
+            p.pintar(Pincel::elipse(l * 36, 40, 10, 13), Tono::hex(0x2a1626), Pincel::TODAS);
+            p.pintar(Pincel::circulo(l * 36 - 3, 45, 4), Tono::hex(0xffffff), Pincel::TODAS);
+        }
         p.pintar(Pincel::elipse(l * 56, 14, 14, 8), Tono::hex(0xff9ab0, 0.6), Pincel::TODAS);
     }
     if (d != 4) p.trazar(Pincel::abierta({{-12, 10}, {0, 2}, {12, 10}}), 4, Pincel::TODAS);
+    if (v == 1) {
+        p.forma(Pincel::curva({{60, 96}, {20, 120}, {24, 76}}), color(Tono::hex(0xff8fb1)));
+        p.forma(Pincel::curva({{60, 96}, {100, 120}, {98, 76}}), color(Tono::hex(0xff8fb1)));
+        p.forma(Pincel::circulo(60, 96, 10), color(Tono::hex(0xff8fb1)));
+    }
+    if (v == 2) p.forma(Pincel::corazon(80, 90, 20), color(Tono::hex(0xff8fb1)));
+    if (v == 3)
+        for (double l : {-1.0, 1.0})
+            p.forma(Pincel::curva({{l * 76, -30}, {l * 112, 14}, {l * 114, -50}, {l * 96, -70}}), color(Tono::hex(it.indice >= 8 ? 0xc9b6ff : 0xffffff)));
 }
 
 void fondo(Pincel& p, const Item& it) {
