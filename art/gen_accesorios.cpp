@@ -128,8 +128,14 @@ void lentes(Pincel& p, const Item& it) {
 void aretes(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 3 : 0)) % 8;
+    const int variante = it.indice / 8;  // at the lobe, on a short chain, doubled
     for (double l : {-1.0, 1.0}) {
         Punto c{o.x + l * 170, o.y - 52};
+        if (variante == 1) {
+            p.trazar(Pincel::abierta({{c.x, c.y}, {c.x, c.y - 26}}), 3, 1, Pincel::TINTA);
+            c.y -= 26;
+        }
+        if (variante == 2) p.forma(Pincel::circulo(c.x - l * 4, c.y + 26, 6), base());
         Pincel::Estilo e = base();
         e.grosor = 3;
         switch (estilo) {

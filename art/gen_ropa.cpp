@@ -238,6 +238,7 @@ void faldaLarga(Pincel& p, const Item& it) {
 
 void faldilla(Pincel& p, const Item& it) {
     const int estilo = it.indice % 5;
+    const int variante = it.indice / 5;  // plain, with a bow, buttons, lace, hearts
     Pincel::Estilo e = tela(0);
     switch (estilo) {
         case 0: falda(p, 92, 70, 40, 2, 0); break;                        // peplum
@@ -254,6 +255,13 @@ void faldilla(Pincel& p, const Item& it) {
             break;
         default: falda(p, 92, 90, 90, 1, 0); break;                       // pleated overskirt
     }
+    if (variante == 1) {
+        p.forma(Pincel::curva({{-70, 430}, {-100, 456}, {-100, 404}}), tela(0, ROSA));
+        p.forma(Pincel::curva({{-70, 430}, {-40, 456}, {-40, 404}}), tela(0, ROSA));
+    }
+    if (variante == 2) for (int k = -1; k <= 1; ++k) p.forma(Pincel::circulo(k * 40.0, 432, 7), tela(0, ORO));
+    if (variante == 3) for (int k = 0; k < 9; ++k) p.forma(Pincel::circulo(-88 + k * 22.0, 414, 8), tela(0, BLANCO));
+    if (variante >= 4) for (int k = -1; k <= 1; k += 2) p.forma(Pincel::corazon(k * 60.0, 432, 10), tela(0, Tono::hex(0xff8fb1)));
 }
 
 void pantalon(Pincel& p, const Item& it) {
@@ -310,6 +318,9 @@ void manga(Pincel& p, const Item& it) {
     if (estilo == 5) for (int k = 0; k < 4; ++k) p.formaEn(Pincel::circulo(a0 + k * 10.0, fin - 4, 7), 1, BLANCO);  // lace
     if (estilo == 7) p.dentro(forma, [&] { for (int k = 0; k < 4; ++k) p.pintar(Pincel::rect(-160, 560.0 - k * 44, 100, 12), Tono::hex(0xffffff, 0.6), 1); });
     if (estilo == 6) p.formaEn(Pincel::rect(a0 - 6, fin - 4, (b0 - a0) + 12, 14, 6), 1, ROSA);
+    const int variante = it.indice / 8;  // plain, a frill at the opening, a heart patch
+    if (variante == 1) for (int k = 0; k < 4; ++k) p.formaEn(Pincel::circulo(a0 - 2 + k * ((b0 - a0) / 3.0), fin - 2, 8), 1, Tono::hex(0xffffff));
+    if (variante == 2) motivo(p, 0, (a0 + b0) / 2 + 6, (fin + 590) / 2, 0.8);
 }
 
 void sueter(Pincel& p, const Item& it) {
