@@ -138,10 +138,36 @@ void sticker(Pincel& p, const Item& it) {
     }
 }
 
+// The second dozen of extras: a dizzy spiral, an idea bulb, an ellipsis, steam puffs,
+// tear streams, a halo, a flower burst, a sweat trio, two notes, a sparkle ring, a
+// broken heart and a cross.
+void extra2(Pincel& p, int d, Tono t) {
+    switch (d) {
+        case 0: p.trazar([](cairo_t* cr) { for (int k = 0; k < 60; ++k) { double a = k * 0.3, r = 6 + k * 1.6; if (k == 0) cairo_move_to(cr, r * std::cos(a), r * std::sin(a)); else cairo_line_to(cr, r * std::cos(a), r * std::sin(a)); } }, 8, Pincel::TODAS, Tono::hex(0x8f7fd6)); break;
+        case 1: p.forma(Pincel::circulo(0, 30, 66), color(Tono::hex(0xfff1a8))); p.forma(Pincel::rect(-30, -80, 60, 50, 10), color(Tono::hex(0xd9d4e6)));
+            for (int k = 0; k < 5; ++k) { double a = M_PI * (0.1 + 0.2 * k); p.trazar(Pincel::abierta({{std::cos(a) * 84, 30 + std::sin(a) * 84}, {std::cos(a) * 110, 30 + std::sin(a) * 110}}), 7, Pincel::TODAS, Tono::hex(0xffd36b)); }
+            break;
+        case 2: for (int k = -1; k <= 1; ++k) p.forma(Pincel::circulo(k * 60.0, 0, 20), color(t)); break;
+        case 3: for (int k = 0; k < 3; ++k) p.forma(Pincel::curva({{-60 + k * 50.0, -60}, {-40 + k * 50.0, 0}, {-70 + k * 50.0, 50}, {-50 + k * 50.0, 100}, {-30 + k * 50.0, 50}, {-10 + k * 50.0, 0}, {-30 + k * 50.0, -60}}), color(Tono::hex(0xffffff))); break;
+        case 4: for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 40, 100}, {l * 70, 0}, {l * 90, -110}, {l * 50, -110}, {l * 40, 0}}), color(Tono::hex(0xbfe8ff))); break;
+        case 5: p.trazar(Pincel::elipse(0, 0, 100, 34), 18, Pincel::TODAS, Tono::hex(0x4a2a26)); p.trazar(Pincel::elipse(0, 0, 100, 34), 10, Pincel::TODAS, Tono::hex(0xfff1a8)); break;
+        case 6: for (int k = 0; k < 6; ++k) { double a = k * M_PI / 3; p.forma(Pincel::elipse(std::cos(a) * 60, std::sin(a) * 60, 30, 30), color(t)); } p.forma(Pincel::circulo(0, 0, 30), color(Tono::hex(0xfff1a8))); break;
+        case 7: for (int k = 0; k < 3; ++k) p.forma(Pincel::curva({{-60 + k * 60.0, 60}, {-40 + k * 60.0, 0}, {-60 + k * 60.0, -20}, {-80 + k * 60.0, 0}}), color(Tono::hex(0xbfe8ff))); break;
+        case 8: for (int k = 0; k < 2; ++k) { double x = -50 + k * 90.0, y = -50 + k * 30.0; p.forma(Pincel::elipse(x, y, 28, 22), color(t)); p.forma(Pincel::rect(x + 16, y, 10, 100, 4), color(t)); } break;
+        case 9: for (int k = 0; k < 8; ++k) { double a = k * M_PI / 4; p.forma(Pincel::estrella(std::cos(a) * 80, std::sin(a) * 80, 20, 6, 4), color(Tono::hex(0xfff1a8))); } break;
+        case 10: p.forma(Pincel::poligono({{0, -90}, {-100, 10}, {-60, 70}, {-10, 50}, {10, 10}, {-20, -20}}), color(Tono::hex(0xff8fb1))); p.forma(Pincel::poligono({{10, -90}, {110, 10}, {70, 70}, {20, 50}, {30, 10}, {0, -20}}), color(Tono::hex(0xff8fb1))); break;
+        default: p.forma(Pincel::poligono({{-90, -60}, {-60, -90}, {0, -30}, {60, -90}, {90, -60}, {30, 0}, {90, 60}, {60, 90}, {0, 30}, {-60, 90}, {-90, 60}, {-30, 0}}), color(Tono::hex(0xff6f6f))); break;
+    }
+}
+
 void extra(Pincel& p, const Item& it) {
     const int d = it.indice % 12;
     Tono t = pastel(it.indice / 12 + d);
     p.setGrosor(6);
+    if (it.indice >= 12) {
+        extra2(p, d, t);
+        return;
+    }
     switch (d) {
         case 0: p.forma(Pincel::curva({{0, 100}, {50, 0}, {30, -70}, {0, -80}, {-30, -70}, {-50, 0}}), color(Tono::hex(0xbfe8ff))); break;  // sweat
         case 1:  // anger mark
@@ -151,18 +177,17 @@ void extra(Pincel& p, const Item& it) {
             }
             break;
         case 2: for (int k = 0; k < 3; ++k) p.forma(Pincel::estrella(-60 + k * 60.0, -40 + (k % 2) * 80.0, 40, 10, 4), color(Tono::hex(0xfff1a8))); break;
-        case 3:  // question mark
-            p.forma([](cairo_t* cr) {
+        case 3: {  // question mark: an ink stroke with a coloured core, and its dot
+            Camino gancho = [](cairo_t* cr) {
                 cairo_new_sub_path(cr);
-                cairo_arc(cr, 0, 40, 60, M_PI, 2.2 * M_PI);
-                cairo_line_to(cr, 16, -30);
-                cairo_line_to(cr, -16, -30);
-                cairo_line_to(cr, -16, 0);
-                cairo_arc_negative(cr, 0, 40, 30, 1.9 * M_PI, M_PI);
-                cairo_close_path(cr);
-            }, color(t));
+                cairo_arc_negative(cr, 0, 50, 50, M_PI, -M_PI / 3);
+                cairo_line_to(cr, 0, -30);
+            };
+            p.trazar(gancho, 34, Pincel::TODAS);
+            p.trazar(gancho, 22, Pincel::TODAS, t);
             p.forma(Pincel::circulo(0, -80, 20), color(t));
             break;
+        }
         case 4: p.forma(Pincel::rect(-22, -30, 44, 140, 20), color(t)); p.forma(Pincel::circulo(0, -80, 24), color(t)); break;  // exclamation
         case 5: for (int k = 0; k < 3; ++k) { double s = 1 - k * 0.25, x = -60 + k * 60.0, y = -60 + k * 60.0;  // zzz
                 p.forma(Pincel::poligono({{x - 30 * s, y + 30 * s}, {x + 30 * s, y + 30 * s}, {x + 30 * s, y + 18 * s}, {x - 8 * s, y - 18 * s}, {x + 30 * s, y - 18 * s}, {x + 30 * s, y - 30 * s}, {x - 30 * s, y - 30 * s}, {x - 30 * s, y - 18 * s}, {x + 8 * s, y + 18 * s}, {x - 30 * s, y + 18 * s}}), color(t)); }
