@@ -527,7 +527,16 @@ void texto(Pincel& p, const Item& it) {
     switch (d) {
         case 0: p.forma(Pincel::rect(-280, -130, 560, 260, 50), e); break;
         case 1: p.forma(Pincel::curva({{-280, 0}, {-200, 120}, {0, 140}, {200, 120}, {280, 0}, {200, -120}, {-100, -130}, {-160, -180}, {-170, -110}, {-240, -80}}), e); break;
-        case 2: p.forma(Pincel::estrella(0, 0, 290, 200, 14), e); break;
+        case 2: {  // a shout: a star flattened to the frame
+            Camino estrella = Pincel::estrella(0, 0, 290, 210, 14);
+            p.forma([estrella](cairo_t* cr) {
+                cairo_save(cr);
+                cairo_scale(cr, 1, 0.64);
+                estrella(cr);
+                cairo_restore(cr);
+            }, e);
+            break;
+        }
         case 3:
             p.forma(Pincel::elipse(0, 0, 280, 130), e);
             p.forma(Pincel::circulo(-220, -140, 22), e);
