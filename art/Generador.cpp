@@ -176,6 +176,14 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
             for (const Lamina& l : capas) h.agregar(l);
             if (!escribir(h)) return false;
         }
+        if (c.hoja == "fondo" && i == 1 && !compra) {
+            // The start scene's own background, at the top of the store.
+            Hoja f("fondo1");
+            Lamina l = capas[0];
+            l.nombre = "fondo1";
+            f.agregar(std::move(l));
+            if (!escribir(f)) return false;
+        }
         Lamina ic = icono(c, capas, i, compra);
         if (revisar) {
             titulos.push_back(Nombres::icono(c.hoja, i, compra));

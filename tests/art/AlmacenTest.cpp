@@ -126,6 +126,7 @@ TEST(AlmacenTest, DecorationsBackgroundsFloorsAndFrames) {
     EXPECT_EQ(sprites("Sprites/animal/animalCompra_0_3")[0].nombre, "animalCompra_0_3");
     EXPECT_EQ(sprites("Sprites/fondo/fondo_0_4")[0].w, 1080);
     EXPECT_TRUE(fs::exists(RAIZ + "/Sprites/piso/piso_0_2.png"));
+    EXPECT_EQ(sprites("fondo1")[0].nombre, "fondo1");
 }
 
 TEST(AlmacenTest, UiSetAndFixedPictures) {
