@@ -107,6 +107,21 @@ void cabelloAtras(Pincel& p, const Item& it) {
     borde.push_back({o.x - ancho, o.y - 20});
     Camino masa = Pincel::curva(borde);
     p.forma(masa, estiloPelo());
+    // Locks over the lower edge give the mass its strands.
+    if (fin < o.y - 40) {
+        cairo_t* cr = p.cr();
+        cairo_save(cr);
+        cairo_new_path(cr);
+        masa(cr);
+        cairo_clip(cr);
+        for (int k = 1; k < puntas; k += 2) {
+            double t = double(k) / puntas;
+            double x = o.x + (ancho + vuelo) * (1 - 2 * t);
+            double largo = std::min(260.0, (o.y - fin) * 0.6);
+            p.mechon({x * 0.9, fin + largo}, {x, fin - (estilo == 3 ? 70 : 34) + 6}, 90, (estilo == 1 ? 20 : 6) * (x > 0 ? 1 : -1));
+        }
+        cairo_restore(cr);
+    }
     // Lock lines down the mass.
     for (int k = 1; k < puntas; ++k) {
         double t = double(k) / puntas;
