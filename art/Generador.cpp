@@ -283,6 +283,11 @@ void Generador::revisarFiguras() {
         if (v.count("cuerpo_0")) v["cuerpo_0"].tinte = piel;
         celdas.push_back(figura(v));
         titulos.push_back("example character");
+        // The example character alone, large enough to judge the line work.
+        Lamina grande = rev.componer(v, r, 720, static_cast<int>(720 * r.alto() / r.ancho()));
+        std::string error;
+        if (!Hoja::escribirPng(op_.revision + "/example.png", grande.ancho, grande.alto, grande.px, error))
+            Log::warning("art: " + error);
     }
 
     // Twenty random characters, dressed the way the random generator does it.

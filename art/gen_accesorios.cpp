@@ -199,7 +199,7 @@ void collar(Pincel& p, const Item& it) {
             p.forma(Pincel::elipse(o.x, o.y - 6, 14, 18), base());
             p.formaEn(Pincel::elipse(o.x, o.y - 6, 8, 11), 1, BLANCO);
     }
-    if (it.indice >= 8) p.formaEn(Pincel::circulo(o.x + 30, o.y + 28, 5), 1, GEMA);
+    if (it.indice >= 8 && estilo != 2) p.formaEn(Pincel::circulo(o.x, o.y + 4, 6), 1, GEMA);  // a stone at the front
 }
 
 void bufanda(Pincel& p, const Item& it) {
