@@ -236,6 +236,15 @@ void boca(Pincel& p, const Item& it) {
             break;
         default: abierta({{-10, 6}, {10, 6}, {12, -6}, {0, -10}, {-12, -6}}, false, false); break;
     }
+    if (it.compra) {  // monster mouths: fangs, and stitches or a jagged grin on some
+        for (double l : {-1.0, 1.0})
+            p.formaEn(Pincel::poligono({{x + l * 8 * s, y + 2}, {x + l * 16 * s, y + 2}, {x + l * 12 * s, y - 12 * s}}), 1, BLANCO);
+        if (it.indice % 3 == 1)
+            for (int k = -2; k <= 2; ++k) p.linea(Pincel::abierta({{x + k * 12.0 * s, y + 8}, {x + k * 12.0 * s, y - 6}}), 2.5);
+        if (it.indice % 3 == 2)
+            p.linea(Pincel::abierta({{x - 30 * s, y + 6}, {x - 20 * s, y - 4}, {x - 10 * s, y + 6}, {x, y - 4}, {x + 10 * s, y + 6},
+                                     {x + 20 * s, y - 4}, {x + 30 * s, y + 6}}), 3);
+    }
     (void)az;
 }
 
