@@ -1,0 +1,312 @@
+// The UI set: category button pictures (normal and selected, in the browser's index
+// order), the buttons sheet, pack pictures, the coin, the colour picker's gradient
+// (readable), the selection frame, the trash can, the chest, the logo, and one skin for
+// panels, dialogs, buttons, sliders, toggles and item buttons with nine-slice borders.
+#include <cmath>
+
+#include "Catalogo.hpp"
+#include "Hoja.hpp"
+
+namespace lirabelle {
+
+namespace {
+
+const Tono CREMA = Tono::hex(0xfff7f1);
+const Tono ROSA = Tono::hex(0xffb7cf);
+const Tono LILA = Tono::hex(0xc9b6ff);
+const Tono ORO = Tono::hex(0xf6d77a);
+const Tono PASTEL[] = {Tono::hex(0xffb7cf), Tono::hex(0xa7dff9), Tono::hex(0xfff1a8), Tono::hex(0xc9b6ff),
+                       Tono::hex(0xb9f2c9), Tono::hex(0xffc9a8), Tono::hex(0xff8fb1), Tono::hex(0x9fc4ff)};
+
+Pincel::Estilo relleno(Tono t, double g = 5) {
+    Pincel::Estilo e;
+    e.relleno = t;
+    e.grosor = g;
+    e.sombraX = 0;
+    e.sombraY = -6;
+    e.brillo = 0.5;
+    return e;
+}
+
+// A picture drawn in pixel units with y upwards and the origin at the centre.
+Lamina dibujo(const std::string& nombre, int w, int h, const std::function<void(Pincel&)>& f) {
+    Lamina l = Lamina::lienzo(nombre, w, h, [&](cairo_t* cr) {
+        cairo_translate(cr, w / 2.0, h / 2.0);
+        cairo_scale(cr, 1, -1);
+        Pincel p(cr, Pincel::TODAS);
+        f(p);
+    });
+    return l;
+}
+
+// Small symbols for buttons, one per number.
+void glifo(Pincel& p, int g, double s) {
+    const Tono tinta = Pincel::TINTA;
+    auto linea = [&](std::vector<Punto> q, double w = 9) {
+        for (Punto& a : q) a.x *= s, a.y *= s;
+        p.trazar(Pincel::abierta(q), w * s / 1.0 > 2 ? w * s : 2, Pincel::TODAS, tinta);
+    };
+    Pincel::Estilo e = relleno(Tono::hex(0xffffff), 3.5 * s);
+    switch (g % 24) {
+        case 0: linea({{-18, 0}, {18, 0}}); linea({{0, -18}, {0, 18}}); break;                       // plus
+        case 1: linea({{-18, 0}, {18, 0}}); break;                                                  // minus
+        case 2: linea({{-18, 0}, {-4, -14}, {20, 14}}); break;                                      // check
+        case 3: linea({{-14, -14}, {14, 14}}); linea({{-14, 14}, {14, -14}}); break;                 // close
+        case 4: linea({{-16, 0}, {16, 0}}); linea({{-4, 12}, {-16, 0}, {-4, -12}}); break;           // left
+        case 5: linea({{-16, 0}, {16, 0}}); linea({{4, 12}, {16, 0}, {4, -12}}); break;              // right
+        case 6: linea({{0, -16}, {0, 16}}); linea({{-12, 4}, {0, 16}, {12, 4}}); break;              // up
+        case 7: linea({{0, -16}, {0, 16}}); linea({{-12, -4}, {0, -16}, {12, -4}}); break;           // down
+        case 8: p.forma(Pincel::estrella(0, 0, 22 * s, 14 * s, 8), e); p.forma(Pincel::circulo(0, 0, 7 * s), e); break;  // gear
+        case 9: p.forma(Pincel::poligono({{-18 * s, -16 * s}, {18 * s, -16 * s}, {18 * s, 4 * s}, {0, 20 * s}, {-18 * s, 4 * s}}), e); break;  // home
+        case 10: p.forma(Pincel::rect(-18 * s, -18 * s, 36 * s, 36 * s, 4 * s), e); p.forma(Pincel::rect(-10 * s, 4 * s, 20 * s, 14 * s), e); break;  // save
+        case 11: for (Punto q : {Punto{-14, 0}, Punto{14, 12}, Punto{14, -12}}) p.forma(Pincel::circulo(q.x * s, q.y * s, 6 * s), e); linea({{-14, 0}, {14, 12}}, 4); linea({{-14, 0}, {14, -12}}, 4); break;  // share
+        case 12: p.forma(Pincel::rect(-20 * s, -14 * s, 40 * s, 28 * s, 6 * s), e); p.forma(Pincel::circulo(0, 0, 8 * s), e); break;  // camera
+        case 13: p.forma(Pincel::rect(-13 * s, -18 * s, 26 * s, 30 * s, 3 * s), e); linea({{-18, 15}, {18, 15}}, 5); break;  // trash
+        case 14: p.forma(Pincel::curva({{-20 * s, 0}, {-10 * s, 18 * s}, {14 * s, 16 * s}, {20 * s, -4 * s}, {4 * s, -18 * s}, {-14 * s, -14 * s}}), e);
+            for (int k = 0; k < 3; ++k) p.pintar(Pincel::circulo((-8 + k * 8) * s, 6 * s, 3.5 * s), PASTEL[k], Pincel::TODAS);
+            break;  // palette
+        case 15: for (int k = 0; k < 3; ++k) p.forma(Pincel::poligono({{-18 * s, (k * 10 - 10) * s}, {0, (k * 10 - 4) * s}, {18 * s, (k * 10 - 10) * s}, {0, (k * 10 - 16) * s}}), e); break;  // layers
+        case 16: p.forma(Pincel::circulo(0, 0, 18 * s), e); p.pintar([s](cairo_t* cr) { cairo_arc(cr, 0, 0, 18 * s, M_PI / 2, 3 * M_PI / 2); }, tinta.alfa(0.6), Pincel::TODAS); break;  // opacity
+        case 17: linea({{0, -18}, {0, 18}}); linea({{-18, 0}, {18, 0}}); linea({{-6, 12}, {0, 18}, {6, 12}}, 5); linea({{-6, -12}, {0, -18}, {6, -12}}, 5); break;  // move
+        case 18: p.forma(Pincel::circulo(-4 * s, 4 * s, 13 * s), e); linea({{6, -6}, {18, -18}}); break;  // zoom
+        case 19: p.forma(Pincel::elipse(-8 * s, -12 * s, 8 * s, 6 * s), e); linea({{0, -12}, {0, 18}, {14, 12}}, 5); break;  // music
+        case 20: p.forma(Pincel::poligono({{-18 * s, -6 * s}, {-8 * s, -6 * s}, {6 * s, -18 * s}, {6 * s, 18 * s}, {-8 * s, 6 * s}, {-18 * s, 6 * s}}), e); break;  // sound
+        case 21: linea({{-2, -18}, {-2, 18}}, 4); p.forma(Pincel::poligono({{-8 * s, -14 * s}, {-22 * s, 0}, {-8 * s, 14 * s}}), e); p.forma(Pincel::poligono({{4 * s, -14 * s}, {18 * s, 0}, {4 * s, 14 * s}}), relleno(ROSA, 3.5 * s)); break;  // flip
+        case 22: p.forma(Pincel::corazon(0, 0, 18 * s), relleno(ROSA, 3.5 * s)); break;
+        default: p.forma(Pincel::estrella(0, 0, 20 * s, 9 * s, 5), relleno(ORO, 3.5 * s)); break;
+    }
+}
+
+// Symbols for the category buttons, by the browser's picture index.
+void simboloCategoria(Pincel& p, int i) {
+    Pincel::Estilo e = relleno(Tono::hex(0xffffff), 4);
+    Pincel::Estilo c = relleno(PASTEL[i % 8], 4);
+    switch (i) {
+        case 0: for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 4, -4}, {l * 30, 30}, {l * 44, 10}, {l * 36, -24}}), c); break;  // wings
+        case 1: for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 10, -20}, {l * 34, 30}, {l * 24, -22}}), c); break;  // horns
+        case 2: case 3: case 4:  // hair
+            p.forma(Pincel::curva({{-34, -10}, {-30, 24}, {0, 38}, {30, 24}, {34, -10}, {20, 0}, {0, 8}, {-20, 0}}), c);
+            if (i == 2) for (double l : {-1.0, 1.0}) p.forma(Pincel::elipse(l * 40, -20, 10, 22), c);
+            if (i == 3) p.forma(Pincel::rect(-30, -36, 60, 30, 10), c);
+            break;
+        case 5: for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 8, -10}, {l * 30, 36}, {l * 36, -14}}), c); break;
+        case 6: p.trazar(Pincel::abierta({{-4, 14}, {6, -10}, {-6, -12}}), 6, Pincel::TODAS); break;
+        case 7: for (double l : {-1.0, 1.0}) p.pintar(Pincel::elipse(l * 18, 0, 14, 9), ROSA, Pincel::TODAS); break;
+        case 8: for (double l : {-1.0, 1.0}) p.trazar(Pincel::abierta({{l * 6, -2}, {l * 20, 6}, {l * 34, 2}}), 7, Pincel::TODAS); break;
+        case 9: p.forma(Pincel::estrella(0, 0, 30, 8, 4), c); break;
+        case 10: p.forma(Pincel::elipse(0, 0, 34, 22), e); p.forma(Pincel::circulo(0, 0, 16), c); p.pintar(Pincel::circulo(-5, 6, 5), Tono::hex(0xffffff), Pincel::TODAS); break;
+        case 11: p.forma(Pincel::curva({{-24, 6}, {24, 6}, {0, -18}}), c); break;
+        case 12: p.trazar(Pincel::abierta({{-24, 24}, {0, -10}, {24, 24}}), 4, Pincel::TODAS); p.forma(Pincel::corazon(0, -14, 12), c); break;
+        case 13: for (double l : {-1.0, 1.0}) p.forma(Pincel::circulo(l * 20, 0, 14), e); p.trazar(Pincel::abierta({{-6, 2}, {6, 2}}), 4, Pincel::TODAS); break;
+        case 14: p.forma(Pincel::elipse(0, -10, 40, 10), c); p.forma(Pincel::rect(-20, -10, 40, 34, 8), c); break;
+        case 15: p.forma(Pincel::circulo(0, 0, 14), c); break;
+        case 16: for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l > 0 ? 2 : -24, -34, 22, 60, 4), c); break;
+        case 17: p.forma(Pincel::curva({{-30, -14}, {-24, 10}, {20, 10}, {34, -6}, {30, -16}}), c); break;
+        case 18: p.forma(Pincel::curva({{-10, 30}, {10, 30}, {12, -16}, {26, -28}, {-14, -28}}), c); break;
+        case 19: p.forma(Pincel::rect(-30, 4, 60, 20, 8), c); p.forma(Pincel::rect(4, -30, 18, 40, 6), c); break;
+        case 20: case 26: p.forma(Pincel::poligono({{-30, 26}, {30, 26}, {34, -30}, {-34, -30}}), c); break;
+        case 22: case 23: case 24: p.forma(Pincel::poligono({{-18, 24}, {18, 24}, {34, -24}, {-34, -24}}), c); break;
+        case 25: case 40: p.forma(Pincel::curva({{-10, 30}, {20, 20}, {26, -30}, {2, -32}, {-16, 10}}), c); break;
+        case 27: p.forma(Pincel::curva({{-24, 26}, {24, 26}, {18, -26}, {-18, -26}}), c); break;
+        case 28: p.forma(Pincel::poligono({{-14, 30}, {14, 30}, {34, 16}, {24, 0}, {20, -30}, {-20, -30}, {-24, 0}, {-34, 16}}), c); break;
+        case 29: case 39: p.forma(Pincel::circulo(0, 10, 20), relleno(Tono::hex(0xffe3d3), 4)); p.forma(Pincel::rect(-18, -34, 36, 30, 12), relleno(Tono::hex(0xffe3d3), 4)); break;
+        case 30: case 31: p.forma(Pincel::curva({{-18, 20}, {18, 20}, {24, -6}, {6, -28}, {-22, -14}}), relleno(Tono::hex(0xffe3d3), 4)); break;
+        case 32: p.forma(Pincel::rect(-36, -24, 72, 30, 4), c); break;
+        case 35: p.forma(Pincel::corazon(0, 0, 28), c); break;
+        case 36: p.forma(Pincel::rect(-34, -18, 68, 40, 12), e); break;
+        case 37: p.forma(Pincel::rect(-34, -28, 68, 56, 6), relleno(Tono::hex(0xa7dff9), 4)); p.pintar(Pincel::circulo(14, 10, 8), Tono::hex(0xfff1a8), Pincel::TODAS); break;
+        case 38: p.forma(Pincel::estrella(0, 0, 32, 14, 5), c); break;
+        case 41: p.forma(Pincel::rect(-26, -4, 52, 16, 5), c); p.forma(Pincel::rect(-26, -30, 10, 30), c); p.forma(Pincel::rect(16, -30, 10, 30), c); break;
+        case 42: for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 6, 12}, {l * 28, 34}, {l * 28, 6}}), c); p.forma(Pincel::circulo(0, -4, 26), c); break;
+        case 44: p.forma(Pincel::circulo(0, 12, 16), c); p.forma(Pincel::rect(-22, -32, 44, 30, 12), c); break;
+        default: p.forma(Pincel::curva({{-30, 0}, {0, 30}, {30, 0}, {0, -30}}), c); break;  // wings and the rest
+    }
+}
+
+Lamina botonCategoria(int i, bool seleccionado) {
+    return dibujo(std::string(seleccionado ? "categoriaSeleccion_" : "categoria_") + std::to_string(i), 150, 150, [&](Pincel& p) {
+        Pincel::Estilo e = relleno(seleccionado ? Tono::hex(0xffd6e6) : CREMA, 5);
+        p.forma(Pincel::rect(-64, -64, 128, 128, 30), e);
+        if (seleccionado) p.trazar(Pincel::rect(-56, -56, 112, 112, 24), 6, Pincel::TODAS, ORO);
+        cairo_save(p.cr());
+        cairo_scale(p.cr(), seleccionado ? 1.1 : 1.0, seleccionado ? 1.1 : 1.0);
+        simboloCategoria(p, i);
+        cairo_restore(p.cr());
+    });
+}
+
+Lamina panel(const std::string& nombre, int lado, double radio, Tono t, Tono borde, int b) {
+    Lamina l = dibujo(nombre, lado, lado, [&](Pincel& p) {
+        Pincel::Estilo e = relleno(t, 6);
+        e.sombraY = -8;
+        p.forma(Pincel::rect(-lado / 2.0 + 4, -lado / 2.0 + 4, lado - 8, lado - 8, radio), e);
+        p.trazar(Pincel::rect(-lado / 2.0 + 12, -lado / 2.0 + 12, lado - 24, lado - 24, radio - 8), 3, Pincel::TODAS, borde);
+    });
+    for (int& x : l.borde) x = b;
+    return l;
+}
+
+}  // namespace
+
+std::vector<Hoja> generarUI() {
+    std::vector<Hoja> hojas;
+    Hoja cat("Sprites/botones/categoria"), sel("Sprites/botones/categoriaSeleccion");
+    for (int i = 0; i < 46; ++i) {
+        cat.agregar(botonCategoria(i, false));
+        sel.agregar(botonCategoria(i, true));
+    }
+    hojas.push_back(std::move(cat));
+    hojas.push_back(std::move(sel));
+
+    Hoja botones("Sprites/botones/botones");
+    for (int i = 0; i < 56; ++i) {
+        botones.agregar(dibujo("botones_" + std::to_string(i), 120, 120, [&](Pincel& p) {
+            Tono fondo = i == 53 ? CREMA : PASTEL[i % 8].mezcla(Tono::hex(0xffffff), 0.35);
+            p.forma(Pincel::circulo(0, 0, 54), relleno(fondo, 5));
+            if (i != 53) glifo(p, i, 1.2);
+        }));
+    }
+    hojas.push_back(std::move(botones));
+
+    // Pack pictures: a gift box with the pack's own colour and symbol.
+    Hoja paquetes("Sprites/paquete/paquete");
+    for (int i = 0; i < 19; ++i) {
+        auto caja = [i](Pincel& p) {
+            Tono t = PASTEL[i % 8];
+            p.forma(Pincel::rect(-120, -110, 240, 170, 20), relleno(t, 6));
+            p.forma(Pincel::rect(-136, 40, 272, 50, 14), relleno(t.mezcla(Tono::hex(0xffffff), 0.3), 6));
+            p.forma(Pincel::rect(-20, -110, 40, 200), relleno(Tono::hex(0xffffff), 5));
+            p.forma(Pincel::curva({{0, 90}, {-80, 150}, {-70, 90}}), relleno(Tono::hex(0xffffff), 5));
+            p.forma(Pincel::curva({{0, 90}, {80, 150}, {70, 90}}), relleno(Tono::hex(0xffffff), 5));
+            p.forma(Pincel::circulo(0, -30, 44), relleno(Tono::hex(0xfff7f1), 5));
+            glifo(p, 22 + (i % 2), 1.3);
+        };
+        Lamina l = dibujo("paquete_" + std::to_string(i), 300, 320, caja);
+        paquetes.agregar(l);
+        Hoja una("Sprites/paquete/paquete_" + std::to_string(i));
+        una.agregar(l);
+        hojas.push_back(std::move(una));
+    }
+    hojas.push_back(std::move(paquetes));
+
+    auto sola = [&](const std::string& ruta, Lamina l) {
+        Hoja h(ruta);
+        h.agregar(std::move(l));
+        hojas.push_back(std::move(h));
+    };
+    sola("Sprites/ui/moneda", dibujo("moneda", 160, 160, [](Pincel& p) {
+        p.forma(Pincel::circulo(0, 0, 70), relleno(ORO, 6));
+        p.forma(Pincel::circulo(0, 0, 50), relleno(Tono::hex(0xffe9a3), 4));
+        p.forma(Pincel::estrella(0, 0, 30, 13, 5), relleno(Tono::hex(0xfff6cf), 4));
+    }));
+
+    // The colour picker's gradient: hue across, light to dark down; sampled pixel by pixel.
+    {
+        Lamina g = Lamina::lienzo("gradiente", 512, 512, [](cairo_t* cr) {
+            cairo_surface_t* s = cairo_get_target(cr);
+            cairo_surface_flush(s);
+            unsigned char* d = cairo_image_surface_get_data(s);
+            int stride = cairo_image_surface_get_stride(s);
+            for (int y = 0; y < 512; ++y)
+                for (int x = 0; x < 512; ++x) {
+                    double h = x / 512.0 * 6, v = y / 511.0;
+                    double r = std::clamp(std::abs(h - 3) - 1, 0.0, 1.0), gg = std::clamp(2 - std::abs(h - 2), 0.0, 1.0),
+                           b = std::clamp(2 - std::abs(h - 4), 0.0, 1.0);
+                    auto ajuste = [&](double c) { return v < 0.5 ? c + (1 - c) * (1 - v * 2) * 0.85 : c * (1 - (v - 0.5) * 1.6); };
+                    uint32_t px = 0xff000000u | (uint32_t(std::lround(ajuste(r) * 255)) << 16) |
+                                  (uint32_t(std::lround(ajuste(gg) * 255)) << 8) | uint32_t(std::lround(ajuste(b) * 255));
+                    *reinterpret_cast<uint32_t*>(d + y * stride + x * 4) = px;
+                }
+            cairo_surface_mark_dirty(s);
+        });
+        Hoja h("Sprites/ui/gradiente");
+        h.setLegible(true);
+        h.agregar(std::move(g));
+        hojas.push_back(std::move(h));
+    }
+
+    Lamina recuadro = dibujo("recuadro", 96, 96, [](Pincel& p) {
+        cairo_set_dash(p.cr(), (const double[]){10, 8}, 2, 0);
+        p.trazar(Pincel::rect(-42, -42, 84, 84, 14), 6, Pincel::TODAS, Tono::hex(0xff7fae));
+        cairo_set_dash(p.cr(), nullptr, 0, 0);
+    });
+    for (int& b : recuadro.borde) b = 30;
+    sola("Sprites/ui/recuadro", recuadro);
+
+    sola("Sprites/ui/basura", dibujo("basura", 180, 200, [](Pincel& p) {
+        p.forma(Pincel::poligono({{-60, 60}, {60, 60}, {48, -90}, {-48, -90}}), relleno(Tono::hex(0xc9d6ff), 6));
+        for (int k = -1; k <= 1; ++k) p.pliegue({k * 24.0, 40}, {k * 20.0, -70}, 0);
+        p.forma(Pincel::rect(-74, 60, 148, 24, 10), relleno(Tono::hex(0xb3c3f7), 6));
+        p.forma(Pincel::rect(-20, 84, 40, 14, 6), relleno(Tono::hex(0xb3c3f7), 5));
+    }));
+
+    Hoja cofre("Sprites/ui/cofre");
+    for (int abierto = 0; abierto < 2; ++abierto)
+        cofre.agregar(dibujo(abierto ? "cofre_abierto" : "cofre", 260, 240, [abierto](Pincel& p) {
+            Tono madera = Tono::hex(0xe8a874);
+            if (abierto) {
+                p.pintar(Pincel::estrella(0, 40, 120, 50, 10), Tono::hex(0xfff1a8, 0.8), Pincel::TODAS);
+                p.forma(Pincel::poligono({{-100, 30}, {100, 30}, {110, 100}, {-110, 100}}), relleno(madera, 6));
+            } else {
+                p.forma(Pincel::curva({{-110, 20}, {-100, 80}, {0, 100}, {100, 80}, {110, 20}}), relleno(madera, 6));
+            }
+            p.forma(Pincel::rect(-110, -90, 220, 120, 14), relleno(madera, 6));
+            for (double x : {-70.0, 70.0}) p.forma(Pincel::rect(x - 12, -90, 24, 120), relleno(ORO, 4));
+            p.forma(Pincel::rect(-22, -20, 44, 44, 8), relleno(ORO, 5));
+        }));
+    hojas.push_back(std::move(cofre));
+
+    sola("Sprites/ui/logo", dibujo("logo", 720, 320, [](Pincel& p) {
+        // A ribbon banner with a heart and sparkles; the name itself is set in text by the start scene.
+        p.forma(Pincel::curva({{-330, 0}, {-300, 90}, {0, 120}, {300, 90}, {330, 0}, {300, -90}, {0, -120}, {-300, -90}}), relleno(ROSA, 8));
+        p.forma(Pincel::curva({{-270, 0}, {-250, 60}, {0, 84}, {250, 60}, {270, 0}, {250, -60}, {0, -84}, {-250, -60}}), relleno(CREMA, 5));
+        p.forma(Pincel::corazon(0, 0, 56), relleno(Tono::hex(0xff8fb1), 6));
+        for (int k = 0; k < 5; ++k) p.forma(Pincel::estrella(-200 + k * 100.0, (k % 2 ? 100 : -100), 22, 8, 4), relleno(ORO, 4));
+    }));
+
+    sola("Sprites/ui/subirFondo", dibujo("subirFondo", 150, 150, [](Pincel& p) {
+        p.forma(Pincel::rect(-60, -50, 120, 100, 12), relleno(Tono::hex(0xa7dff9), 5));
+        p.forma(Pincel::poligono({{-50, -40}, {-10, 10}, {20, -20}, {50, -40}}), relleno(Tono::hex(0xb9f2c9), 4));
+        glifo(p, 6, 1.0);
+    }));
+
+    Hoja zoom("Sprites/ui/zoom");
+    zoom.agregar(dibujo("zoomCuerpo", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 18, 14), relleno(Tono::hex(0xffe3d3), 4)); p.forma(Pincel::rect(-14, -30, 28, 40, 8), relleno(Tono::hex(0xffe3d3), 4)); }));
+    zoom.agregar(dibujo("zoomCara", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 0, 30), relleno(Tono::hex(0xffe3d3), 4)); }));
+    hojas.push_back(std::move(zoom));
+
+    Hoja mover("Sprites/ui/mover");
+    for (int k = 0; k < 2; ++k)
+        mover.agregar(dibujo(k ? "moverNo" : "mover", 120, 120, [k](Pincel& p) {
+            p.forma(Pincel::circulo(0, 0, 54), relleno(k ? Tono::hex(0xe6e0ea) : CREMA));
+            glifo(p, 17, 1.1);
+        }));
+    hojas.push_back(std::move(mover));
+
+    // The skin: every piece nine-sliced so that one picture serves every size.
+    Hoja skin("Sprites/ui/skin");
+    skin.agregar(panel("panel", 120, 36, CREMA, ROSA, 44));
+    skin.agregar(panel("dialogo", 140, 44, Tono::hex(0xffffff), LILA, 52));
+    skin.agregar(panel("boton", 100, 40, Tono::hex(0xffc4da), Tono::hex(0xffffff), 40));
+    skin.agregar(panel("botonPulsado", 100, 40, Tono::hex(0xff9fc2), Tono::hex(0xffffff), 40));
+    skin.agregar(panel("botonItem", 100, 24, Tono::hex(0xffffff), Tono::hex(0xf3e6ee), 30));
+    skin.agregar(panel("botonItemSeleccion", 100, 24, Tono::hex(0xfff1a8), ORO, 30));
+    skin.agregar(panel("barra", 100, 30, Tono::hex(0xfde3ee), Tono::hex(0xffffff), 36));
+    {
+        Lamina fondo = dibujo("sliderFondo", 80, 40, [](Pincel& p) { p.forma(Pincel::rect(-36, -12, 72, 24, 12), relleno(Tono::hex(0xf3e6ee), 4)); });
+        fondo.borde[0] = fondo.borde[2] = 18;
+        skin.agregar(fondo);
+        Lamina lleno = dibujo("sliderRelleno", 80, 40, [](Pincel& p) { p.forma(Pincel::rect(-36, -12, 72, 24, 12), relleno(ROSA, 4)); });
+        lleno.borde[0] = lleno.borde[2] = 18;
+        skin.agregar(lleno);
+        skin.agregar(dibujo("sliderMando", 64, 64, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 26), relleno(Tono::hex(0xffffff), 5)); }));
+        skin.agregar(dibujo("toggleNo", 120, 70, [](Pincel& p) { p.forma(Pincel::rect(-54, -28, 108, 56, 28), relleno(Tono::hex(0xe6e0ea), 5)); p.forma(Pincel::circulo(-26, 0, 22), relleno(Tono::hex(0xffffff), 4)); }));
+        skin.agregar(dibujo("toggleSi", 120, 70, [](Pincel& p) { p.forma(Pincel::rect(-54, -28, 108, 56, 28), relleno(ROSA, 5)); p.forma(Pincel::circulo(26, 0, 22), relleno(Tono::hex(0xffffff), 4)); }));
+        skin.agregar(dibujo("casilla", 70, 70, [](Pincel& p) { p.forma(Pincel::rect(-28, -28, 56, 56, 12), relleno(Tono::hex(0xffffff), 5)); }));
+        skin.agregar(dibujo("casillaMarcada", 70, 70, [](Pincel& p) { p.forma(Pincel::rect(-28, -28, 56, 56, 12), relleno(ROSA, 5)); glifo(p, 2, 1.0); }));
+    }
+    hojas.push_back(std::move(skin));
+    return hojas;
+}
+
+}  // namespace lirabelle
