@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/ComponentesCatalogo.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/UiComponents.hpp"
+#include "tools/ComponentesCapas.hpp"
 
 int main(int argc, char** argv) {
     using namespace lirabelle;
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     registerUiComponents(ComponentRegistry::global());
+    registerCatalogoComponents(ComponentRegistry::global());
+    registerCapasComponents(ComponentRegistry::global());
     Application app(options);
     return app.run();
 }
