@@ -61,7 +61,9 @@ TEST_F(CatalogoSpritesTest, LayersOfAnItemByCategoryAndIndex) {
         std::vector<SpritePtr> capas = conMascara.obtenerSprite(c.tema, c.indice);
         EXPECT_EQ(nombres(capas), c.capas);
         for (std::size_t i = 0; i < capas.size(); ++i) {
-            if (c.capas[i] == "mascara") EXPECT_EQ(capas[i], mascara) << "layer " << i;
+            if (c.capas[i] == "mascara") {
+                EXPECT_EQ(capas[i], mascara) << "layer " << i;
+            }
         }
     }
 }

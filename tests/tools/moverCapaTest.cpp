@@ -90,7 +90,9 @@ TEST_F(moverCapaTest, FindsPartsByName) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         GameObject* esperado = c.ruta ? en(c.ruta) : nullptr;
-        if (c.ruta) ASSERT_NE(esperado, nullptr);
+        if (c.ruta) {
+            ASSERT_NE(esperado, nullptr);
+        }
         EXPECT_EQ(capas->obtenerItem(c.nombre), esperado);
     }
 }

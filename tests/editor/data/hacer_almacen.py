@@ -33,6 +33,9 @@ def asset(ruta, nombres):
             f.write(f'  <sprite name="{n}" x="{2 * k}" y="0" w="2" h="2"/>\n')
         f.write("</sprites>\n")
 
+# The empty picture and the bare hand.
+asset("mascara", ["mascara"])
+asset("Sprites/manosBASE", ["manosBASE"])
 # One sheet per item.
 asset("Sprites/boca/boca_6", ["boca_6", "boca_1_6"])
 asset("Sprites/boca/boca_1", ["boca_1"])
