@@ -53,7 +53,15 @@ void moverCapa::tomarEscena(const moverCapa& nueva) {
     menuPos = nueva.menuPos;
     manoBase = nueva.manoBase;
     personajeActual = nullptr;
-    if (personaje) construirTabla();
+    if (personaje) {
+        construirTabla();
+    } else {
+        // Nothing of the old table may outlive the scene it described.
+        layers.clear();
+        nombrelayer.clear();
+        capasActuales.clear();
+        Log::error("moverCapa: the new scene's layer table has no personaje; the table is empty");
+    }
 }
 
 // Every active object under personaje, itself included, parents before children and

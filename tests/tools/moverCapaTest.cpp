@@ -291,5 +291,18 @@ TEST_F(moverCapaTest, OneTableOutlivesSceneChangesAndTakesTheNewSceneObjects) {
     EXPECT_EQ(en("Sonda")->getComponent<SondaInicio>()->capasVistas, inicial);
 }
 
+TEST_F(moverCapaTest, ANewSceneWithoutCharacterObjectEmptiesTheKeptTable) {
+    moverCapa* primero = capas;
+    ASSERT_TRUE(engine.scenes().loadFromText("Otra", R"(<scene>
+  <node name="Capas"><component type="moverCapa"/></node>
+</scene>)", "Otra.xml"));
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(moverCapa::Instance(), primero);
+    EXPECT_TRUE(primero->capasActuales.empty());
+    EXPECT_TRUE(primero->layers.empty());
+    EXPECT_THROW(primero->obtenerItem("ojos"), ErrorClaveFaltante);
+    EXPECT_TRUE(Log::contains("has no personaje"));
+}
+
 }  // namespace
 }  // namespace lirabelle
