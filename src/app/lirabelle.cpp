@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/ComponentesCatalogo.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "tools/ComponentesCapas.hpp"
 
 int main(int argc, char** argv) {
     using namespace lirabelle;
@@ -20,6 +23,8 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::usage(), stdout);
         return 0;
     }
+    registerCatalogoComponents(ComponentRegistry::global());
+    registerCapasComponents(ComponentRegistry::global());
     Application app(options);
     return app.run();
 }

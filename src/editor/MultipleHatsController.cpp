@@ -1,0 +1,33 @@
+#include "editor/MultipleHatsController.hpp"
+
+#include "editor/ErrorConfiguracion.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneManager.hpp"
+
+namespace lirabelle {
+
+MultipleHatsController* MultipleHatsController::Instance() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->instances().get<MultipleHatsController>() : nullptr;
+}
+
+void MultipleHatsController::awake() {
+    Engine& engine = Engine::current();
+    MultipleHatsController* kept = engine.instances().get<MultipleHatsController>();
+    if (kept && kept != this) {
+        // The kept instance outlived the scene its references pointed into; the newly
+        // loaded scene's references replace them before this copy goes.
+        kept->gorroPrefab = gorroPrefab;
+        kept->gorroParent = gorroParent;
+        kept->gorros = gorros;
+    }
+    if (!engine.instances().claimOrDestroySelf(this)) return;
+    if (!gameObject().parent()) engine.scenes().dontDestroyOnLoad(gameObject());
+}
+
+GameObject* MultipleHatsController::poneUnGorro() {
+    if (!gorroPrefab) throw ErrorConfiguracion("MultipleHatsController: gorroPrefab is not set");
+    return GameObject::instantiate(*gorroPrefab, gorroParent);
+}
+
+}  // namespace lirabelle
