@@ -1,0 +1,28 @@
+// The game: parses the command line, declares the component types of every subsystem and
+// runs the Application (windowed, or headless under an autopilot script).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/AppOptions.hpp"
+#include "platform/Application.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/UiComponents.hpp"
+
+int main(int argc, char** argv) {
+    using namespace lirabelle;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    AppOptions options;
+    bool help = false;
+    if (auto err = AppOptions::parse(args, options, help)) {
+        std::fprintf(stderr, "lirabelle: %s\n%s", err->c_str(), AppOptions::usage());
+        return 2;
+    }
+    if (help) {
+        std::fputs(AppOptions::usage(), stdout);
+        return 0;
+    }
+    registerUiComponents(ComponentRegistry::global());
+    Application app(options);
+    return app.run();
+}

@@ -1,0 +1,582 @@
+#include "platform/Autopilot.hpp"
+
+#include <SDL_keycode.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/Application.hpp"
+#include "platform/Button.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Dropdown.hpp"
+#include "platform/Engine.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Input.hpp"
+#include "platform/Label.hpp"
+#include "platform/Log.hpp"
+#include "platform/PictureSize.hpp"
+#include "platform/PngWriter.hpp"
+#include "platform/SceneWalk.hpp"
+#include "platform/Slider.hpp"
+#include "platform/TextField.hpp"
+#include "platform/Toggle.hpp"
+
+namespace lirabelle {
+namespace {
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Breadth-first under root (not root itself), preferring an active match.
+GameObject* findUnder(const GameObject& root, const std::string& name, bool activeOnly) {
+    std::vector<const GameObject*> queue{&root};
+    GameObject* hidden = nullptr;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (int k = 0; k < queue[i]->childCount(); ++k) {
+            GameObject* c = queue[i]->childAt(k);
+            if (c->destroyPending()) continue;
+            if (c->name() == name) {
+                if (c->activeInHierarchy()) return c;
+                if (!hidden) hidden = c;
+            }
+            queue.push_back(c);
+        }
+    }
+    return activeOnly ? nullptr : hidden;
+}
+
+GameObject* findAnywhere(const std::string& name, bool activeOnly) {
+    if (GameObject* o = GameObject::find(name); o && name.find('/') == std::string::npos) return o;
+    if (activeOnly) return nullptr;
+    GameObject* hidden = nullptr;
+    SceneWalk::forEachInDrawOrder([&](GameObject& o) {
+        if (!hidden && o.name() == name) hidden = &o;
+    });
+    return hidden;
+}
+
+// The object a field of the first active component of that type refers to.
+GameObject* followField(const NameStep& step, const GameObject* under) {
+    GameObject* found = nullptr;
+    auto visit = [&](GameObject& o) {
+        if (found || (under && &o != under && !o.isDescendantOf(*under))) return;
+        for (auto& c : o.components()) {
+            if (!c->isActiveAndEnabled() || c->typeName() != step.name) continue;
+            const ComponentType* type = ComponentRegistry::global().typeOf(*c);
+            const FieldInfo* f = type ? type->field(step.field) : nullptr;
+            if (!f || !f->objectAt) return;
+            const std::size_t index = step.index < 0 ? 0 : static_cast<std::size_t>(step.index);
+            if (step.index >= 0 && !f->array) return;
+            if (f->size && index >= f->size(*c)) return;
+            found = f->objectAt(*c, index);
+            return;
+        }
+    };
+    SceneWalk::forEachActiveInDrawOrder(visit);
+    return found;
+}
+
+std::string fmt(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+void jsonString(std::ostringstream& out, const std::string& s) {
+    out << '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out << "\\\""; break;
+            case '\\': out << "\\\\"; break;
+            case '\n': out << "\\n"; break;
+            case '\r': out << "\\r"; break;
+            case '\t': out << "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\u%04x", c);
+                    out << b;
+                } else {
+                    out << c;
+                }
+        }
+    }
+    out << '"';
+}
+
+std::string textOf(const GameObject& o, bool& has) {
+    has = true;
+    if (auto* f = o.getComponent<TextField>()) return f->text;
+    if (auto* l = o.getComponent<Label>()) return l->text;
+    if (auto* f = o.getComponentInChildren<TextField>()) return f->text;
+    if (auto* l = o.getComponentInChildren<Label>()) return l->text;
+    has = false;
+    return {};
+}
+
+std::string visible(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+int channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The argument text of a tap-action, read as the kind the operation takes.
+bool argumentFor(const std::string& component, const std::string& operation, const std::string& text, CallArgument& out) {
+    const ComponentType* type = ComponentRegistry::global().find(component);
+    const OperationInfo* op = type ? type->operation(operation) : nullptr;
+    const ArgumentKind kind = op ? op->argument : ArgumentKind::Text;
+    try {
+        switch (kind) {
+            case ArgumentKind::None: return false;
+            case ArgumentKind::Text: out = text; return true;
+            case ArgumentKind::Int: {
+                std::size_t used = 0;
+                out = std::stoi(text, &used);
+                return used == text.size();
+            }
+            case ArgumentKind::Float: {
+                std::size_t used = 0;
+                out = std::stof(text, &used);
+                return used == text.size();
+            }
+            case ArgumentKind::Bool:
+                if (text == "true" || text == "false") {
+                    out = text == "true";
+                    return true;
+                }
+                return false;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
+
+GameObject* Autopilot::resolve(const NameRef& name, bool activeOnly) {
+    GameObject* current = nullptr;
+    for (const NameStep& step : name.steps) {
+        if (step.isField) current = followField(step, current);
+        else if (!current) current = findAnywhere(step.name, activeOnly);
+        else current = findUnder(*current, step.name, activeOnly);
+        if (!current) return nullptr;
+    }
+    if (current && activeOnly && !current->activeInHierarchy()) return nullptr;
+    return current;
+}
+
+Vector2 Autopilot::centreOf(const GameObject& obj) {
+    if (obj.hasRect()) return obj.sceneRect().center();
+    if (auto* p = obj.getComponent<Picture>()) {
+        const Rect r = p->drawRect();
+        if (r.w > 0 && r.h > 0) return obj.localToSceneMatrix().apply(r.center());
+    }
+    const Vector3 p = obj.position();
+    return {p.x, p.y};
+}
+
+Vector2 Autopilot::screenPixels(Vector2 scene) const {
+    const CanvasScaler& s = app_.scaler();
+    return s.screenToTopLeftPixels(s.canvasToScreen(Application::sceneToCanvas(scene)));
+}
+
+void Autopilot::frames(int n) {
+    for (int i = 0; i < n; ++i) app_.frame();
+}
+
+void Autopilot::touchDown(Vector2 scene) {
+    app_.input().pointerDown(kFinger, screenPixels(scene));
+    frames(1);
+}
+
+void Autopilot::touchMove(Vector2 scene) {
+    app_.input().pointerMove(kFinger, screenPixels(scene));
+    frames(1);
+}
+
+void Autopilot::touchUp(Vector2 scene) {
+    app_.input().pointerUp(kFinger, screenPixels(scene));
+    frames(1);
+}
+
+Autopilot::Outcome Autopilot::fail(const ScriptLine& line, const std::string& expected, const std::string& got) {
+    message_ = "line " + std::to_string(line.number) + ": expected " + expected + " got " + got;
+    return Outcome::Fail;
+}
+
+Autopilot::Outcome Autopilot::error(const ScriptLine& line, const std::string& what) {
+    message_ = "line " + std::to_string(line.number) + ": " + what;
+    return Outcome::Error;
+}
+
+GameObject* Autopilot::target(const ScriptLine& line, const NameRef& name, Outcome& outcome, bool activeOnly) {
+    GameObject* o = resolve(name, activeOnly);
+    if (o) {
+        outcome = Outcome::Ok;
+        return o;
+    }
+    if (line.optional) {
+        outcome = Outcome::Skip;
+        return nullptr;
+    }
+    outcome = error(line, "nothing named " + quoted(name.text) + (activeOnly ? " is active" : " exists"));
+    return nullptr;
+}
+
+int Autopilot::run(const std::string& scriptPath) {
+    AutopilotScript script = AutopilotScript::load(scriptPath);
+    if (!script.ok()) {
+        for (const ScriptError& e : script.errors()) {
+            std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), e.message.c_str());
+            Log::error("autopilot: " + e.message);
+        }
+        message_ = script.errors().front().message;
+        return 2;
+    }
+    if (!app_.start()) {
+        message_ = "the start scene \"" + app_.startScene() + "\" could not be loaded";
+        std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), message_.c_str());
+        return 2;
+    }
+    const int status = runScript(script);
+    if (status != 0) std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), message_.c_str());
+    return status;
+}
+
+int Autopilot::runScript(const AutopilotScript& script) {
+    message_.clear();
+    frames(1);  // every start runs before the first line
+    for (const ScriptLine& line : script.lines()) {
+        Log::info("autopilot: line " + std::to_string(line.number) + ": " + line.source);
+        const Outcome o = runLine(line);
+        if (o == Outcome::Skip) Log::info("autopilot: line " + std::to_string(line.number) + " skipped");
+        if (o == Outcome::Fail) {
+            Log::error("autopilot: " + message_);
+            return 1;
+        }
+        if (o == Outcome::Error) {
+            Log::error("autopilot: " + message_);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
+    Outcome out = Outcome::Ok;
+    Input& input = app_.input();
+    const CanvasScaler& scaler = app_.scaler();
+    switch (line.command) {
+        case ScriptCommand::Tap: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            const Vector2 at = centreOf(*o);
+            touchDown(at);
+            touchUp(at);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::TapPoint: {
+            const Vector2 at = Application::canvasToScene(scaler.topLeftCanvasToCanvas({float(line.x), float(line.y)}));
+            touchDown(at);
+            touchUp(at);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::TapAction: {
+            CallArgument arg;
+            const bool withArg = line.argument.has_value();
+            if (withArg && !argumentFor(line.component, line.operation, *line.argument, arg)) {
+                return error(line, "the argument " + quoted(*line.argument) + " does not fit " + line.component + "." + line.operation);
+            }
+            Button* found = nullptr;
+            SceneWalk::forEachActiveInDrawOrder([&](GameObject& o) {
+                if (found) return;
+                for (Button* b : o.getComponents<Button>()) {
+                    if (b->isInteractable() && b->onClick.calls(line.component, line.operation, withArg ? &arg : nullptr)) {
+                        found = b;
+                        return;
+                    }
+                }
+            });
+            if (!found) {
+                if (line.optional) return Outcome::Skip;
+                return error(line, "no active, interactable button calls " + line.component + "." + line.operation +
+                                       (withArg ? " with " + *line.argument : std::string()));
+            }
+            const Vector2 at = centreOf(found->gameObject());
+            GameObject* hit = app_.events().raycast(at);
+            if (hit && (hit == &found->gameObject() || hit->isDescendantOf(found->gameObject()))) {
+                touchDown(at);
+                touchUp(at);
+            } else {
+                // Covered by another control or with nothing to hit: pressed straight.
+                Log::warning("autopilot: line " + std::to_string(line.number) + ": the button " + found->gameObject().path() +
+                             " is not under a touch at its centre; pressed directly");
+                app_.events().setSelected(found);
+                found->press();
+                frames(1);
+            }
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Drag:
+        case ScriptCommand::DragTo: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            const Vector2 from = centreOf(*o);
+            Vector2 to;
+            if (line.command == ScriptCommand::DragTo) {
+                GameObject* t = target(line, line.target, out);
+                if (!t) return out;
+                to = centreOf(*t);
+            } else {
+                // DX, DY in canvas units with y downwards, like `tap X Y`.
+                to = from + Vector2{float(line.x), -float(line.y)};
+            }
+            touchDown(from);
+            for (int i = 1; i <= line.count; ++i) touchMove(from + (to - from) * (static_cast<float>(i) / line.count));
+            touchUp(to);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Type: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            auto* field = o->getComponent<TextField>();
+            if (!field) field = o->getComponentInChildren<TextField>();
+            if (!field) return error(line, quoted(line.name.text) + " is not a text field");
+            app_.events().setSelected(field);
+            field->activate();
+            field->selectAll();
+            if (line.text.empty()) input.keyDown(SDLK_BACKSPACE);
+            else input.textInput(line.text);
+            frames(1);
+            if (field->multiLine) {
+                app_.events().setSelected(nullptr);
+            } else {
+                input.keyDown(SDLK_RETURN);
+            }
+            frames(1);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Slide: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            auto* s = o->getComponent<Slider>();
+            if (!s) return error(line, quoted(line.name.text) + " is not a slider");
+            if (!s->isInteractable()) return fail(line, quoted(line.name.text) + " interactable", "a disabled slider");
+            s->setValue(static_cast<float>(line.x));
+            frames(1);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Toggle: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            auto* t = o->getComponent<Toggle>();
+            if (!t) return error(line, quoted(line.name.text) + " is not a toggle");
+            if (!t->isInteractable()) return fail(line, quoted(line.name.text) + " interactable", "a disabled toggle");
+            t->setIsOn(line.flag);
+            frames(1);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Select: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            auto* d = o->getComponent<Dropdown>();
+            if (!d) return error(line, quoted(line.name.text) + " is not a drop-down");
+            if (line.count >= static_cast<int>(d->options.size())) {
+                return error(line, quoted(line.name.text) + " has " + std::to_string(d->options.size()) + " options, no index " +
+                                       std::to_string(line.count));
+            }
+            if (!d->isInteractable()) return fail(line, quoted(line.name.text) + " interactable", "a disabled drop-down");
+            d->choose(line.count);
+            frames(1);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Key:
+            input.keyDown(line.keyCode, static_cast<uint16_t>(line.keyModifiers));
+            frames(1);
+            return Outcome::Ok;
+        case ScriptCommand::Wait:
+            frames(static_cast<int>(std::lround(line.x / Application::kFrameSeconds)));
+            return Outcome::Ok;
+        case ScriptCommand::Frames:
+            frames(line.count);
+            return Outcome::Ok;
+        case ScriptCommand::ClockSet:
+            app_.services().setClock(line.text);
+            return Outcome::Ok;
+        case ScriptCommand::ClockAdvance:
+            app_.services().advanceClock(line.x);
+            return Outcome::Ok;
+        case ScriptCommand::Permission:
+            app_.services().setPermission(line.component, line.flag);
+            return Outcome::Ok;
+        case ScriptCommand::Pick:
+            app_.services().setNextPick(line.text, line.flag);
+            return Outcome::Ok;
+        case ScriptCommand::Ads:
+            app_.services().setAds(line.component);
+            return Outcome::Ok;
+        case ScriptCommand::Restart:
+            if (!app_.restart()) return error(line, "the start scene could not be loaded again");
+            frames(1);
+            return Outcome::Ok;
+        case ScriptCommand::Shot: {
+            const Texture& f = app_.drawFrame();
+            if (!PngWriter::write(f, line.text)) return error(line, "cannot write " + line.text);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Dump: {
+            std::ofstream file(line.text, std::ios::binary | std::ios::trunc);
+            file << dumpJson(app_.scaler());
+            if (!file) return error(line, "cannot write " + line.text);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectActive: {
+            GameObject* o = resolve(line.name, false);
+            if (!o) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " active", "no such object");
+            if (!o->activeInHierarchy()) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " active", "inactive");
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectInactive: {
+            GameObject* o = resolve(line.name, false);
+            if (!o) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "no such object");
+            if (o->activeInHierarchy()) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "active");
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectText: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            bool has = false;
+            const std::string text = textOf(*o, has);
+            if (!has) return fail(line, "text " + quoted(visible(line.text)) + " on " + quoted(line.name.text), "no label or text field");
+            if (text != line.text) return fail(line, "text " + quoted(visible(line.text)), quoted(visible(text)));
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectSprite: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            auto* p = o->getComponent<Picture>();
+            if (!p) return fail(line, "sprite " + quoted(line.text) + " on " + quoted(line.name.text), "no picture");
+            if (p->spriteName() != line.text) return fail(line, "sprite " + quoted(line.text), quoted(p->spriteName()));
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectTint: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            auto* g = o->getComponent<Graphic>();
+            if (!g) return fail(line, "a tint on " + quoted(line.name.text), "no picture or label");
+            const int got[4] = {channel(g->color.r), channel(g->color.g), channel(g->color.b), channel(g->color.a)};
+            auto show = [](const int* c) {
+                return std::to_string(c[0]) + " " + std::to_string(c[1]) + " " + std::to_string(c[2]) + " " + std::to_string(c[3]);
+            };
+            if (!std::equal(got, got + 4, line.tint)) return fail(line, "tint " + show(line.tint), show(got));
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectPref:
+        case ScriptCommand::ExpectNoPref: {
+            const AutopilotServices::Preference p = app_.services().preference(line.component);
+            if (!p.wired) return fail(line, "a preference store to read " + quoted(line.component), "none wired");
+            if (line.command == ScriptCommand::ExpectNoPref) {
+                if (p.present) return fail(line, "no key " + quoted(line.component), quoted(p.text));
+                return Outcome::Ok;
+            }
+            if (!p.present) return fail(line, quoted(line.component) + " holding " + quoted(line.text), "no such key");
+            if (p.text.find(line.text) == std::string::npos) return fail(line, quoted(line.component) + " holding " + quoted(line.text), quoted(p.text));
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectLog:
+            if (!Log::contains(line.text)) return fail(line, "a log line containing " + quoted(line.text), "none");
+            return Outcome::Ok;
+        case ScriptCommand::ExpectTagged: {
+            const int n = static_cast<int>(GameObject::findAllWithTag(line.component).size());
+            if (n != line.count) return fail(line, std::to_string(line.count) + " active objects tagged " + quoted(line.component), std::to_string(n));
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectFile: {
+            const std::string& folder = line.component == "data" ? app_.options().dataDir : app_.options().galleryDir;
+            const std::string path = folder + "/" + line.text;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) return fail(line, "the file " + path, "none");
+            if (line.width > 0) {
+                auto size = PictureSize::read(path);
+                const std::string want = std::to_string(line.width) + "x" + std::to_string(line.height);
+                if (!size) return fail(line, "a " + want + " picture in " + path, "no PNG or JPEG picture");
+                if (size->width != line.width || size->height != line.height) {
+                    return fail(line, "a " + want + " picture in " + path, std::to_string(size->width) + "x" + std::to_string(size->height));
+                }
+            }
+            return Outcome::Ok;
+        }
+    }
+    return error(line, "unhandled command");
+}
+
+std::string Autopilot::dumpJson(const CanvasScaler& s) {
+    std::ostringstream out;
+    out << "{\n  \"screen\": [" << s.screenWidth() << ", " << s.screenHeight() << "],\n  \"objects\": [";
+    bool first = true;
+    SceneWalk::forEachInDrawOrder([&](GameObject& o) {
+        out << (first ? "\n" : ",\n") << "    {\"path\": ";
+        first = false;
+        jsonString(out, o.path());
+        out << ", \"tag\": ";
+        jsonString(out, o.tag());
+        out << ", \"activeSelf\": " << (o.activeSelf() ? "true" : "false")
+            << ", \"activeInHierarchy\": " << (o.activeInHierarchy() ? "true" : "false");
+        const Vector3 p = o.localPosition();
+        const Quaternion& q = o.localRotation();
+        const Vector3& sc = o.localScale();
+        out << ", \"localPosition\": [" << fmt(p.x) << ", " << fmt(p.y) << ", " << fmt(p.z) << "]"
+            << ", \"rotation\": [" << fmt(q.x) << ", " << fmt(q.y) << ", " << fmt(q.z) << ", " << fmt(q.w) << "]"
+            << ", \"scale\": [" << fmt(sc.x) << ", " << fmt(sc.y) << ", " << fmt(sc.z) << "]";
+        // Screen rectangle in pixels, origin top-left: where the object shows on the device.
+        Rect r;
+        bool hasRect = false;
+        if (o.hasRect()) {
+            r = o.sceneRect();
+            hasRect = true;
+        } else if (auto* pic = o.getComponent<Picture>(); pic && pic->drawRect().w > 0) {
+            const Rect d = pic->drawRect();
+            const Matrix2D m = o.localToSceneMatrix();
+            Vector2 a = m.apply({d.x, d.y}), b = m.apply({d.x + d.w, d.y + d.h});
+            r = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+            hasRect = true;
+        }
+        if (hasRect) {
+            const Vector2 lo = s.canvasToScreen(Application::sceneToCanvas({r.x, r.y + r.h}));
+            const Vector2 tl = s.screenToTopLeftPixels(lo);
+            out << ", \"screenRect\": [" << fmt(tl.x) << ", " << fmt(tl.y) << ", " << fmt(r.w * s.scaleFactor()) << ", "
+                << fmt(r.h * s.scaleFactor()) << "]";
+        }
+        if (auto* pic = o.getComponent<Picture>()) {
+            out << ", \"sprite\": ";
+            jsonString(out, pic->spriteName());
+        }
+        if (auto* g = o.getComponent<Graphic>()) {
+            out << ", \"tint\": [" << fmt(g->color.r) << ", " << fmt(g->color.g) << ", " << fmt(g->color.b) << ", " << fmt(g->color.a) << "]";
+        }
+        if (auto* f = o.getComponent<TextField>()) {
+            out << ", \"text\": ";
+            jsonString(out, f->text);
+        } else if (auto* l = o.getComponent<Label>()) {
+            out << ", \"text\": ";
+            jsonString(out, l->text);
+        }
+        out << ", \"components\": [";
+        bool firstC = true;
+        for (auto& c : o.components()) {
+            out << (firstC ? "" : ", ");
+            firstC = false;
+            jsonString(out, c->typeName());
+        }
+        out << "]}";
+    });
+    out << "\n  ]\n}\n";
+    return out.str();
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,80 @@
+// A parsed autopilot script: one command per line, `#` comments, `?` for optional lines,
+// NAME forms `A/B`, `@Component.field` and `@Component.field[i]`. Parsed by the
+// Autopilot before the run starts, so a malformed script fails before the game moves.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lirabelle {
+
+// One step of a NAME: a plain object name, or the object a component field refers to.
+struct NameStep {
+    bool isField = false;
+    std::string name;       // object name, or the component type for a field
+    std::string field;      // field name (isField)
+    int index = -1;         // entry of an array field, -1 for a plain field
+    friend bool operator==(const NameStep&, const NameStep&) = default;
+};
+
+// `A/B/C`: the first object named A, then the first named B anywhere under it, ...
+struct NameRef {
+    std::vector<NameStep> steps;
+    std::string text;  // as written, for messages
+    bool empty() const { return steps.empty(); }
+};
+
+enum class ScriptCommand {
+    Tap, TapAction, TapPoint, Drag, DragTo, Type, Slide, Toggle, Select, Key, Wait, Frames,
+    ClockSet, ClockAdvance, Permission, Pick, Ads, Restart, Shot, Dump,
+    ExpectActive, ExpectInactive, ExpectText, ExpectSprite, ExpectTint, ExpectPref, ExpectLog,
+    ExpectNoPref, ExpectTagged, ExpectFile,
+};
+
+struct ScriptLine {
+    int number = 0;         // 1-based line in the file
+    bool optional = false;  // `?`: skipped when its object is missing or inactive
+    ScriptCommand command = ScriptCommand::Frames;
+    std::string source;     // the line as written, less the `?`
+
+    NameRef name;           // tap, drag, drag-to, type, slide, toggle, select, expect-*
+    NameRef target;         // drag-to
+    std::string component;  // tap-action; permission kind (gallery|storage); ads mode;
+                            // expect-file folder (data|gallery); expect-pref key; tag
+    std::string operation;  // tap-action
+    std::optional<std::string> argument;  // tap-action
+    std::string text;       // type, expect-text (with \n decoded), expect-log, expect-pref,
+                            // expect-sprite, shot/dump/pick file, clock date, key name
+    double x = 0, y = 0;    // tap X Y; drag DX DY; slide VALUE in x; wait in x; clock +h in x
+    int count = 0;          // drag steps, frames, select index, expect-tagged N
+    bool flag = false;      // toggle on, permission granted, pick cancel
+    int tint[4] = {0, 0, 0, 0};
+    int width = 0, height = 0;  // expect-file WxH (0 when not given)
+    int keyCode = 0;        // key
+    int keyModifiers = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+class AutopilotScript {
+public:
+    // Parses the text of a script; on failure errors() names each bad line.
+    static AutopilotScript parse(const std::string& text);
+    static AutopilotScript load(const std::string& path);
+
+    bool ok() const { return errors_.empty(); }
+    const std::vector<ScriptLine>& lines() const { return lines_; }
+    const std::vector<ScriptError>& errors() const { return errors_; }
+
+    static std::optional<NameRef> parseName(const std::string& text);
+
+private:
+    std::vector<ScriptLine> lines_;
+    std::vector<ScriptError> errors_;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,10 @@
+#include "platform/Button.hpp"
+
+namespace lirabelle {
+
+void Button::press() {
+    if (!isInteractable()) return;
+    onClick.invoke(&gameObject());
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,233 @@
+#include "platform/EventSystem.hpp"
+
+#include <algorithm>
+
+#include "platform/Contained.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/Input.hpp"
+#include "platform/SceneWalk.hpp"
+#include "platform/ScrollView.hpp"
+#include "platform/Selectable.hpp"
+#include "platform/TextField.hpp"
+
+namespace lirabelle {
+namespace {
+
+EventSystem*& currentSystem() {
+    static EventSystem* s = nullptr;
+    return s;
+}
+
+enum class Want { Press, Drag, Scroll };
+
+// The nearest control at or above obj that takes this kind of event.
+std::pair<PointerEvents*, Component*> findUp(GameObject* obj, Want want) {
+    for (GameObject* o = obj; o; o = o->parent()) {
+        for (auto& c : o->components()) {
+            auto* pe = dynamic_cast<PointerEvents*>(c.get());
+            if (!pe || !c->isActiveAndEnabled()) continue;
+            const bool takes = want == Want::Press ? pe->handlesPress() : want == Want::Drag ? pe->handlesDrag() : pe->handlesScroll();
+            if (takes) return {pe, c.get()};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+// Outside the viewport of a masking scroll view above it, a graphic cannot be hit.
+bool masked(const GameObject& obj, Vector2 p) {
+    for (const GameObject* o = obj.parent(); o; o = o->parent()) {
+        for (auto& c : o->components()) {
+            auto* sv = dynamic_cast<ScrollView*>(c.get());
+            if (!sv || !sv->isActiveAndEnabled()) continue;
+            const GameObject& view = sv->viewObject();
+            if (&obj != &view && !obj.isDescendantOf(view)) continue;
+            if (auto r = sv->maskSceneRect(); r && !r->contains(p)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Input& input) : input_(input), previous_(currentSystem()) { currentSystem() = this; }
+
+EventSystem::~EventSystem() {
+    if (currentSystem() == this) currentSystem() = previous_;
+}
+
+EventSystem* EventSystem::current() { return currentSystem(); }
+
+void EventSystem::forgetEverywhere(const Component* c) {
+    for (EventSystem* s = currentSystem(); s; s = s->previous_) s->forget(c);
+}
+
+void EventSystem::forget(const Component* c) {
+    if (c) std::replace(pressedThisFrame_.begin(), pressedThisFrame_.end(), &c->gameObject(), static_cast<GameObject*>(nullptr));
+    if (selected_ == c) selected_ = nullptr;
+    for (auto& [id, p] : pointers_) {
+        if (p.pressComponent == c) {
+            p.press = nullptr;
+            p.pressComponent = nullptr;
+        }
+        if (p.dragComponent == c) {
+            p.drag = nullptr;
+            p.dragComponent = nullptr;
+            p.dragging = false;
+        }
+    }
+}
+
+std::vector<GameObject*> EventSystem::raycastAll(Vector2 p) const {
+    std::vector<GameObject*> hits;
+    SceneWalk::forEachActiveInDrawOrder([&](GameObject& obj) {
+        for (auto& c : obj.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->raycastTarget || !g->enabled()) continue;
+            if (g->containsScenePoint(p) && !masked(obj, p)) {
+                hits.push_back(&obj);
+                break;
+            }
+        }
+    });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+GameObject* EventSystem::raycast(Vector2 p) const {
+    auto hits = raycastAll(p);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+GameObject* EventSystem::selectedObject() const { return selected_ ? &selected_->gameObject() : nullptr; }
+
+void EventSystem::setSelected(Selectable* s) {
+    if (s == selected_) return;
+    Selectable* old = selected_;
+    selected_ = s;
+    if (old) {
+        old->selected_ = false;
+        runContained("deselect", &old->gameObject(), [&] { old->onDeselect(); });
+    }
+    if (s && selected_ == s) {
+        s->selected_ = true;
+        runContained("select", &s->gameObject(), [&] { s->onSelect(); });
+    }
+}
+
+TextField* EventSystem::focusedTextField() const {
+    auto* t = dynamic_cast<TextField*>(selected_);
+    return t && t->isFocused() ? t : nullptr;
+}
+
+bool EventSystem::wantsTextInput() const { return focusedTextField() != nullptr; }
+
+void EventSystem::began(int finger, Vector2 scene) {
+    Pointer p;
+    p.data.fingerId = finger;
+    p.data.position = p.data.pressPosition = scene;
+    GameObject* hit = raycast(scene);
+    pressedThisFrame_.push_back(hit);
+    auto [press, pressC] = findUp(hit, Want::Press);
+    auto [drag, dragC] = findUp(hit, Want::Drag);
+    p.press = press;
+    p.pressComponent = pressC;
+    p.drag = drag;
+    p.dragComponent = dragC;
+    p.data.pressed = pressC ? &pressC->gameObject() : nullptr;
+    pointers_[finger] = p;
+
+    setSelected(dynamic_cast<Selectable*>(pressC));
+    Pointer& live = pointers_[finger];
+    if (live.press) {
+        runContained("pointer down", &live.pressComponent->gameObject(), [&] { live.press->onPointerDown(live.data); });
+    }
+    // A control that takes both presses and drags (a slider) drags from the first frame.
+    if (live.drag && live.dragComponent == live.pressComponent) {
+        live.dragging = true;
+        runContained("begin drag", &live.dragComponent->gameObject(), [&] { live.drag->onBeginDrag(live.data); });
+    }
+}
+
+void EventSystem::moved(int finger, Vector2 scene, Vector2 canvasFromPress) {
+    auto it = pointers_.find(finger);
+    if (it == pointers_.end()) return;
+    Pointer& p = it->second;
+    p.data.delta = scene - p.data.position;
+    p.data.position = scene;
+    if (p.drag && !p.dragging && length(canvasFromPress) >= dragThreshold) {
+        p.dragging = true;
+        if (p.press && p.pressComponent != p.dragComponent) {
+            // The press turns into a drag: no click at release.
+            runContained("pointer up", &p.pressComponent->gameObject(), [&] { p.press->onPointerUp(p.data); });
+            p.press = nullptr;
+            p.pressComponent = nullptr;
+            p.eligibleForClick = false;
+        }
+        runContained("begin drag", &p.dragComponent->gameObject(), [&] { p.drag->onBeginDrag(p.data); });
+    }
+    if (p.dragging && p.drag && (p.data.delta.x != 0.0f || p.data.delta.y != 0.0f)) {
+        runContained("drag", &p.dragComponent->gameObject(), [&] { p.drag->onDrag(p.data); });
+    }
+}
+
+void EventSystem::ended(int finger, Vector2 scene, bool cancelled) {
+    auto it = pointers_.find(finger);
+    if (it == pointers_.end()) return;
+    Pointer p = it->second;
+    pointers_.erase(it);
+    p.data.delta = scene - p.data.position;
+    p.data.position = scene;
+    if (p.press) {
+        runContained("pointer up", &p.pressComponent->gameObject(), [&] { p.press->onPointerUp(p.data); });
+        if (!cancelled && p.eligibleForClick && findUp(raycast(scene), Want::Press).second == p.pressComponent) {
+            runContained("click", &p.pressComponent->gameObject(), [&] { p.press->onPointerClick(p.data); });
+        }
+    }
+    if (p.dragging && p.drag) {
+        // Destruction waits for the end of the frame, so the drag target is still there.
+        runContained("end drag", &p.dragComponent->gameObject(), [&] { p.drag->onEndDrag(p.data); });
+    }
+}
+
+void EventSystem::scroll() {
+    const Vector2 wheel = input_.wheelDelta();
+    if (wheel.x == 0.0f && wheel.y == 0.0f) return;
+    const Vector2 scene = canvasToScene(input_.wheelCanvasPosition());
+    auto [handler, comp] = findUp(raycast(scene), Want::Scroll);
+    if (!handler) return;
+    PointerEventData d;
+    d.fingerId = Input::kMouseFinger;
+    d.position = d.pressPosition = scene;
+    d.scroll = wheel;
+    runContained("scroll", &comp->gameObject(), [&] { handler->onScroll(d); });
+}
+
+void EventSystem::process() {
+    pressedThisFrame_.clear();
+    for (const Touch& t : input_.touches()) {
+        const Vector2 scene = canvasToScene(t.canvasPosition);
+        switch (t.phase) {
+            case TouchPhase::Began:
+                began(t.fingerId, scene);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: {
+                const CanvasScaler& s = input_.scaler();
+                moved(t.fingerId, scene, s.screenToCanvas(t.position) - s.screenToCanvas(t.startPosition));
+                break;
+            }
+            case TouchPhase::Ended:
+                ended(t.fingerId, scene, false);
+                break;
+            case TouchPhase::Cancelled:
+                ended(t.fingerId, scene, true);
+                break;
+        }
+    }
+    scroll();
+    if (TextField* f = focusedTextField()) {
+        runContained("text input", &f->gameObject(), [&] { f->processInput(input_); });
+    }
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,29 @@
+// The base of the controls that draw something (Picture, Label): a colour that tints
+// what is drawn, a tint that the owning control's state adds on top (pressed, disabled),
+// and whether touches can hit it. The EventSystem hit-tests graphics; the renderer draws them.
+#pragma once
+
+#include "platform/Color.hpp"
+#include "platform/Component.hpp"
+#include "platform/RectTransform.hpp"
+
+namespace lirabelle {
+
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+    // Set by a Selectable whose target this is; not a scene field.
+    Color stateTint = Color::white();
+    // color times stateTint: what the renderer multiplies into the pixels.
+    Color effectiveColor() const;
+
+    // The rectangle this graphic covers, in its object's own units (around the pivot).
+    // Touches inside it hit the graphic.
+    virtual Rect hitRect() const;
+    // Whether the scene point lies on this graphic, its object's rotation and mirror included.
+    bool containsScenePoint(Vector2 scenePoint) const;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,25 @@
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/ComponentRegistry.hpp"
+
+namespace lirabelle {
+
+// The engine's own component types, declared when the registry is first used.
+void registerPlatformComponents(ComponentRegistry& r) {
+    r.define<Animator>("Animator")
+        .field("controller", &Animator::controllerName)
+        .operation("setTrigger", &Animator::setTrigger)
+        .operation("resetTrigger", &Animator::resetTrigger)
+        .operation("play", &Animator::play);
+    r.define<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("loop", &AudioSource::loop)
+        .field("mute", &AudioSource::mute)
+        .field("volume", &AudioSource::volume)
+        .operation("play", &AudioSource::play)
+        .operation("stop", &AudioSource::stop)
+        .operation("setMute", &AudioSource::setMute);
+}
+
+}  // namespace lirabelle

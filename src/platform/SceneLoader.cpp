@@ -1,0 +1,454 @@
+#include "platform/SceneLoader.hpp"
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/Audio.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/ResourceStore.hpp"
+
+namespace lirabelle {
+namespace {
+
+constexpr std::size_t kMaxSceneFileBytes = 64u << 20;
+
+struct Work {
+    std::string label;  // the file, for error lines
+    Engine* engine = nullptr;
+    pugi::xml_document doc;
+    std::vector<pugi::xml_node> nodes;
+    std::vector<GameObject*> objects;  // built so far, in node order
+    std::vector<std::vector<Component*>> components;  // per node, in file order
+    std::unique_ptr<Scene> scene;
+    std::size_t created = 0;
+    std::size_t configured = 0;
+    bool connected = false;
+    std::string error;  // set by begin() when the file cannot be read
+};
+
+class Resolver : public ValueResolver {
+public:
+    explicit Resolver(Work& w) : w_(w) {}
+    GameObject* object(std::string_view path) override { return w_.scene->root().findPath(path); }
+    SpritePtr sprite(std::string_view path) override {
+        std::size_t colon = path.find(':');
+        ResourceStore& store = w_.engine->resources();
+        if (colon == std::string_view::npos) return store.loadSpriteOrPlaceholder(path);
+        SpritePtr s = store.loadSprite(path.substr(0, colon), path.substr(colon + 1));
+        return s ? s : ResourceStore::placeholder();
+    }
+    AudioClipPtr sound(std::string_view path) override { return w_.engine->audio().loadClip(path); }
+
+private:
+    Work& w_;
+};
+
+std::string lineOf(const std::string& text, std::ptrdiff_t offset) {
+    int line = 1;
+    for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(text.size()); ++i) line += text[i] == '\n';
+    return std::to_string(line);
+}
+
+std::shared_ptr<Work> open(const std::string& name, const std::string& xml, const std::string& label, Engine& engine) {
+    auto w = std::make_shared<Work>();
+    w->label = label;
+    w->engine = &engine;
+    w->scene = std::make_unique<Scene>(name);
+    pugi::xml_parse_result r = w->doc.load_buffer(xml.data(), xml.size());
+    if (!r) {
+        w->error = label + ": line " + lineOf(xml, r.offset) + ": " + r.description();
+        return w;
+    }
+    pugi::xml_node root = w->doc.child("scene");
+    if (!root) {
+        w->error = label + ": the root element is not <scene>";
+        return w;
+    }
+    for (pugi::xml_node n : root.children()) {
+        if (n.type() != pugi::node_element) continue;
+        if (std::string_view(n.name()) == "node") w->nodes.push_back(n);
+        else if (std::string_view(n.name()) != "connections") {
+            w->error = label + ": unknown element <" + std::string(n.name()) + "> in <scene>";
+            return w;
+        }
+    }
+    return w;
+}
+
+std::string nodeLabel(const Work& w, const pugi::xml_node& n, GameObject* o) {
+    return w.label + ": object " + (o ? o->path() : std::string(n.attribute("name").as_string()));
+}
+
+bool applyTransform(const pugi::xml_node& t, GameObject& o, std::string& err) {
+    Vector3 v;
+    if (pugi::xml_attribute a = t.attribute("position")) {
+        if (!(err = field_detail::parseVector3(a.as_string(), v)).empty()) return false;
+        o.setLocalPosition(v);
+    }
+    if (pugi::xml_attribute a = t.attribute("depth")) {
+        float z = 0;
+        if (!(err = field_detail::parseFloat(a.as_string(), z)).empty()) return false;
+        Vector3 p = o.localPosition();
+        o.setLocalPosition({p.x, p.y, z});
+    }
+    if (pugi::xml_attribute a = t.attribute("rotation")) {
+        std::string s = a.as_string();
+        float z = 0;
+        if (field_detail::parseFloat(s, z).empty()) {
+            o.setLocalRotation(Quaternion::eulerZ(z));
+        } else {
+            if (!(err = field_detail::parseVector3(s, v)).empty()) return false;
+            o.setLocalRotation(Quaternion::euler(v.x, v.y, v.z));
+        }
+    }
+    if (pugi::xml_attribute a = t.attribute("quaternion")) {
+        float q[4];
+        std::istringstream in(a.as_string());
+        if (!(in >> q[0] >> q[1] >> q[2] >> q[3])) {
+            err = "quaternion \"" + std::string(a.as_string()) + "\" is not four numbers";
+            return false;
+        }
+        o.setLocalRotation({q[0], q[1], q[2], q[3]});
+    }
+    if (pugi::xml_attribute a = t.attribute("scale")) {
+        if (!(err = field_detail::parseVector3(a.as_string(), v)).empty()) return false;
+        if (std::string_view(a.as_string()).find_first_of(" ,") == std::string_view::npos) {
+            err = "scale \"" + std::string(a.as_string()) + "\" is not two or three numbers";
+            return false;
+        }
+        // "x y" keeps z at 1.
+        int count = 0;
+        std::istringstream in(a.as_string());
+        float tmp;
+        while (in >> tmp) ++count;
+        if (count == 2) v.z = 1.0f;
+        o.setLocalScale(v);
+    }
+    return true;
+}
+
+bool applyRect(const pugi::xml_node& r, GameObject& o, std::string& err) {
+    RectTransform& rt = o.addRect();
+    struct { const char* attr; Vector2* out; } parts[] = {
+        {"anchorMin", &rt.anchorMin}, {"anchorMax", &rt.anchorMax}, {"pivot", &rt.pivot}, {"size", &rt.sizeDelta},
+        {"position", &rt.anchoredPosition}};
+    for (auto& p : parts) {
+        if (pugi::xml_attribute a = r.attribute(p.attr)) {
+            err = field_detail::parseVector2(a.as_string(), *p.out);
+            if (!err.empty()) {
+                err = std::string(p.attr) + ": " + err;
+                return false;
+            }
+        }
+    }
+    if (pugi::xml_attribute a = r.attribute("anchor")) {
+        Vector2 v;
+        if (!(err = field_detail::parseVector2(a.as_string(), v)).empty()) return false;
+        rt.anchorMin = rt.anchorMax = v;
+    }
+    return true;
+}
+
+// Builds up to `budget` objects (names, tags, activity, transforms).
+bool createObjects(Work& w, std::size_t budget, std::string& error) {
+    for (; w.created < w.nodes.size() && budget > 0; ++w.created, --budget) {
+        const pugi::xml_node& n = w.nodes[w.created];
+        std::string name = n.attribute("name").as_string();
+        if (name.empty()) {
+            error = w.label + ": node " + std::to_string(w.created + 1) + " has no name";
+            return false;
+        }
+        if (name.find('/') != std::string::npos) {
+            error = w.label + ": object name \"" + name + "\" contains '/'";
+            return false;
+        }
+        GameObject* parent = &w.scene->root();
+        if (pugi::xml_attribute pa = n.attribute("parent"); pa && *pa.as_string()) {
+            parent = w.scene->root().findPath(pa.as_string());
+            if (!parent) {
+                error = w.label + ": object " + name + ": parent \"" + pa.as_string() + "\" is not an earlier object";
+                return false;
+            }
+        }
+        GameObject* o = GameObject::create(name, parent);
+        w.objects.push_back(o);
+        o->setTag(n.attribute("tag").as_string());
+        o->setActive(n.attribute("active").as_bool(true));
+        if (n.attribute("dontDestroyOnLoad").as_bool(false)) {
+            if (o->parent()) {
+                error = nodeLabel(w, n, o) + ": only top-level objects can outlive their scene";
+                return false;
+            }
+            w.scene->keepOnLoad(*o);
+        }
+        std::string err;
+        if (pugi::xml_node r = n.child("rect"); r && !applyRect(r, *o, err)) {
+            error = nodeLabel(w, n, o) + ": rect: " + err;
+            return false;
+        }
+        if (pugi::xml_node t = n.child("transform"); t && !applyTransform(t, *o, err)) {
+            error = nodeLabel(w, n, o) + ": transform: " + err;
+            return false;
+        }
+        for (pugi::xml_node c : n.children()) {
+            std::string_view tag = c.name();
+            if (c.type() == pugi::node_element && tag != "rect" && tag != "transform" && tag != "component") {
+                error = nodeLabel(w, n, o) + ": unknown element <" + std::string(tag) + ">";
+                return false;
+            }
+        }
+        // Components exist before any field is set, so references may point forwards.
+        std::vector<Component*> comps;
+        for (pugi::xml_node c : n.children("component")) {
+            std::string typeName = c.attribute("type").as_string();
+            const ComponentType* type = ComponentRegistry::global().find(typeName);
+            if (!type || !type->make) {
+                error = nodeLabel(w, n, o) + ": unknown component \"" + typeName + "\"";
+                return false;
+            }
+            Component* comp = o->addComponent(type->make());
+            comp->setEnabled(c.attribute("enabled").as_bool(true));
+            comps.push_back(comp);
+        }
+        w.components.push_back(std::move(comps));
+    }
+    return true;
+}
+
+bool configureObjects(Work& w, std::size_t budget, std::string& error) {
+    Resolver resolver(w);
+    const ComponentRegistry& registry = ComponentRegistry::global();
+    for (; w.configured < w.nodes.size() && budget > 0; ++w.configured, --budget) {
+        const pugi::xml_node& n = w.nodes[w.configured];
+        GameObject* o = w.objects[w.configured];
+        std::size_t index = 0;
+        for (pugi::xml_node c : n.children("component")) {
+            std::string typeName = c.attribute("type").as_string();
+            const ComponentType* type = registry.find(typeName);
+            Component* comp = w.components[w.configured][index++];
+            for (pugi::xml_node f : c.children()) {
+                if (f.type() != pugi::node_element) continue;
+                std::string fieldName = f.attribute("name").as_string();
+                // Only built for an error line: this runs for every field of the file.
+                auto where = [&] { return nodeLabel(w, n, o) + ": " + typeName + "." + fieldName + ": "; };
+                if (std::string_view(f.name()) != "field") {
+                    error = nodeLabel(w, n, o) + ": " + typeName + ": unknown element <" + f.name() + ">";
+                    return false;
+                }
+                const FieldInfo* info = type->field(fieldName);
+                if (!info) {
+                    error = where() + "unknown field";
+                    return false;
+                }
+                std::vector<std::string> values;
+                if (info->array) {
+                    if (f.attribute("value")) {
+                        error = where() + "an array field takes <item value=\"...\"/> children";
+                        return false;
+                    }
+                    for (pugi::xml_node item : f.children("item")) values.push_back(item.attribute("value").as_string());
+                } else {
+                    if (!f.attribute("value")) {
+                        error = where() + "no value";
+                        return false;
+                    }
+                    values.push_back(f.attribute("value").as_string());
+                }
+                std::string err = info->assign(*comp, values, resolver);
+                if (!err.empty()) {
+                    error = where() + err;
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool connect(Work& w, std::string& error) {
+    pugi::xml_node list = w.doc.child("scene").child("connections");
+    int index = 0;
+    for (pugi::xml_node c : list.children()) {
+        if (c.type() != pugi::node_element) continue;
+        ++index;
+        std::string where = w.label + ": connection " + std::to_string(index) + ": ";
+        if (std::string_view(c.name()) != "connect") {
+            error = where + "unknown element <" + std::string(c.name()) + ">";
+            return false;
+        }
+        std::string fromPath = c.attribute("from").as_string();
+        std::string signal = c.attribute("signal").as_string("onClick");
+        std::string toPath = c.attribute("to").as_string();
+        std::string method = c.attribute("method").as_string();
+        GameObject* from = w.scene->root().findPath(fromPath);
+        if (!from) {
+            error = where + "no object at from=\"" + fromPath + "\"";
+            return false;
+        }
+        PressAction* action = nullptr;
+        for (auto& comp : from->components()) {
+            const ComponentType* t = ComponentRegistry::global().typeOf(*comp);
+            const FieldInfo* f = t ? t->field(signal) : nullptr;
+            if (f && f->action) {
+                action = f->action(*comp);
+                break;
+            }
+        }
+        if (!action) {
+            error = where + "object " + from->path() + " has no press action \"" + signal + "\"";
+            return false;
+        }
+        GameObject* to = w.scene->root().findPath(toPath);
+        if (!to) {
+            error = where + "no object at to=\"" + toPath + "\"";
+            return false;
+        }
+        std::size_t dot = method.find('.');
+        if (dot == std::string::npos) {
+            error = where + "method \"" + method + "\" is not Component.operation";
+            return false;
+        }
+        std::string typeName = method.substr(0, dot), opName = method.substr(dot + 1);
+        const ComponentType* type = ComponentRegistry::global().find(typeName);
+        if (!type) {
+            error = where + "unknown component \"" + typeName + "\"";
+            return false;
+        }
+        Component* target = nullptr;
+        for (auto& comp : to->components()) {
+            if (ComponentRegistry::global().typeOf(*comp) == type) {
+                target = comp.get();
+                break;
+            }
+        }
+        if (!target) {
+            error = where + "object " + to->path() + " has no component " + typeName;
+            return false;
+        }
+        const OperationInfo* op = type->operation(opName);
+        if (!op) {
+            error = where + typeName + " has no operation \"" + opName + "\"";
+            return false;
+        }
+        CallArgument arg;
+        int given = 0;
+        std::string err;
+        if (pugi::xml_attribute a = c.attribute("text")) { arg = std::string(a.as_string()); ++given; }
+        if (pugi::xml_attribute a = c.attribute("int")) {
+            int v = 0;
+            err = field_detail::parseInt(a.as_string(), v);
+            arg = v;
+            ++given;
+        }
+        if (pugi::xml_attribute a = c.attribute("float")) {
+            float v = 0;
+            err = field_detail::parseFloat(a.as_string(), v);
+            arg = v;
+            ++given;
+        }
+        if (pugi::xml_attribute a = c.attribute("bool")) {
+            bool v = false;
+            err = field_detail::parseBool(a.as_string(), v);
+            arg = v;
+            ++given;
+        }
+        if (!err.empty()) {
+            error = where + method + ": " + err;
+            return false;
+        }
+        if (given > 1) {
+            error = where + method + ": at most one argument";
+            return false;
+        }
+        if (given == 1 && kindOf(arg) != op->argument) {
+            error = where + method + " takes " + argumentKindName(op->argument) + ", not " + argumentKindName(kindOf(arg));
+            return false;
+        }
+        action->bind(*target, opName, arg);
+    }
+    return true;
+}
+
+float progressOf(const Work& w) {
+    std::size_t total = w.nodes.size() * 2 + 1;
+    return static_cast<float>(w.created + w.configured + (w.connected ? 1 : 0)) / static_cast<float>(total);
+}
+
+bool readFile(const std::string& path, std::string& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = path + ": no such scene file";
+        return false;
+    }
+    auto size = static_cast<std::size_t>(in.tellg());
+    if (size > kMaxSceneFileBytes) {
+        error = path + ": scene file too large";
+        return false;
+    }
+    out.resize(size);
+    in.seekg(0);
+    in.read(out.data(), static_cast<std::streamsize>(size));
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<void> SceneLoader::begin(const std::string& name, const std::string& path, Engine& engine) {
+    std::string xml, error;
+    if (!readFile(path, xml, error)) {
+        auto w = std::make_shared<Work>();
+        w->error = error;
+        return w;
+    }
+    return open(name, xml, path, engine);
+}
+
+float SceneLoader::step(std::shared_ptr<void>& work, int objects, std::string& error) {
+    auto* w = static_cast<Work*>(work.get());
+    if (!w) {
+        error = "no scene is being loaded";
+        return -1.0f;
+    }
+    if (!w->error.empty()) {
+        error = w->error;
+        return -1.0f;
+    }
+    std::size_t budget = objects > 0 ? static_cast<std::size_t>(objects) : 1;
+    if (w->created < w->nodes.size()) {
+        if (!createObjects(*w, budget, error)) return -1.0f;
+    } else if (w->configured < w->nodes.size()) {
+        if (!configureObjects(*w, budget, error)) return -1.0f;
+    } else if (!w->connected) {
+        if (!connect(*w, error)) return -1.0f;
+        w->connected = true;
+    }
+    return progressOf(*w);
+}
+
+std::unique_ptr<Scene> SceneLoader::finish(std::shared_ptr<void>& work) {
+    auto* w = static_cast<Work*>(work.get());
+    std::unique_ptr<Scene> s = w ? std::move(w->scene) : nullptr;
+    work.reset();
+    return s;
+}
+
+std::unique_ptr<Scene> SceneLoader::loadText(const std::string& name, const std::string& xml, const std::string& fileLabel,
+                                             Engine& engine, std::string& error) {
+    std::shared_ptr<void> work = open(name, xml, fileLabel, engine);
+    for (;;) {
+        float p = step(work, 1 << 30, error);
+        if (p < 0.0f) return nullptr;
+        if (p >= 1.0f) return finish(work);
+    }
+}
+
+std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& name, const std::string& path, Engine& engine,
+                                             std::string& error) {
+    std::string xml;
+    if (!readFile(path, xml, error)) return nullptr;
+    return loadText(name, xml, path, engine, error);
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,22 @@
+# Runs one autopilot script against the built game in a fresh folder and checks its exit
+# status (and, for scripts that must fail, the message on standard error).
+#   -DLIRABELLE=path -DSCRIPT=path -DASSETS=dir -DWORK=dir -DEXPECT=status
+#   [-DMESSAGE=text] [-DARGS=extra|arguments]
+string(REPLACE "|" ";" ARGS "${ARGS}")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/gallery")
+execute_process(
+  COMMAND "${LIRABELLE}" --headless --script "${SCRIPT}" --assets "${ASSETS}"
+          --data-dir "${WORK}/data" --gallery-dir "${WORK}/gallery" ${ARGS}
+  WORKING_DIRECTORY "${WORK}/gallery"
+  RESULT_VARIABLE status
+  ERROR_VARIABLE err
+  OUTPUT_VARIABLE out
+  TIMEOUT 300)
+if(NOT "${status}" STREQUAL "${EXPECT}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\n${err}")
+endif()
+if(DEFINED MESSAGE AND NOT err MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "standard error lacks \"${MESSAGE}\":\n${err}")
+endif()
+message(STATUS "exit status ${status} as expected")
