@@ -27,8 +27,11 @@ void Animator::awake() {
 
 void Animator::onEnable() {
     // Shown again: back to the default state with default parameters.
-    if (controller_) reset();
+    if (controller_ && resetOnEnable_) reset();
+    resetOnEnable_ = false;
 }
+
+void Animator::onDisable() { resetOnEnable_ = true; }
 
 void Animator::reset() {
     bools_.clear();

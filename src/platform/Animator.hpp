@@ -39,6 +39,7 @@ public:
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
     // Advances by dt seconds (update() passes the frame's length).
     void advance(float dt);
@@ -51,6 +52,7 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     int state_ = -1;
     float time_ = 0.0f;
+    bool resetOnEnable_ = false;  // hidden since it last entered its default state
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, bool, std::less<>> triggers_;
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;  // per state

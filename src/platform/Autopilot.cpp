@@ -347,6 +347,7 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             auto* field = o->getComponent<TextField>();
             if (!field) field = o->getComponentInChildren<TextField>();
             if (!field) return error(line, quoted(line.name.text) + " is not a text field");
+            if (!field->isInteractable()) return fail(line, quoted(line.name.text) + " interactable", "a disabled text field");
             app_.events().setSelected(field);
             field->activate();
             field->selectAll();

@@ -48,7 +48,8 @@ public:
     void cancelInvoke(const std::string& key);
     void cancelInvoke();  // every pending call of this component
     bool isInvoking(const std::string& key) const;
-    // Runs a routine from now on; it stops when it ends, is stopped or this component dies.
+    // Runs a routine from now on, at once up to its first wait; it ends when it returns, is
+    // stopped, its object is hidden or this component is destroyed.
     RoutineId startRoutine(Routine routine);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();

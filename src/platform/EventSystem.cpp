@@ -131,8 +131,10 @@ void EventSystem::began(int finger, Vector2 scene) {
     auto [drag, dragC] = findUp(hit, Want::Drag);
     p.press = press;
     p.pressComponent = pressC;
+    if (pressC) p.pressHandle = pressC->handle();
     p.drag = drag;
     p.dragComponent = dragC;
+    if (dragC) p.dragHandle = dragC->handle();
     p.data.pressed = pressC ? &pressC->gameObject() : nullptr;
     pointers_[finger] = p;
 
@@ -148,10 +150,27 @@ void EventSystem::began(int finger, Vector2 scene) {
     }
 }
 
+void EventSystem::dropDead(Pointer& p) {
+    auto gone = [](const std::weak_ptr<Component*>& h) {
+        auto s = h.lock();
+        return !s || !*s;
+    };
+    if (p.pressComponent && gone(p.pressHandle)) {
+        p.press = nullptr;
+        p.pressComponent = nullptr;
+    }
+    if (p.dragComponent && gone(p.dragHandle)) {
+        p.drag = nullptr;
+        p.dragComponent = nullptr;
+        p.dragging = false;
+    }
+}
+
 void EventSystem::moved(int finger, Vector2 scene, Vector2 canvasFromPress) {
     auto it = pointers_.find(finger);
     if (it == pointers_.end()) return;
     Pointer& p = it->second;
+    dropDead(p);
     p.data.delta = scene - p.data.position;
     p.data.position = scene;
     if (p.drag && !p.dragging && length(canvasFromPress) >= dragThreshold) {
@@ -175,6 +194,7 @@ void EventSystem::ended(int finger, Vector2 scene, bool cancelled) {
     if (it == pointers_.end()) return;
     Pointer p = it->second;
     pointers_.erase(it);
+    dropDead(p);
     p.data.delta = scene - p.data.position;
     p.data.position = scene;
     if (p.press) {
@@ -193,7 +213,9 @@ void EventSystem::scroll() {
     const Vector2 wheel = input_.wheelDelta();
     if (wheel.x == 0.0f && wheel.y == 0.0f) return;
     const Vector2 scene = canvasToScene(input_.wheelCanvasPosition());
-    auto [handler, comp] = findUp(raycast(scene), Want::Scroll);
+    const auto found = findUp(raycast(scene), Want::Scroll);
+    PointerEvents* handler = found.first;
+    Component* comp = found.second;
     if (!handler) return;
     PointerEventData d;
     d.fingerId = Input::kMouseFinger;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/PointerEvents.hpp"
@@ -61,13 +62,18 @@ private:
     struct Pointer {
         PointerEvents* press = nullptr;
         Component* pressComponent = nullptr;
+        std::weak_ptr<Component*> pressHandle;  // reads null once the component is gone
         PointerEvents* drag = nullptr;
         Component* dragComponent = nullptr;
+        std::weak_ptr<Component*> dragHandle;
         bool dragging = false;
         bool eligibleForClick = true;
         PointerEventData data;
     };
 
+    // Drops the pointer's targets whose components were destroyed since the last frame
+    // (game components that take touches do not tell the event system when they go).
+    static void dropDead(Pointer& p);
     void began(int finger, Vector2 scene);
     void moved(int finger, Vector2 scene, Vector2 canvasMoved);
     void ended(int finger, Vector2 scene, bool cancelled);

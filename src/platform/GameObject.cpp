@@ -227,7 +227,10 @@ void GameObject::activationChanged(bool wasActive) {
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();
-            for (auto& c : o->components_) e.componentBecameInactive(*c);
+            for (auto& c : o->components_) {
+                e.componentBecameInactive(*c);
+                e.scheduler().stopAll(c.get());  // routines end with their object's activity
+            }
             for (auto& ch : o->children_) {
                 if (ch->active_) stack.push_back(ch.get());
             }

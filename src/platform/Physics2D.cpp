@@ -99,7 +99,9 @@ void Physics2D::step() {
             if (area.overlaps(other->sceneBox())) pairs.emplace_back(trigger, other);
         }
     }
-    for (auto [trigger, other] : pairs) {
+    for (const auto& pair : pairs) {
+        BoxCollider2D* trigger = pair.first;
+        BoxCollider2D* other = pair.second;
         const auto& r = registry();
         if (std::find(r.begin(), r.end(), trigger) == r.end() || std::find(r.begin(), r.end(), other) == r.end()) continue;
         if (!live(*trigger) || !live(*other)) continue;

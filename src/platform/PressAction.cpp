@@ -27,7 +27,7 @@ bool PressAction::bind(Component& target, std::string_view operation, CallArgume
                    ", not " + argumentKindName(given));
         return false;
     }
-    calls_.push_back({target.handle(), type->name, op, std::move(argument)});
+    calls_.push_back({target.handle(), type->name, op->name, std::move(argument), op->call});
     return true;
 }
 
@@ -44,18 +44,18 @@ void PressAction::invoke(const GameObject* source) const {
         auto h = c.target.lock();
         Component* target = h ? *h : nullptr;
         if (!target) {
-            Log::warning("press action " + c.componentType + "." + c.operation->name + " skipped: its component is gone");
+            Log::warning("press action " + c.componentType + "." + c.operation + " skipped: its component is gone");
             continue;
         }
-        runContained("press action " + c.componentType + "." + c.operation->name, source,
-                     [&] { c.operation->call(*target, c.argument); });
+        runContained("press action " + c.componentType + "." + c.operation, source,
+                     [&] { c.call(*target, c.argument); });
     }
     for (const auto& fn : callbacks) runContained("press action", source, fn);
 }
 
 bool PressAction::calls(std::string_view componentType, std::string_view operation, const CallArgument* argument) const {
     for (const BoundCall& c : calls_) {
-        if (c.componentType == componentType && c.operation->name == operation && (!argument || c.argument == *argument)) {
+        if (c.componentType == componentType && c.operation == operation && (!argument || c.argument == *argument)) {
             auto h = c.target.lock();
             if (h && *h) return true;
         }

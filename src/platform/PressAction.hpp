@@ -23,8 +23,10 @@ public:
     struct BoundCall {
         std::weak_ptr<Component*> target;  // empty once the component is destroyed
         std::string componentType;
-        const OperationInfo* operation = nullptr;
+        std::string operation;
         CallArgument argument;
+        // The operation's call, copied so that it does not depend on the registry entry.
+        std::function<void(Component&, const CallArgument&)> call;
     };
 
     // "Set from code": every earlier action is dropped and fn becomes the only one.

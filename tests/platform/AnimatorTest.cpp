@@ -6,6 +6,7 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {
@@ -121,6 +122,33 @@ TEST_F(AnimatorTest, ShowingAgainStartsOverInTheDefaultState) {
     panel->setActive(true);
     EXPECT_EQ(anim->currentState(), "Open");
     EXPECT_TRUE(anim->getBool("abierto"));
+}
+
+TEST(AnimatorSceneTest, AnimatorFromASceneEntersItsDefaultStateOnceAndRestartsWhenShown) {
+    Log::setQuiet(true);
+    StateBehaviour::define("Marca", [] { return std::make_unique<Marca>(); });
+    Entered::log.clear();
+    Engine engine(EngineConfig{LIRABELLE_TEST_DATA_DIR "/store"});
+    ASSERT_TRUE(engine.scenes().loadFromText("S", R"(<scene><node name="btn">
+        <component type="Animator"><field name="controller" value="marca"/></component></node></scene>)", "s.xml"));
+    GameObject* btn = GameObject::find("btn");
+    auto* a = btn->getComponent<Animator>();
+    ASSERT_NE(a->controller(), nullptr);
+    ASSERT_EQ(Entered::log.size(), 1u);
+    EXPECT_EQ(Entered::log[0].first, "Idle");
+    a->setTrigger("TapAnimation");
+    engine.step(kFrame);
+    EXPECT_EQ(a->currentState(), "Tap");
+    ASSERT_EQ(Entered::log.size(), 2u);
+    EXPECT_FLOAT_EQ(Entered::log[1].second, 0.25f);
+    for (int i = 0; i < 6; ++i) engine.step(kFrame);  // 0.1 s
+    EXPECT_NEAR(btn->localScale().x, 1.2f, 1e-3f);
+    for (int i = 0; i < 9; ++i) engine.step(kFrame);  // 0.25 s: back to idle
+    EXPECT_EQ(a->currentState(), "Idle");
+    EXPECT_EQ(Entered::log.size(), 3u);
+    btn->setActive(false);
+    btn->setActive(true);
+    EXPECT_EQ(Entered::log.size(), 4u);
 }
 
 struct BrokenController {

@@ -70,6 +70,20 @@ TEST_F(EventSystemTest, PressOnReleaseInsideTheSameControl) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok"}));
 }
 
+TEST_F(EventSystemTest, TwoFingersPressTwoButtonsAtOnce) {
+    button("left", 300, 300);
+    button("right", 800, 300);
+    input.pointerDown(1, px({300, 300}));
+    input.pointerDown(2, px({800, 300}));
+    frame();
+    input.pointerUp(2, px({800, 300}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
+    input.pointerUp(1, px({300, 300}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right", "left"}));
+}
+
 TEST_F(EventSystemTest, PressedLookAndDisabledButtons) {
     Button* b = button("ok", 300, 300);
     Picture* pic = b->gameObject().getComponent<Picture>();
@@ -178,6 +192,27 @@ TEST_F(EventSystemTest, DestroyedControlsAreForgottenMidTouch) {
     EXPECT_EQ(events.selected(), nullptr);
     up({300, 300});  // must not touch the destroyed button
     EXPECT_TRUE(clicks.empty());
+}
+
+// A game component that takes drags itself (the hue strip's handle).
+struct HueHandle : Component, PointerEvents {
+    int drags = 0;
+    bool handlesDrag() const override { return true; }
+    void onDrag(const PointerEventData&) override { ++drags; }
+};
+
+TEST_F(EventSystemTest, GameComponentsTakeDragsAndMayVanishMidDrag) {
+    GameObject* strip = box("hue", 540, 500, 600, 60);
+    auto* h = strip->addComponent<HueHandle>();
+    down({300, 500});
+    move({340, 500});
+    move({380, 500});
+    EXPECT_EQ(h->drags, 2);
+    engine.destroy(*h);  // no word to the event system: it must notice by itself
+    frame();
+    move({420, 500});
+    up({420, 500});
+    SUCCEED();
 }
 
 }  // namespace

@@ -186,6 +186,29 @@ TEST(GameObjectTest, RectanglesPlaceTheirPivotFromAnchorsOfTheParent) {
     }
 }
 
+TEST(GameObjectTest, SceneToLocalUndoesMirrorTurnAndScale) {
+    Engine engine;
+    GameObject* p = GameObject::create("p");
+    p->setLocalPosition({-40, 300, 0});
+    p->setLocalRotation(Quaternion::mirrorY());
+    p->setLocalScale({0.6f, 0.6f, 0.6f});
+    GameObject* c = GameObject::create("c", p);
+    c->setLocalPosition({12, -7, 0});
+    c->setLocalRotation(Quaternion::eulerZ(30));
+    for (Vector2 local : {Vector2{0, 0}, Vector2{250, 650}, Vector2{-3, 1}}) {
+        Vector2 scene = c->localToSceneMatrix().apply(local);
+        Vector2 back = c->sceneToLocal(scene);
+        EXPECT_NEAR(back.x, local.x, 1e-2f);
+        EXPECT_NEAR(back.y, local.y, 1e-2f);
+    }
+    EXPECT_NEAR(c->lossyScale().x, 0.6f, 1e-6f);
+    EXPECT_TRUE(sameRotation(c->rotation(), Quaternion::mirrorY() * Quaternion::eulerZ(30)));
+    // A zero scale has no inverse: the map falls back instead of producing NaNs.
+    p->setLocalScale({0, 0, 0});
+    Vector2 v = c->sceneToLocal({1, 1});
+    EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y));
+}
+
 TEST(GameObjectTest, SceneRectOfAScaledRectangle) {
     Engine engine;
     GameObject* p = GameObject::create("p");

@@ -13,6 +13,18 @@ namespace {
 using testing::Boton;
 using testing::Controlador;
 
+std::vector<std::string> g_order;
+class Tabla : public Component {
+public:
+    void awake() override { g_order.push_back("Tabla.awake"); }
+    void start() override { g_order.push_back("Tabla.start"); }
+};
+class Control : public Component {
+public:
+    void awake() override { g_order.push_back("Control.awake"); }
+    void start() override { g_order.push_back("Control.start"); }
+};
+
 class Intro : public Component {
 public:
     void awake() override { Engine::current().instances().claimOrDestroySelf(this); }
@@ -107,6 +119,18 @@ TEST_F(SceneLoaderTest, ASharedInstanceKeptAcrossScenesDestroysTheCopyOfALaterLo
     engine.scenes().active().root().forEachDescendant([&](GameObject& o) { copies += o.name() == "introController"; });
     EXPECT_EQ(copies, 1);
     EXPECT_NE(GameObject::find("LogoPanel"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, DeclaredOrderHoldsForAwakeAndStartOfALoadedScene) {
+    ComponentRegistry::global().define<Tabla>("Tabla").startOrder(-5);
+    ComponentRegistry::global().define<Control>("Control");
+    g_order.clear();
+    // The controller comes first in the file; the table still goes first.
+    ASSERT_TRUE(engine.scenes().loadFromText("E", R"(<scene>
+        <node name="ControlJuego"><component type="Control"/></node>
+        <node name="ControlCapas"><component type="Tabla"/></node></scene>)", "e.xml"));
+    engine.step(1 / 60.0f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"Tabla.awake", "Control.awake", "Tabla.start", "Control.start"}));
 }
 
 TEST_F(SceneLoaderTest, ALoadAskedDuringAFrameHappensAtItsEnd) {

@@ -157,6 +157,16 @@ TEST_F(SchedulerTest, RoutinesStopWhenStoppedOrTheirObjectIsHidden) {
     frames(3);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(engine.scheduler().runningRoutines(), 0u);
+    obj->setActive(true);
+    ctl->startRoutine(forever(ticks));
+    obj->setActive(false);  // hidden and shown again before it resumes: it still ends
+    obj->setActive(true);
+    frames(3);
+    EXPECT_EQ(ticks, 6);
+    ctl->startRoutine(forever(ticks));
+    ctl->setEnabled(false);  // a disabled component's routines go on
+    frames(2);
+    EXPECT_EQ(ticks, 9);
 }
 
 class Unico : public Component {
