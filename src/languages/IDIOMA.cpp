@@ -24,9 +24,10 @@ constexpr const char* kNombres[IDIOMA::CANTIDAD] = {"INGLES", "ESPAÑOL", "PORTU
                                                     "CHINO",  "RUSO",    "JAPONES"};
 
 template <auto Miembro> std::string* datosDe(IDIOMA& t) { return (t.*Miembro).data(); }
+template <auto Miembro> const std::string* lecturaDe(const IDIOMA& t) { return (t.*Miembro).data(); }
 
 #define LIRABELLE_ARREGLO(campo) \
-    IDIOMA::Arreglo { #campo, std::tuple_size_v<decltype(IDIOMA::campo)>, &datosDe<&IDIOMA::campo> }
+    IDIOMA::Arreglo { #campo, std::tuple_size_v<decltype(IDIOMA::campo)>, &datosDe<&IDIOMA::campo>, &lecturaDe<&IDIOMA::campo> }
 
 void reemplazarTodo(std::string& texto, const std::string& marca, const std::string& valor) {
     for (std::size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + valor.size())) {
@@ -57,7 +58,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
 std::vector<std::string> IDIOMA::textos(const std::string& n) const {
     for (const Arreglo& a : arreglos()) {
         if (n == a.nombre) {
-            const std::string* d = a.datos(const_cast<IDIOMA&>(*this));
+            const std::string* d = a.lectura(*this);
             return {d, d + a.ranuras};
         }
     }

@@ -1,6 +1,6 @@
 // The text table of one language: twelve arrays of texts in field order, read from the
 // language's data file (Data/idiomas/<code>.xml) when the table is built. Built and owned
-// by IdiomaController; every Part that shows a text reads the current one at that moment.
+// by IdiomaController; whatever shows a text reads the current one at that moment.
 #pragma once
 
 #include <array>
@@ -50,6 +50,7 @@ public:
         const char* nombre;
         std::size_t ranuras;
         std::string* (*datos)(IDIOMA&);
+        const std::string* (*lectura)(const IDIOMA&);
     };
     static const std::vector<Arreglo>& arreglos();
     // The texts of the array named nombre; empty when there is no such array.
