@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/ComponentesCatalogo.hpp"
+#include "languages/LanguageComponents.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     }
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
+    registerLanguageComponents(ComponentRegistry::global());
     Application app(options);
     return app.run();
 }
