@@ -8,6 +8,7 @@
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/SceneRenderer.hpp"
 #include "tools/ComponentesCapas.hpp"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
     Application app(options);
+    SceneRenderer renderer;
+    app.setRenderer(&renderer);
     return app.run();
 }
