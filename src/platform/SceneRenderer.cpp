@@ -246,7 +246,7 @@ void SceneRenderer::drawPicture(const GameObject& o, const Picture& p, const Mat
     if (s && ResourceStore::isPlaceholder(s)) return;
     const Affine2D toList = w.sceneToList * affineOf(toScene);
     const uint64_t id = commandId(o, kPicture);
-    const Rect r = p.visibleRect();
+    Rect r = p.visibleRect();
 
     if (!s) {
         switch (role) {
@@ -270,13 +270,25 @@ void SceneRenderer::drawPicture(const GameObject& o, const Picture& p, const Mat
 
     const float fill = std::clamp(p.fillAmount, 0.0f, 1.0f);
     if (fill <= 0.0f) return;
+    std::optional<ClipRect> clip = w.clip;
     DrawCommand c;
     if (p.nativeSize && fill >= 1.0f && role == Role::None) {
         c = DrawCommand::fromSprite(id, *s, toList);
     } else {
         if (r.w <= 0.0f || r.h <= 0.0f) return;
         const SpriteBorder& b = s->border;
-        if (p.sliced && b.any() && fill >= 1.0f) {
+        // A part-filled sliced picture (a progress bar) is the whole panel cut to the fill,
+        // so its rounded ends keep their shape; that cut needs an upright rectangle.
+        const bool upright = toList.axisAligned();
+        if (p.sliced && b.any() && fill < 1.0f && upright) {
+            const Rect full = p.drawRect();
+            const Vector2 p0 = toScene.apply({r.x, r.y}), p1 = toScene.apply({r.x + r.w, r.y + r.h});
+            const Rect scene{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+            const ClipRect cut = deviceBox(w.sceneToList, scene);
+            clip = clip ? intersect(*clip, cut) : cut;
+            r = full;
+        }
+        if (p.sliced && b.any() && (fill >= 1.0f || upright)) {
             // Borders keep their size in units (pixels / ppu), shrinking together when the
             // rectangle is smaller than both borders.
             const double ppu = s->pixelsPerUnit > 0.0f ? s->pixelsPerUnit : 1.0;
@@ -303,7 +315,7 @@ void SceneRenderer::drawPicture(const GameObject& o, const Picture& p, const Mat
         }
     }
     c.tint = colour;
-    c.clip = w.clip;
+    c.clip = clip;
     out.push_back(std::move(c));
 }
 
