@@ -10,6 +10,7 @@
 #include "platform/Button.hpp"
 #include "platform/Dropdown.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Picture.hpp"
 #include "platform/ResourceStore.hpp"
 #include "platform/ScrollView.hpp"
 #include "platform/Scrollbar.hpp"
@@ -186,7 +187,10 @@ ControlSkin::Role ControlSkin::roleOf(const GameObject& o) const {
             if (sb->handleRect == &o) return Role::ScrollbarHandle;
         }
         if (auto* t = p->getComponent<Toggle>()) {
-            if (t->graphic == &o) return Role::ToggleMark;
+            // A skinned toggle's own picture shows its state; a toggle with a picture of
+            // its own shows its mark as the scene draws it.
+            const Picture* back = t->targetGraphic ? t->targetGraphic : p->getComponent<Picture>();
+            if (t->graphic == &o) return back && !back->activeSprite() ? Role::ToggleMark : Role::None;
         }
         if (auto* d = p->getComponent<Dropdown>()) {
             if (d->listTemplate == &o) return Role::Panel;

@@ -295,14 +295,23 @@ TEST_F(SceneRendererTest, ATogglesPictureShowsItsState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* o = box("t", 540, 1000, c.w, c.h);
+        GameObject* mark = box("mark", 540, 1000, 40, 40, o);
+        mark->getComponent<Picture>()->color = Color{0, 0, 1, 1};
         auto* t = o->addComponent<Toggle>();
+        t->graphic = mark;
         frame();
         draw();
         EXPECT_EQ(at(540, 1000), c.off);
         t->setIsOn(true);
         frame();
         draw();
+        // The skin's "on" picture shows the state; the scene's bare mark is not drawn over it.
         EXPECT_EQ(at(540, 1000), c.on);
+        // With a picture of its own, the toggle shows its mark as the scene made it.
+        o->getComponent<Picture>()->sprite = solidSprite("own", 4, 4, argb(255, 90, 90, 90));
+        draw();
+        EXPECT_EQ(at(540, 1000), argb(255, 0, 0, 255));
+        EXPECT_EQ(at(540 + c.w * 0.3f, 1000), argb(255, 90, 90, 90));
         engine.destroy(*o);
         frame();
     }
