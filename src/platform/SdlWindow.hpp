@@ -36,6 +36,8 @@ public:
     // field's rectangle in screen pixels (x, y from the top-left, width, height).
     void setTextInput(bool on, const float* screenRect = nullptr);
 
+    SDL_Renderer* renderer() const { return renderer_; }
+
 private:
     void show();
 
