@@ -75,6 +75,9 @@ protected:
         skin.look().caret = Color{1.0f, 0.0f, 0.0f, 1.0f};
         skin.look().selection = Color{0.0f, 0.0f, 1.0f, 1.0f};
         skin.look().caretWidth = 10.0f;
+        skin.look().text = Color{0.0f, 0.0f, 1.0f, 1.0f};
+        skin.look().placeholder = Color{0.0f, 1.0f, 1.0f, 1.0f};
+        skin.look().disabled = Color{1.0f, 1.0f, 1.0f, 0.5f};
         return skin;
     }
 
@@ -110,18 +113,22 @@ protected:
 
 // ---- Pictures ---------------------------------------------------------------------------
 
-TEST_F(SceneRendererTest, APictureIsTintedAndFacesTheWayItsScaleSays) {
+TEST_F(SceneRendererTest, APictureIsTintedAndPlacedByItsMirrorRotationAndScale) {
+    // The picture's rectangle is 200 x 100 around (500, 1000): its white half on the left.
     struct Case {
         const char* name;
-        float scaleX, scaleY;
-        bool whiteOnLeft;
+        float scaleX, scaleY, degrees;
+        Vector2 white, green, empty;
     };
     const Case cases[] = {
-        {"as drawn", 1, 1, true},
-        {"mirrored", -1, 1, false},
-        {"upside down", 1, -1, true},
-        {"turned half round", -1, -1, false},
+        {"as drawn", 1, 1, 0, {430, 1000}, {570, 1000}, {380, 1000}},
+        {"mirrored", -1, 1, 0, {570, 1000}, {430, 1000}, {500, 1070}},
+        {"upside down", 1, -1, 0, {430, 1000}, {570, 1000}, {620, 1000}},
+        {"mirrored and upside down", -1, -1, 0, {570, 1000}, {430, 1000}, {500, 930}},
+        {"turned a quarter anticlockwise", 1, 1, 90, {500, 930}, {500, 1070}, {430, 1000}},
+        {"half as large", 0.5f, 0.5f, 0, {470, 1000}, {530, 1000}, {430, 1000}},
     };
+    const uint32_t white = argb(255, 255, 128, 255), green = argb(255, 0, 128, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* o = box("pic", 500, 1000, 200, 100);
@@ -129,16 +136,15 @@ TEST_F(SceneRendererTest, APictureIsTintedAndFacesTheWayItsScaleSays) {
         p->sprite = halvesSprite();
         p->color = Color{1.0f, 0.5f, 1.0f, 1.0f};
         o->setLocalScale({c.scaleX, c.scaleY, 1});
+        o->setLocalRotation(Quaternion::eulerZ(c.degrees));
         draw();
-        // The rectangle is x 400..600, y 950..1050.
-        const uint32_t left = at(430, 1000), right = at(570, 1000);
-        const uint32_t white = argb(255, 255, 128, 255), green = argb(255, 0, 128, 0);
-        EXPECT_NEAR(redOf(c.whiteOnLeft ? left : right), redOf(white), 2);
-        EXPECT_NEAR(greenOf(c.whiteOnLeft ? left : right), greenOf(white), 2);
-        EXPECT_NEAR(redOf(c.whiteOnLeft ? right : left), 0, 2);
-        EXPECT_NEAR(greenOf(c.whiteOnLeft ? right : left), greenOf(green), 2);
-        EXPECT_EQ(at(380, 1000), kBlack);
-        EXPECT_EQ(at(500, 1070), kBlack);
+        for (auto [point, colour] : {std::pair{c.white, white}, std::pair{c.green, green}}) {
+            const uint32_t got = at(point.x, point.y);
+            EXPECT_NEAR(redOf(got), redOf(colour), 2) << point.x << "," << point.y;
+            EXPECT_NEAR(greenOf(got), greenOf(colour), 2) << point.x << "," << point.y;
+            EXPECT_NEAR(blueOf(got), blueOf(colour), 2) << point.x << "," << point.y;
+        }
+        EXPECT_EQ(at(c.empty.x, c.empty.y), kBlack);
         engine.destroy(*o);
         frame();
     }
@@ -271,6 +277,41 @@ TEST_F(SceneRendererTest, AButtonLooksDifferentNormalPressedAndDisabled) {
     EXPECT_NE(disabled, normal);
     EXPECT_NE(disabled, pressed);
     EXPECT_LT(redOf(disabled), redOf(normal) * 0.6);  // half opacity over black
+}
+
+TEST_F(SceneRendererTest, TextInASkinnedControlWearsTheSkinsColoursAndFadesWhenDisabled) {
+    GameObject* o = box("btn", 540, 1000, 800, 300);
+    auto* b = o->addComponent<Button>();
+    GameObject* caption = box("caption", 540, 1000, 800, 300, o, false);
+    auto* l = caption->addComponent<Label>();
+    l->text = "MMM";
+    l->fontSize = 200;
+    l->alignment = "MiddleCenter";
+    GameObject* own = box("own", 540, 400, 800, 300, nullptr, false);
+    auto* ownLabel = own->addComponent<Label>();
+    ownLabel->text = "MMM";
+    ownLabel->fontSize = 200;
+    ownLabel->alignment = "MiddleCenter";
+    frame();
+    // The brightest blue inside the button, and what a label outside any control shows.
+    auto strongest = [&](int y0, int y1, auto channel) {
+        int best = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < kW; ++x) best = std::max(best, channel(target.pixel(x, y)));
+        }
+        return best;
+    };
+    draw();
+    const int blueInButton = strongest(164, 224, [](uint32_t p) { return blueOf(p) - redOf(p); });
+    EXPECT_GT(blueInButton, 40);  // the skin's text colour over the button's picture
+    EXPECT_GT(strongest(274, 334, [](uint32_t p) { return redOf(p) + greenOf(p) + blueOf(p); }), 700);  // white alone
+
+    b->setInteractable(false);
+    frame();
+    draw();
+    const int faded = strongest(164, 224, [](uint32_t p) { return blueOf(p); });
+    EXPECT_LT(faded, 170);  // half opacity over black
+    EXPECT_GT(faded, 60);
 }
 
 TEST_F(SceneRendererTest, AButtonsOwnSpriteWinsOverTheSkin) {
