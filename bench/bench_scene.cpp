@@ -3,6 +3,7 @@
 // the same scene, at 1080 x 1920. Uses the generated resource store when it is present.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/CanvasScaler.hpp"
 #include "platform/Dropdown.hpp"
