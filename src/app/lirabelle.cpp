@@ -9,6 +9,7 @@
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/SceneRenderer.hpp"
 #include "tools/ComponentesCapas.hpp"
 
 int main(int argc, char** argv) {
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
     registerCapasComponents(ComponentRegistry::global());
     registerLanguageComponents(ComponentRegistry::global());
     Application app(options);
+    SceneRenderer renderer;
+    app.setRenderer(&renderer);
     return app.run();
 }

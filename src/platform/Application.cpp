@@ -9,6 +9,7 @@
 
 #include "platform/Autopilot.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/DrawCommand.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"
 #include "platform/FramePresenter.hpp"
@@ -106,7 +107,11 @@ void Application::frame() {
     engine_->runScheduled();
     if (drawing_) {
         const Texture& f = drawFrame();
-        if (presenter_) presenter_->present(f);
+        if (presenter_) {
+            const std::vector<ClipRect>* damage = renderer_ ? renderer_->damage() : nullptr;
+            if (damage) presenter_->presentDamage(f, *damage);
+            else presenter_->present(f);
+        }
     }
     engine_->endFrame();
 }

@@ -5,6 +5,7 @@
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"
+#include "platform/GridLayout.hpp"
 #include "platform/Label.hpp"
 #include "platform/Toggle.hpp"
 
@@ -54,6 +55,8 @@ void Dropdown::show() {
             }
             items_.push_back(item);
         }
+        // Laid out now, so the list never shows its entries piled up for a frame.
+        if (auto* grid = content->getComponent<GridLayout>()) grid->layoutNow();
     }
     open_ = true;
 }

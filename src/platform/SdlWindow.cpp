@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/DrawCommand.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 
@@ -59,6 +60,10 @@ bool SdlWindow::pollEvents(Input& input) {
             running = false;
             continue;
         }
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            redraw_ = true;  // the window lost its picture: show the frame again even when idle
+        }
         if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
             // Logical size letterboxes the frame: SDL already reports logical coordinates.
             input.setWindowSize(screenWidth_, screenHeight_);
@@ -75,7 +80,31 @@ void SdlWindow::present(const Texture& frame) {
     if (!renderer_ || !texture_) return;
     if (frame.width() == screenWidth_ && frame.height() == screenHeight_) {
         SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
+        shown_ = true;
     }
+    show();
+}
+
+void SdlWindow::presentDamage(const Texture& frame, const std::vector<ClipRect>& damage) {
+    if (!renderer_ || !texture_) return;
+    if (!shown_ || frame.width() != screenWidth_ || frame.height() != screenHeight_) {
+        present(frame);
+        return;
+    }
+    if (damage.empty() && !redraw_) return;
+    const uint32_t* pixels = frame.pixels().data();
+    for (const ClipRect& r : damage) {
+        const int x0 = std::clamp(r.x, 0, frame.width()), y0 = std::clamp(r.y, 0, frame.height());
+        const int x1 = std::clamp(r.x + r.w, 0, frame.width()), y1 = std::clamp(r.y + r.h, 0, frame.height());
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::size_t>(y0) * frame.width() + x0, frame.width() * 4);
+    }
+    show();
+}
+
+void SdlWindow::show() {
+    redraw_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/ControlProbe.hpp"
 #include "platform/Dropdown.hpp"
+#include "platform/FigureGroup.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Label.hpp"
 #include "platform/Picture.hpp"
@@ -40,6 +41,7 @@ template <class T> void selectableFields(ComponentRegistry::Builder<T>& b) {
 
 void registerUiComponents(ComponentRegistry& r) {
     r.define<Canvas>("Canvas");
+    r.define<FigureGroup>("FigureGroup");
 
     {
         auto b = r.define<Picture>("Picture");
