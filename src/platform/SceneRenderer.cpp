@@ -187,8 +187,17 @@ void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, 
         }
     }
 
+    // Children whose picture lies under this object's own graphic (a part's colourable
+    // base under its line art) are drawn first; their own children keep their place.
+    for (int i = 0; i < o.childCount(); ++i) {
+        GameObject& c = *o.childAt(i);
+        if (!c.activeSelf() || c.destroyPending()) continue;
+        for (const Picture* p : c.getComponents<Picture>()) {
+            if (p->enabled() && p->drawBehindParent) drawPicture(c, *p, toScene * c.localMatrix(), w, out);
+        }
+    }
     for (const Picture* p : o.getComponents<Picture>()) {
-        if (p->enabled()) drawPicture(o, *p, toScene, w, out);
+        if (p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
     }
     for (const Label* l : o.getComponents<Label>()) {
         if (l->enabled()) drawLabel(o, *l, toScene, w, out);

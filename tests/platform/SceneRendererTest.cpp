@@ -191,6 +191,20 @@ TEST_F(SceneRendererTest, LaterSiblingsAndChildrenDrawInFrontAndHiddenOnesNot) {
     EXPECT_EQ(at(400, 1000), argb(255, 255, 0, 0));
 }
 
+TEST_F(SceneRendererTest, AChildMarkedBehindItsParentDrawsUnderTheParentButItsOwnChildrenStayInFront) {
+    GameObject* part = box("part", 540, 1000, 200, 200);
+    part->getComponent<Picture>()->color = Color{1, 0, 0, 1};
+    GameObject* base = box("part_0", 540, 1000, 400, 400, part);
+    base->getComponent<Picture>()->color = Color{0, 1, 0, 1};
+    base->getComponent<Picture>()->drawBehindParent = true;
+    GameObject* mark = box("mark", 540, 1000, 50, 50, base);
+    mark->getComponent<Picture>()->color = Color{0, 0, 1, 1};
+    draw();
+    EXPECT_EQ(at(540 + 60, 1000), argb(255, 255, 0, 0)) << "the parent lies over its base";
+    EXPECT_EQ(at(540 + 150, 1000), argb(255, 0, 255, 0)) << "the base shows around the parent";
+    EXPECT_EQ(at(540, 1000), argb(255, 0, 0, 255)) << "the base's own children are drawn after the parent";
+}
+
 // ---- Labels -----------------------------------------------------------------------------
 
 TEST_F(SceneRendererTest, ALabelDrawsItsTextInsideItsBoxWhereItsAlignmentSays) {
