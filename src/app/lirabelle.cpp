@@ -1,5 +1,6 @@
-// The game: parses the command line, declares the component types of every subsystem and
-// runs the Application (windowed, or headless under an autopilot script).
+// The game: parses the command line, declares the component types of every subsystem, sets
+// up the services and the preference store, and runs the Application (windowed, or headless
+// under an autopilot script).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "shell/GameStartup.hpp"
 #include "tools/ComponentesCapas.hpp"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     }
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
+    // Made first, so the services outlive the scenes that use them.
+    GameStartup startup(options);
     Application app(options);
+    startup.attach(app);
     return app.run();
 }

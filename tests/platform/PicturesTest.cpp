@@ -141,7 +141,9 @@ protected:
     void SetUp() override {
         Log::setQuiet(true);
         Log::clearLines();
-        base = std::filesystem::path(::testing::TempDir()) / "lirabelle_datafolder";
+        // One folder per test: CTest runs them in parallel processes.
+        base = std::filesystem::path(::testing::TempDir()) /
+               ("lirabelle_datafolder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(base);
         root = base / "data";
     }

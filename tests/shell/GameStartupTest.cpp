@@ -1,0 +1,134 @@
+#include "shell/GameStartup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Application.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Log.hpp"
+#include "platform/ManualLocalClock.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/UiComponents.hpp"
+#include "records/ManejadorDatos.hpp"
+
+namespace lirabelle {
+namespace {
+namespace fs = std::filesystem;
+
+class GameStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool registered = [] {
+            registerUiComponents(ComponentRegistry::global());
+            return true;
+        }();
+        (void)registered;
+        Log::setQuiet(true);
+        Log::clearLines();
+        work = fs::temp_directory_path() /
+               (std::string("lirabelle_startup_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work);
+        fs::create_directories(work);
+        options.headless = true;
+        options.script = (work / "script.txt").string();
+        options.scene = "Services";
+        options.assetsDir = std::string(LIRABELLE_SOURCE_DIR) + "/tests/autopilot/assets";
+        options.dataDir = (work / "data").string();
+        options.galleryDir = (work / "gallery").string();
+    }
+    void TearDown() override { Log::setQuiet(false); }
+    fs::path work;
+    AppOptions options;
+};
+
+TEST_F(GameStartupTest, ScriptedServicesWheneverAScriptRuns) {
+    struct Case {
+        bool headless;
+        std::string script;
+        GameServices::Mode mode;
+    };
+    const Case cases[] = {
+        {true, "s.txt", GameServices::Mode::Scripted},
+        {false, "s.txt", GameServices::Mode::Scripted},  // a script played on screen
+        {false, "", GameServices::Mode::Desktop},
+        {true, "", GameServices::Mode::Desktop},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.headless = c.headless;
+        o.script = c.script;
+        EXPECT_EQ(GameStartup::modeFor(o), c.mode) << c.headless << " " << c.script;
+    }
+}
+
+// The store opens in the data folder, ManejadorDatos works on it, and a restart reopens it
+// with what the first run wrote, the sprite counter now over the new engine's resources.
+TEST_F(GameStartupTest, StoreAndManejadorDatosAcrossARestart) {
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(startup.runs(), 1);
+    ManejadorDatos& m = ManejadorDatos::Instance();
+    ASSERT_NE(startup.services().preferences(), nullptr);
+    EXPECT_EQ(&m.store(), startup.services().preferences());
+    EXPECT_EQ(m.store().path(), fs::path(options.dataDir) / PreferenceStore::kFileName);
+    EXPECT_EQ(m.obtenerMondeas(), 100);  // the first-run default, written
+    m.actualizarMondeas(250);
+    // The autopilot's preference expectations read the same store.
+    EXPECT_EQ(app.services().preference(ManejadorDatos::MONEDAS).text, "250");
+
+    startup.services().manualClock()->setDate(2030, 5, 6);
+    ASSERT_TRUE(app.restart());
+    EXPECT_EQ(startup.runs(), 2);
+    EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 250);
+    EXPECT_NO_THROW(ManejadorDatos::Instance().construirItemsCompra());
+    EXPECT_EQ(startup.services().clock().nowTicks(), LocalClock::ticksFromDate(2030, 5, 6));
+}
+
+TEST_F(GameStartupTest, ServiceLinesAreWiredOnlyForScriptedRuns) {
+    {
+        GameStartup startup(options);
+        Application app(options);
+        startup.attach(app);
+        ASSERT_NE(startup.serviceLines(), nullptr);
+        EXPECT_EQ(&app.services(), startup.serviceLines());
+    }
+    options.script.clear();
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    EXPECT_EQ(startup.serviceLines(), nullptr);
+    EXPECT_NE(&app.services(), startup.serviceLines());
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(startup.services().mode(), GameServices::Mode::Desktop);
+    EXPECT_NO_THROW(ManejadorDatos::Instance().obtenerMondeas());
+}
+
+TEST_F(GameStartupTest, AHookSetEarlierStillRunsAfterTheStoreIsReady) {
+    GameStartup startup(options);
+    Application app(options);
+    int coins = -1;
+    app.onEngineCreated = [&](Application&) { coins = ManejadorDatos::Instance().obtenerMondeas(); };
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(coins, 100);
+}
+
+TEST_F(GameStartupTest, ADataFolderThatHoldsNoStoreStillLetsTheGameRun) {
+    options.dataDir = (work / "plainfile").string();
+    std::ofstream(options.dataDir) << "not a folder";
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(startup.services().preferencesStandIn());
+    EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 100);
+    EXPECT_TRUE(Log::contains("using a temporary one"));
+    fs::remove_all(startup.services().preferences()->path().parent_path());
+}
+
+}  // namespace
+}  // namespace lirabelle
