@@ -9,8 +9,8 @@
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
-#include "shell/GameStartup.hpp"
 #include "tools/ComponentesCapas.hpp"
+#include "shell/GameStartup.hpp"
 
 int main(int argc, char** argv) {
     using namespace lirabelle;
