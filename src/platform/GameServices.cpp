@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/DesktopLocalClock.hpp"
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 GameServices* g_current = nullptr;
+int g_standIns = 0;  // stand-ins made by this process
 }  // namespace
 
 GameServices::GameServices(Mode mode, fs::path galleryDir) : mode_(mode), galleryDir_(std::move(galleryDir)) {
@@ -133,10 +135,17 @@ PreferenceStore* GameServices::openPreferences(const fs::path& dataDir) {
         Log::error("services: the preference store in " + dataDir.string() + " cannot be opened (" + e.what() +
                    "); using a temporary one, nothing will be kept");
         std::error_code ec;
-        const fs::path temp = fs::temp_directory_path(ec) / ("lirabelle-prefs-" + std::to_string(::getpid()));
+        // One stand-in per run, reused by a restart, never one left by another run.
+        if (standInDir_.empty()) {
+            const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch()).count();
+            standInDir_ = fs::temp_directory_path(ec) /
+                          ("lirabelle-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+                           std::to_string(++g_standIns));
+        }
         try {
             if (ec) throw std::runtime_error("no temporary folder: " + ec.message());
-            fresh = std::make_unique<PreferenceStore>(temp, PreferenceStore::OnCorrupt::KeepAside);
+            fresh = std::make_unique<PreferenceStore>(standInDir_, PreferenceStore::OnCorrupt::KeepAside);
             storeStandIn_ = true;
             Log::warning("services: the temporary preference store is " + fresh->path().string());
         } catch (const std::exception& e2) {

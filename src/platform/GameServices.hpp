@@ -117,6 +117,7 @@ private:
     std::string adsOutcome_;  // the last "complete" / "skip"
     std::unique_ptr<PreferenceStore> store_;
     bool storeStandIn_ = false;
+    std::filesystem::path standInDir_;
     GameServices* previous_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/AdPlatform.hpp"
 #include "platform/AutopilotServiceLines.hpp"
@@ -33,11 +34,16 @@ protected:
         Log::setQuiet(true);
         Log::clearLines();
         dir = fs::path(::testing::TempDir()) /
-              ("lirabelle_gameservices_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("lirabelle_gameservices_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { Log::setQuiet(false); }
+    void TearDown() override {
+        Log::setQuiet(false);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
     fs::path dir;
 };
 
@@ -216,6 +222,20 @@ TEST_F(GameServicesTest, UnusableDataFolderGetsATemporaryStandIn) {
     EXPECT_TRUE(Log::contains("cannot be opened"));
     EXPECT_EQ(fs::file_size(dir / "notafolder"), 10u);  // left as it was
     const fs::path temp = store->path().parent_path();
+    // A restart in the same run finds what it wrote.
+    PreferenceStore* again = s.openPreferences(dir / "notafolder");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->path().parent_path(), temp);
+    EXPECT_EQ(again->GetText("k"), "v");
+    // Another run gets a stand-in of its own.
+    {
+        GameServices other(Mode::Scripted);
+        PreferenceStore* its = other.openPreferences(dir / "notafolder");
+        ASSERT_NE(its, nullptr);
+        EXPECT_NE(its->path().parent_path(), temp);
+        EXPECT_FALSE(its->HasKey("k"));
+        fs::remove_all(its->path().parent_path());
+    }
     s.openPreferences(dir / "data");  // a usable folder again: the stand-in is closed
     EXPECT_FALSE(s.preferencesStandIn());
     fs::remove_all(temp);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -28,7 +29,8 @@ protected:
         Log::setQuiet(true);
         Log::clearLines();
         work = fs::temp_directory_path() /
-               (std::string("lirabelle_startup_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("lirabelle_startup_") + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(work);
         fs::create_directories(work);
         options.headless = true;
@@ -38,7 +40,11 @@ protected:
         options.dataDir = (work / "data").string();
         options.galleryDir = (work / "gallery").string();
     }
-    void TearDown() override { Log::setQuiet(false); }
+    void TearDown() override {
+        Log::setQuiet(false);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+    }
     fs::path work;
     AppOptions options;
 };
