@@ -1,13 +1,25 @@
 #include "shell/GameStartup.hpp"
 
+#include <SDL.h>
+
 #include "editor/ContadorSpritesRecursos.hpp"
 #include "platform/Application.hpp"
+#include "platform/DesktopPhotoGallery.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "records/ManejadorDatos.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
+
+namespace {
+// SDL calls watchers as events enter its queue, on the thread that pumps them (the main
+// thread for drops); the event, file name included, stays the window loop's.
+int watchDrops(void* startup, SDL_Event* e) {
+    if (e->type == SDL_DROPFILE && e->drop.file) static_cast<GameStartup*>(startup)->fileDropped(e->drop.file);
+    return 1;
+}
+}  // namespace
 
 GameServices::Mode GameStartup::modeFor(const AppOptions& options) {
     return options.script.empty() ? GameServices::Mode::Desktop : GameServices::Mode::Scripted;
@@ -25,7 +37,22 @@ GameStartup::GameStartup(const AppOptions& options)
     }
 }
 
-GameStartup::~GameStartup() = default;
+GameStartup::~GameStartup() {
+    if (watchingDrops_) SDL_DelEventWatch(watchDrops, this);
+}
+
+void GameStartup::watchDroppedFiles() {
+    if (watchingDrops_) return;
+    SDL_AddEventWatch(watchDrops, this);
+    watchingDrops_ = true;
+}
+
+bool GameStartup::fileDropped(const std::string& path) {
+    DesktopPhotoGallery* gallery = services_.desktopGallery();
+    if (gallery && gallery->offerDroppedFile(path)) return true;
+    Log::info("lirabelle: a file dropped onto the window with no image pick open is ignored");
+    return false;
+}
 
 void GameStartup::attach(Application& app) {
     auto earlier = std::move(app.onEngineCreated);
@@ -38,6 +65,7 @@ void GameStartup::attach(Application& app) {
 
 void GameStartup::engineCreated(Application& app) {
     if (runs_++ > 0) services_.relaunch();
+    if (!options_.headless && services_.mode() == GameServices::Mode::Desktop) watchDroppedFiles();
     PreferenceStore* store = services_.openPreferences(options_.dataDir);
     if (!store) {
         Log::error("lirabelle: the game runs without a preference store; nothing it keeps can be read or written");

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/AppOptions.hpp"
 #include "platform/AutopilotServiceLines.hpp"
@@ -34,6 +35,12 @@ public:
     // reopens the store and configures ManejadorDatos. Called through attach's hook.
     void engineCreated(Application& app);
 
+    // A file dropped onto the window answers an open image pick of the desktop gallery.
+    // Made by engineCreated for a windowed desktop run, once SDL's window is open.
+    void watchDroppedFiles();
+    // What a drop does: true when an open pick took the file (else logged and ignored).
+    bool fileDropped(const std::string& path);
+
     GameServices& services() { return services_; }
     AutopilotServiceLines* serviceLines() { return lines_.get(); }
     int runs() const { return runs_; }
@@ -44,6 +51,7 @@ private:
     std::unique_ptr<AutopilotServiceLines> lines_;
     std::unique_ptr<ContadorSpritesRecursos> contador_;
     int runs_ = 0;
+    bool watchingDrops_ = false;
 };
 
 }  // namespace lirabelle

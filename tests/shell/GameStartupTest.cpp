@@ -1,12 +1,16 @@
 #include "shell/GameStartup.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "platform/Application.hpp"
+#include "platform/PhotoGallery.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/ManualLocalClock.hpp"
@@ -134,6 +138,47 @@ TEST_F(GameStartupTest, ADataFolderThatHoldsNoStoreStillLetsTheGameRun) {
     EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 100);
     EXPECT_TRUE(Log::contains("using a temporary one"));
     fs::remove_all(startup.services().preferences()->path().parent_path());
+}
+
+// A file dropped onto the window answers the desktop gallery's open pick; with no pick
+// open it is ignored. No chooser program is on PATH, so only a drop can answer.
+TEST_F(GameStartupTest, AFileDroppedOntoTheWindowAnswersAnOpenPick) {
+    const char* oldPath = std::getenv("PATH");
+    const std::string saved = oldPath ? oldPath : "";
+    fs::create_directories(work / "emptybin");
+    setenv("PATH", (work / "emptybin").c_str(), 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    {
+        options.script.clear();
+        options.headless = false;
+        GameStartup startup(options);
+        startup.watchDroppedFiles();
+        auto drop = [](const std::string& file) {
+            SDL_Event e{};
+            e.type = SDL_DROPFILE;
+            e.drop.file = SDL_strdup(file.c_str());
+            SDL_PushEvent(&e);
+            SDL_Event out;
+            while (SDL_PollEvent(&out)) {
+                if (out.type == SDL_DROPFILE) SDL_free(out.drop.file);
+            }
+        };
+        drop("/tmp/ignored.png");
+        EXPECT_TRUE(Log::contains("no image pick open is ignored"));
+
+        std::optional<std::string> picked;
+        bool answered = false;
+        startup.services().gallery().pickImage("Pick", "image/*", [&](std::optional<std::string> p) {
+            answered = true;
+            picked = p;
+        });
+        drop("/tmp/photo 1.png");
+        startup.services().frame(1.0 / 60);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(picked, "/tmp/photo 1.png");
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    setenv("PATH", saved.c_str(), 1);
 }
 
 }  // namespace
