@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/ComponentesCatalogo.hpp"
+#include "languages/LanguageComponents.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
+    registerLanguageComponents(ComponentRegistry::global());
     // Made first, so the services outlive the scenes that use them.
     GameStartup startup(options);
     Application app(options);

@@ -10,25 +10,6 @@
 namespace lirabelle {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string printable(std::string_view name) {
-    std::string out;
-    for (unsigned char ch : name.substr(0, 80)) {
-        if (ch < 0x20 || ch == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     fs::create_directories(root_, ec);
@@ -55,7 +36,7 @@ bool DataFolder::isSafeName(std::string_view name) {
 
 std::optional<fs::path> DataFolder::pathOf(std::string_view name) const {
     if (!isSafeName(name)) {
-        Log::error("data folder: refused the file name \"" + printable(name) + "\"");
+        Log::error("data folder: refused the file name \"" + Log::printable(name, 80) + "\"");
         return std::nullopt;
     }
     return root_ / fs::path(std::u8string(name.begin(), name.end()));

@@ -84,6 +84,21 @@ bool Log::contains(std::string_view text) {
     return false;
 }
 
+std::string Log::printable(std::string_view text, std::size_t maxLength) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char ch : text.substr(0, maxLength)) {
+        if (ch < 0x20 || ch == 0x7f) {
+            out += "\\x";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    return out;
+}
+
 void Log::clearLines() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);

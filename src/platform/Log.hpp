@@ -27,6 +27,10 @@ public:
     // as "LEVEL: text". Bounded: the oldest lines are dropped past a few thousand.
     static std::vector<std::string> lines();
     static bool contains(std::string_view text);
+
+    // Outside text made safe for one log line: at most maxLength bytes, control
+    // characters written as \xNN.
+    static std::string printable(std::string_view text, std::size_t maxLength = 200);
     static void clearLines();
 };
 

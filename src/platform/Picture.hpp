@@ -24,6 +24,9 @@ public:
     float fillAmount = 1.0f;
     std::string fillMethod = "Horizontal";  // "Horizontal" or "Vertical"
     int fillOrigin = 0;                     // 0: from the left / bottom, 1: from the right / top
+    // Drawn just before its parent's own graphic instead of after it: a part's colourable
+    // base sits under the line art that the part object itself shows.
+    bool drawBehindParent = false;
 
     // Set by a Selectable for its pressed or disabled look; drawn instead of sprite.
     SpritePtr overrideSprite;

@@ -1,5 +1,7 @@
 #include "platform/SystemShell.hpp"
 
+#include "platform/Log.hpp"
+
 #include <cctype>
 #include <string>
 
@@ -29,19 +31,6 @@ bool SystemShell::isWebAddress(std::string_view address) {
     return true;
 }
 
-std::string SystemShell::forLog(std::string_view address) {
-    std::string out;
-    for (unsigned char ch : address.substr(0, 200)) {
-        if (ch < 0x20 || ch == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out;
-}
+std::string SystemShell::forLog(std::string_view address) { return Log::printable(address, 200); }
 
 }  // namespace lirabelle

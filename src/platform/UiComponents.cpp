@@ -51,7 +51,8 @@ void registerUiComponents(ComponentRegistry& r) {
             .field("sliced", &Picture::sliced)
             .field("fillAmount", &Picture::fillAmount)
             .field("fillMethod", &Picture::fillMethod)
-            .field("fillOrigin", &Picture::fillOrigin);
+            .field("fillOrigin", &Picture::fillOrigin)
+            .field("drawBehindParent", &Picture::drawBehindParent);
     }
     {
         auto b = r.define<Label>("Label");

@@ -94,7 +94,9 @@ TEST(AlmacenTest, EveryEditorCategoryHasItsIconsAndItemPictures) {
                 } else EXPECT_EQ(capas.size(), 2u) << hoja << " " << n;
             }
         }
-        if (hoja == "manos") EXPECT_TRUE(dos > 0 && tres > 0) << "hands of two and of three pictures";
+        if (hoja == "manos") {
+            EXPECT_TRUE(dos > 0 && tres > 0) << "hands of two and of three pictures";
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "Hoja.hpp"
 #include "Lamina.hpp"
+#include "support/TempDir.hpp"
 
 using namespace lirabelle;
 namespace fs = std::filesystem;
@@ -44,8 +45,8 @@ TEST(LaminaTest, AnEmptyPictureBecomesOneClearPixel) {
 }
 
 TEST(HojaTest, PacksWithoutOverlapAndRoundTripsPixels) {
-    fs::path dir = fs::temp_directory_path() / "lirabelle_hoja_test";
-    fs::remove_all(dir);
+    lirabelle::testing::TempDir temp;  // test runs may overlap (several checkouts, parallel CTest)
+    fs::path dir = temp.path();
     Hoja h("Sprites/x/x");
     std::vector<uint32_t> colores = {0xffff0000u, 0x80008000u, 0xff0000ffu};
     for (int i = 0; i < 3; ++i) {
@@ -79,13 +80,11 @@ TEST(HojaTest, PacksWithoutOverlapAndRoundTripsPixels) {
     EXPECT_EQ(rgba(3, 5), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(rgba(3, 13), (std::array<int, 4>{0, 255, 0, 128}));  // straight alpha on disk
     EXPECT_EQ(rgba(3, 11), (std::array<int, 4>{0, 0, 0, 0}));      // the gap between rows
-    fs::remove_all(dir);
 }
 
 TEST(GeneradorTest, TwoRunsWriteTheSameBytes) {
-    fs::path a = fs::temp_directory_path() / "lirabelle_art_a", b = fs::temp_directory_path() / "lirabelle_art_b";
-    fs::remove_all(a);
-    fs::remove_all(b);
+    lirabelle::testing::TempDir temp;
+    fs::path a = temp.path() / "a", b = temp.path() / "b";
     const std::string bin = LIRABELLE_ART_BIN, datos = std::string(LIRABELLE_SOURCE_DIR) + "/data";
     const std::string solo = " --only fijas,manos,gorro,texto,sonidos";
     ASSERT_EQ(std::system((bin + " --out " + a.string() + " --data " + datos + solo + " --threads 1 2>/dev/null").c_str()), 0);
@@ -104,12 +103,11 @@ TEST(GeneradorTest, TwoRunsWriteTheSameBytes) {
         ++n;
     }
     EXPECT_GT(n, 100u);
-    fs::remove_all(a);
-    fs::remove_all(b);
 }
 
 TEST(GeneradorTest, ABrokenGeometryFileStopsTheRunWithItsName) {
-    fs::path d = fs::temp_directory_path() / "lirabelle_art_roto";
+    lirabelle::testing::TempDir temp;
+    fs::path d = temp.path() / "roto";
     fs::create_directories(d);
     std::ofstream(d / "figura.xml") << "<figura><capa nombre=\"cuerpo\" x=\"0\" y=\"0\" marco=\"0 0 1 1\" ppu=\"1\"/></figura>";
     std::string cmd = std::string(LIRABELLE_ART_BIN) + " --out " + (d / "out").string() + " --data " + d.string() +
@@ -120,5 +118,4 @@ TEST(GeneradorTest, ABrokenGeometryFileStopsTheRunWithItsName) {
     EXPECT_NE(err.find("figura.xml"), std::string::npos) << err;
     EXPECT_NE(err.find("missing"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(d / "out" / "Sprites"));
-    fs::remove_all(d);
 }

@@ -124,7 +124,9 @@ TEST_F(HouseAdsTest, RewardOnlyWhenTheVideoPlaysToItsEnd) {
     for (const auto& c : cases) {
         MainThreadQueue q;
         HouseAds house(q, settings());
-        if (*c.word) ASSERT_TRUE(house.applyScriptWord(c.word));
+        if (*c.word) {
+            ASSERT_TRUE(house.applyScriptWord(c.word));
+        }
         std::shared_ptr<FullScreenAd> ad;
         house.loadRewarded("unit", [&](auto a, auto) { ad = a; });
         house.update(1.0);

@@ -34,3 +34,13 @@ TEST(LogTest, KeepsLinesWithTheirLevelAndWritesTheFile) {
 }
 
 }  // namespace lirabelle
+
+namespace lirabelle {
+
+TEST(LogTest, PrintableEscapesControlCharactersAndCuts) {
+    EXPECT_EQ(Log::printable("a\nb\x7f", 10), "a\\x0ab\\x7f");
+    EXPECT_EQ(Log::printable("abcdef", 3), "abc");
+    EXPECT_EQ(Log::printable("caf\xc3\xa9"), "caf\xc3\xa9");
+}
+
+}  // namespace lirabelle

@@ -5,6 +5,7 @@
 #include "platform/ImageEncoder.hpp"
 #include "platform/Log.hpp"
 #include "platform/ScreenCapture.hpp"
+#include "support/TempDir.hpp"
 
 namespace lirabelle {
 namespace {
@@ -141,13 +142,11 @@ protected:
     void SetUp() override {
         Log::setQuiet(true);
         Log::clearLines();
-        // One folder per test: CTest runs them in parallel processes.
-        base = std::filesystem::path(::testing::TempDir()) /
-               ("lirabelle_datafolder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(base);
+        base = temp.path();
         root = base / "data";
     }
     void TearDown() override { Log::setQuiet(false); }
+    testing::TempDir temp;  // one folder per test: the suite's tests run in parallel
     std::filesystem::path base, root;
 };
 

@@ -1,0 +1,78 @@
+// The text table of one language: twelve arrays of texts in field order, read from the
+// language's data file (Data/idiomas/<code>.xml) when the table is built. Built and owned
+// by IdiomaController; whatever shows a text reads the current one at that moment.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lirabelle {
+
+// A table that cannot be built: an unknown language, or a data file that is missing, does
+// not parse, or lacks or adds an array or slot. The message names language, array and slot.
+class ErrorIdioma : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IDIOMA {
+public:
+    static constexpr int CANTIDAD = 7;  // languages, indices 0 to 6
+
+    std::array<std::string, 9> DATOS_DE_LAYOUT_EDITOR;
+    std::array<std::string, 4> DATOS_DE_CONFIGURACION;
+    std::array<std::string, 5> DATOS_DE_TUTORIAL;
+    std::array<std::string, 2> TERMS_OF_SERVICE;
+    std::array<std::string, 2> CLEAN_SCENE;
+    std::array<std::string, 2> CONFIRMATION_PANEL;
+    std::array<std::string, 5> CONFIRMATION_PANELNAME_YOUR_CHARACTER;
+    std::array<std::string, 2> CONFIRMATION_PANEL_SAVED_CHARACTER;
+    std::array<std::string, 2> SAVED_PICTURE;
+    std::array<std::string, 2> CLOSE_EDIT_CHARACTER_PANEL;
+    std::array<std::string, 2> FULLBODY_FACE;
+    std::array<std::string, 4> DATOS_DE_TUTORIAL_SUB;
+
+    // An empty table (every text "", language -1): what a controller holds before it starts.
+    IDIOMA() = default;
+    // The full table of language idioma (0 INGLES ... 6 JAPONES); throws ErrorIdioma.
+    explicit IDIOMA(int idioma);
+    // The same from another folder of data files (tests, tools).
+    IDIOMA(int idioma, const std::filesystem::path& carpeta);
+
+    int idioma() const { return idioma_; }
+
+    // One array of the table, by field name, for loading and for code that walks them all.
+    struct Arreglo {
+        const char* nombre;
+        std::size_t ranuras;
+        std::string* (*datos)(IDIOMA&);
+        const std::string* (*lectura)(const IDIOMA&);
+    };
+    static const std::vector<Arreglo>& arreglos();
+    // The texts of the array named nombre; empty when there is no such array.
+    std::vector<std::string> textos(const std::string& nombre) const;
+
+    // The folder of the data files. Set once at start-up; until then, and when set to
+    // empty, it is Data/idiomas in the resource store of the running engine.
+    static void establecerCarpeta(std::filesystem::path carpeta);
+    static std::filesystem::path carpeta();
+
+    // "en", "es", "pt", "ar", "zh", "ru", "ja"; the file is <code>.xml. "" when unknown.
+    static const char* codigo(int idioma);
+    // "INGLES", "ESPAÑOL", ... as the controller names its constants; "" when unknown.
+    static const char* nombre(int idioma);
+    // The maker's contact address, a setting of the build, put in place of the
+    // MARCADOR_CONTACTO token wherever a data file holds it.
+    static const char* direccionContacto();
+    static constexpr const char* MARCADOR_CONTACTO = "{CONTACTO}";
+
+private:
+    void cargar(const std::filesystem::path& carpeta);
+    int idioma_ = -1;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,7 @@
+#include "languages/ReceptorIdioma.hpp"
+
+namespace lirabelle {
+
+ReceptorIdioma::~ReceptorIdioma() = default;
+
+}  // namespace lirabelle
