@@ -1,5 +1,6 @@
-// The game: parses the command line, declares the component types of every subsystem and
-// runs the Application (windowed, or headless under an autopilot script).
+// The game: parses the command line, declares the component types of every subsystem, sets
+// up the services and the preference store, and runs the Application (windowed, or headless
+// under an autopilot script).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/SceneRenderer.hpp"
 #include "tools/ComponentesCapas.hpp"
+#include "shell/GameStartup.hpp"
 
 int main(int argc, char** argv) {
     using namespace lirabelle;
@@ -28,7 +30,10 @@ int main(int argc, char** argv) {
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
     registerLanguageComponents(ComponentRegistry::global());
+    // Made first, so the services outlive the scenes that use them.
+    GameStartup startup(options);
     Application app(options);
+    startup.attach(app);
     SceneRenderer renderer;
     app.setRenderer(&renderer);
     return app.run();

@@ -14,6 +14,7 @@
 #include "platform/EventSystem.hpp"
 #include "platform/FramePresenter.hpp"
 #include "platform/FrameRenderer.hpp"
+#include "platform/GameServices.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Physics2D.hpp"
@@ -103,6 +104,8 @@ void Application::frame() {
     input_->beginFrame();
     Physics2D::step();
     events_->process();
+    // The services' answers (permissions, picks, ads) run before the components' updates.
+    if (GameServices* services = GameServices::currentOrNull()) services->frame(kFrameSeconds);
     engine_->runUpdates();
     engine_->runScheduled();
     if (drawing_) {

@@ -38,7 +38,8 @@ public:
     // Builds the engine and loads the start scene (--scene, else the first scene named
     // by Data/app.xml). False when the scene cannot be loaded (logged).
     bool start();
-    // One simulated frame of kFrameSeconds: input, physics triggers, UI events, updates,
+    // One simulated frame of kFrameSeconds: input, physics triggers, UI events, the system
+    // services (GameServices::frame: their queued answers), updates,
     // delayed calls and routines, drawing when a presenter is set, the end of the frame.
     void frame();
     // Ends the run and starts again from the start scene with the same data (a relaunch).

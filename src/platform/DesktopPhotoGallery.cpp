@@ -41,6 +41,11 @@ fs::path DesktopPhotoGallery::defaultRoot() {
     return home / "Pictures";
 }
 
+fs::path DesktopPhotoGallery::albumFolder(const std::string& album) const {
+    const auto it = albumFolders_.find(album);
+    return it != albumFolders_.end() ? it->second : root_ / album;
+}
+
 bool DesktopPhotoGallery::saveImage(std::span<const uint8_t> encoded, const std::string& album,
                                     const std::string& fileName) {
     if (!DataFolder::isSafeName(album) || !DataFolder::isSafeName(fileName)) {
@@ -48,7 +53,7 @@ bool DesktopPhotoGallery::saveImage(std::span<const uint8_t> encoded, const std:
         return false;
     }
     std::error_code ec;
-    const fs::path folder = root_ / album;
+    const fs::path folder = albumFolder(album);
     fs::create_directories(folder, ec);
     if (ec) {
         Log::error("gallery: cannot create " + folder.string() + ": " + ec.message());

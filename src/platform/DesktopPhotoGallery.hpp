@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "platform/ChildProcess.hpp"
@@ -20,6 +21,10 @@ public:
     // XDG_PICTURES_DIR from the user's directories file, else ~/Pictures.
     static std::filesystem::path defaultRoot();
     const std::filesystem::path& root() const { return root_; }
+    // Pictures of `album` go straight into `folder` instead of root()/album (the game's
+    // own album in the folder chosen by --gallery-dir).
+    void keepAlbumIn(const std::string& album, std::filesystem::path folder) { albumFolders_[album] = std::move(folder); }
+    std::filesystem::path albumFolder(const std::string& album) const;
 
     bool readPermissionGranted() const override { return true; }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
@@ -36,6 +41,7 @@ private:
 
     MainThreadQueue& queue_;
     std::filesystem::path root_;
+    std::map<std::string, std::filesystem::path> albumFolders_;
     std::unique_ptr<ChildProcess> chooser_;
     PickDone pending_;
 };

@@ -1,15 +1,17 @@
 // The base of the controls that draw something (Picture, Label): a colour that tints
 // what is drawn, a tint that the owning control's state adds on top (pressed, disabled),
-// and whether touches can hit it. The EventSystem hit-tests graphics; the renderer draws them.
+// and whether touches can hit it. The EventSystem hit-tests graphics; the renderer draws them;
+// animation clips drive `color` through Colorable.
 #pragma once
 
 #include "platform/Color.hpp"
+#include "platform/Colorable.hpp"
 #include "platform/Component.hpp"
 #include "platform/RectTransform.hpp"
 
 namespace lirabelle {
 
-class Graphic : public Component {
+class Graphic : public Component, public Colorable {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
@@ -24,6 +26,10 @@ public:
     virtual Rect hitRect() const;
     // Whether the scene point lies on this graphic, its object's rotation and mirror included.
     bool containsScenePoint(Vector2 scenePoint) const;
+
+    // The scene colour, not the state tint: a clip fading a pressed button keeps it pressed.
+    Color animatableColor() const override { return color; }
+    void setAnimatableColor(const Color& c) override { color = c; }
 };
 
 }  // namespace lirabelle

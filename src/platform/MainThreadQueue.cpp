@@ -29,6 +29,16 @@ int MainThreadQueue::drain() {
     return static_cast<int>(calls.size());
 }
 
+int MainThreadQueue::discard() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard lock(mutex_);
+        calls.swap(pending_);
+    }
+    // Destroyed outside the lock: a call's captures may post from their destructors.
+    return static_cast<int>(calls.size());
+}
+
 bool MainThreadQueue::empty() const {
     std::lock_guard lock(mutex_);
     return pending_.empty();

@@ -16,6 +16,8 @@ public:
     // the next drain. Returns how many ran.
     int drain();
     bool empty() const;
+    // Drops every call not yet run (their callers are gone); returns how many.
+    int discard();
 
 private:
     mutable std::mutex mutex_;

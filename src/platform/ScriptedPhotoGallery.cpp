@@ -1,5 +1,7 @@
 #include "platform/ScriptedPhotoGallery.hpp"
 
+#include <fstream>
+
 #include "platform/DataFolder.hpp"
 #include "platform/Log.hpp"
 
@@ -14,6 +16,17 @@ bool ScriptedPhotoGallery::saveImage(std::span<const uint8_t> encoded, const std
     // The same name again replaces the earlier picture, as in a real album folder.
     std::erase_if(saved_, [&](const Saved& s) { return s.album == album && s.fileName == fileName; });
     saved_.push_back({album, fileName, std::vector<uint8_t>(encoded.begin(), encoded.end())});
+    const auto folder = albumFolders_.find(album);
+    if (folder == albumFolders_.end()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(folder->second, ec);
+    const std::filesystem::path target = folder->second / fileName;
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
+    if (!out.flush()) {
+        Log::error("gallery: cannot write " + target.string());
+        return false;
+    }
     return true;
 }
 

@@ -1,9 +1,12 @@
 // A photo gallery for tests and the autopilot: the read permission and the answer of the
-// next picks are set (`pick` line); saved pictures are kept in memory.
+// next picks are set (`pick` line); saved pictures are kept in memory, and an album given
+// a folder is written there as well, so that scripts can check the files.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/MainThreadQueue.hpp"
@@ -36,6 +39,8 @@ public:
     void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
 
     void setReadPermission(bool granted) { readPermission_ = granted; }
+    // Pictures saved into `album` are also written to `folder` under their file name.
+    void keepAlbumIn(const std::string& album, std::filesystem::path folder) { albumFolders_[album] = std::move(folder); }
     // The answer of the next pick; none means the user cancels. Picks with no answer
     // queued are cancelled.
     void queuePick(std::optional<std::string> path) { picks_.push_back(std::move(path)); }
@@ -47,6 +52,7 @@ private:
     MainThreadQueue& queue_;
     const Permissions* permissions_;
     bool readPermission_ = true;
+    std::map<std::string, std::filesystem::path> albumFolders_;
     std::deque<std::optional<std::string>> picks_;
     std::vector<Saved> saved_;
     std::vector<PickAsked> picksAsked_;

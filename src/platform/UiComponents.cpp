@@ -11,6 +11,7 @@
 #include "platform/Label.hpp"
 #include "platform/Picture.hpp"
 #include "platform/ScrollView.hpp"
+#include "platform/ServiceProbe.hpp"
 #include "platform/Scrollbar.hpp"
 #include "platform/Slider.hpp"
 #include "platform/TextField.hpp"
@@ -172,6 +173,16 @@ void registerUiComponents(ComponentRegistry& r) {
         .operation("readField", &ControlProbe::readField)
         .operation("readScroll", &ControlProbe::readScroll)
         .operation("logLine", &ControlProbe::logLine);
+    r.define<ServiceProbe>("ServiceProbe")
+        .field("label", &ServiceProbe::label)
+        .field("key", &ServiceProbe::key)
+        .field("maxSize", &ServiceProbe::maxSize)
+        .operation("writePref", &ServiceProbe::writePref)
+        .operation("readPref", &ServiceProbe::readPref)
+        .operation("showDate", &ServiceProbe::showDate)
+        .operation("askPermission", &ServiceProbe::askPermission)
+        .operation("pickImage", &ServiceProbe::pickImage)
+        .operation("showRewarded", &ServiceProbe::showRewarded);
     r.define<TouchFollower>("TouchFollower");
     r.define<TriggerProbe>("TriggerProbe").field("label", &TriggerProbe::label);
     r.define<BoxCollider2D>("BoxCollider2D")

@@ -2,15 +2,28 @@
 # status (and, for scripts that must fail, the message on standard error).
 #   -DLIRABELLE=path -DSCRIPT=path -DASSETS=dir -DWORK=dir -DEXPECT=status
 #   [-DMESSAGE=text] [-DARGS=extra|arguments] [-DSKIN=generated resource store]
-# With SKIN, the test store is copied and given the skin sheet and look file of the
-# generated store, so that the controls wear the game's skin in screenshots.
+#   [-DDATA_FOLDERS=dir|dir]
+# With SKIN or DATA_FOLDERS, the resource store is made afresh in the work folder: ASSETS
+# copied, then the skin sheet and look file of the generated store (so that the controls
+# wear the game's skin in screenshots), then each of those folders into its Data folder.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/gallery")
+set(with_skin FALSE)
 if(DEFINED SKIN AND EXISTS "${SKIN}/Sprites/ui/skin.png" AND EXISTS "${SKIN}/Data/skin.xml")
+  set(with_skin TRUE)
+endif()
+if(with_skin OR DATA_FOLDERS)
   file(COPY "${ASSETS}/" DESTINATION "${WORK}/assets")
-  file(COPY "${SKIN}/Sprites/ui/skin.png" "${SKIN}/Sprites/ui/skin.xml" DESTINATION "${WORK}/assets/Sprites/ui")
-  file(COPY "${SKIN}/Data/skin.xml" DESTINATION "${WORK}/assets/Data")
+  file(MAKE_DIRECTORY "${WORK}/assets/Data")
+  if(with_skin)
+    file(COPY "${SKIN}/Sprites/ui/skin.png" "${SKIN}/Sprites/ui/skin.xml" DESTINATION "${WORK}/assets/Sprites/ui")
+    file(COPY "${SKIN}/Data/skin.xml" DESTINATION "${WORK}/assets/Data")
+  endif()
+  string(REPLACE "|" ";" DATA_FOLDERS "${DATA_FOLDERS}")
+  foreach(folder ${DATA_FOLDERS})
+    file(COPY "${folder}" DESTINATION "${WORK}/assets/Data")
+  endforeach()
   set(ASSETS "${WORK}/assets")
 endif()
 execute_process(

@@ -5,7 +5,9 @@
 #include "platform/Colorable.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Label.hpp"
 #include "platform/Log.hpp"
+#include "platform/Picture.hpp"
 #include "platform/SceneManager.hpp"
 
 namespace lirabelle {
@@ -61,6 +63,34 @@ TEST_F(AnimatorTest, DefaultStateClipRunsOverTime) {
     frames(30);  // held at the last key
     EXPECT_NEAR(panel->localScale().x, 1.0f, 1e-6f);
     EXPECT_EQ(anim->currentState(), "Open");  // no transition without its trigger
+}
+
+// The panel controller fades "Fondo" in over 0.5 s; the UI controls take the curve on
+// their own colour and leave the tint their button's state adds alone.
+TEST_F(AnimatorTest, ColourCurveDrivesPictureAndLabelColours) {
+    for (const bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "Picture" : "Label");
+        GameObject* root = GameObject::create("panel");
+        GameObject* target = GameObject::create("Fondo", root);
+        Graphic* g = picture ? static_cast<Graphic*>(target->addComponent<Picture>())
+                             : static_cast<Graphic*>(target->addComponent<Label>());
+        g->color = {0.2f, 0.4f, 0.6f, 1.0f};
+        g->stateTint = {0.5f, 0.5f, 0.5f, 1.0f};  // pressed look
+        auto* a = root->addComponent<Animator>();
+        a->controllerName = "panel";
+        a->awake();
+        frames(1);
+        EXPECT_NEAR(g->color.a, 0.0f, 0.05f);
+        frames(14);  // 0.25 s
+        EXPECT_NEAR(g->color.a, 0.5f, 1e-3f);
+        EXPECT_NEAR(g->color.r, 1.0f, 1e-6f);
+        frames(30);
+        EXPECT_NEAR(g->color.a, 1.0f, 1e-6f);
+        EXPECT_EQ(g->animatableColor().a, g->color.a);
+        EXPECT_EQ(g->stateTint.r, 0.5f);
+        EXPECT_NEAR(g->effectiveColor().r, 0.5f, 1e-6f);
+        engine.destroy(*root);
+    }
 }
 
 TEST_F(AnimatorTest, TriggerStartsTheClosingStateAndItsEndLeadsOn) {

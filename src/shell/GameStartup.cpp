@@ -1,0 +1,79 @@
+#include "shell/GameStartup.hpp"
+
+#include <SDL.h>
+
+#include "editor/ContadorSpritesRecursos.hpp"
+#include "platform/Application.hpp"
+#include "platform/DesktopPhotoGallery.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "records/ManejadorDatos.hpp"
+
+namespace lirabelle {
+namespace fs = std::filesystem;
+
+namespace {
+// SDL calls watchers as events enter its queue, on the thread that pumps them (the main
+// thread for drops); the event, file name included, stays the window loop's.
+int watchDrops(void* startup, SDL_Event* e) {
+    if (e->type == SDL_DROPFILE && e->drop.file) static_cast<GameStartup*>(startup)->fileDropped(e->drop.file);
+    return 1;
+}
+}  // namespace
+
+GameServices::Mode GameStartup::modeFor(const AppOptions& options) {
+    return options.script.empty() ? GameServices::Mode::Desktop : GameServices::Mode::Scripted;
+}
+
+GameStartup::GameStartup(const AppOptions& options)
+    : options_(options), services_(modeFor(options), options.galleryDir) {
+    if (services_.mode() == GameServices::Mode::Scripted) {
+        lines_ = std::make_unique<AutopilotServiceLines>(services_, fs::path(options_.script).parent_path());
+        // A character's record is checked by its name as well as by its stored key.
+        lines_->storedKeyOf = [](const std::string& key) -> std::string {
+            if (ManejadorDatos::esClaveFija(key) || key.rfind(ManejadorDatos::PREFIJO_PERSONAJE, 0) == 0) return {};
+            return ManejadorDatos::clavePersonaje(key);
+        };
+    }
+}
+
+GameStartup::~GameStartup() {
+    if (watchingDrops_) SDL_DelEventWatch(watchDrops, this);
+}
+
+void GameStartup::watchDroppedFiles() {
+    if (watchingDrops_) return;
+    SDL_AddEventWatch(watchDrops, this);
+    watchingDrops_ = true;
+}
+
+bool GameStartup::fileDropped(const std::string& path) {
+    DesktopPhotoGallery* gallery = services_.desktopGallery();
+    if (gallery && gallery->offerDroppedFile(path)) return true;
+    Log::info("lirabelle: a file dropped onto the window with no image pick open is ignored");
+    return false;
+}
+
+void GameStartup::attach(Application& app) {
+    auto earlier = std::move(app.onEngineCreated);
+    app.onEngineCreated = [this, earlier = std::move(earlier)](Application& a) {
+        engineCreated(a);
+        if (earlier) earlier(a);
+    };
+    if (lines_) app.setServices(lines_.get());
+}
+
+void GameStartup::engineCreated(Application& app) {
+    if (runs_++ > 0) services_.relaunch();
+    if (!options_.headless && services_.mode() == GameServices::Mode::Desktop) watchDroppedFiles();
+    PreferenceStore* store = services_.openPreferences(options_.dataDir);
+    if (!store) {
+        Log::error("lirabelle: the game runs without a preference store; nothing it keeps can be read or written");
+        return;
+    }
+    auto contador = std::make_unique<ContadorSpritesRecursos>(app.engine().resources());
+    ManejadorDatos::configurar(*store, contador.get());
+    contador_ = std::move(contador);
+}
+
+}  // namespace lirabelle

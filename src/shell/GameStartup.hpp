@@ -1,0 +1,57 @@
+// What one run of the game sets up around the Application: the system services (the
+// desktop ones, or the scriptable doubles when a script drives the run), the preference
+// store in the data folder with ManejadorDatos over it and a sprite counter over the
+// engine's resources, and the autopilot's service lines. Every new engine (the start, and
+// each restart, which is a relaunch with the same data) reopens the store. Made and kept
+// alive by src/app/lirabelle.cpp for the whole run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/AppOptions.hpp"
+#include "platform/AutopilotServiceLines.hpp"
+#include "platform/GameServices.hpp"
+
+namespace lirabelle {
+
+class Application;
+class ContadorSpritesRecursos;
+
+class GameStartup {
+public:
+    explicit GameStartup(const AppOptions& options);
+    ~GameStartup();
+    GameStartup(const GameStartup&) = delete;
+    GameStartup& operator=(const GameStartup&) = delete;
+
+    // Scripted services whenever a script runs (headless or on screen), else the desktop's.
+    static GameServices::Mode modeFor(const AppOptions& options);
+
+    // Hooks into the application's engine creation (before any hook already set) and,
+    // for a scripted run, wires the service lines.
+    void attach(Application& app);
+    // The start of a run on a new engine: relaunches the services after the first run,
+    // reopens the store and configures ManejadorDatos. Called through attach's hook.
+    void engineCreated(Application& app);
+
+    // A file dropped onto the window answers an open image pick of the desktop gallery.
+    // Made by engineCreated for a windowed desktop run, once SDL's window is open.
+    void watchDroppedFiles();
+    // What a drop does: true when an open pick took the file (else logged and ignored).
+    bool fileDropped(const std::string& path);
+
+    GameServices& services() { return services_; }
+    AutopilotServiceLines* serviceLines() { return lines_.get(); }
+    int runs() const { return runs_; }
+
+private:
+    AppOptions options_;
+    GameServices services_;
+    std::unique_ptr<AutopilotServiceLines> lines_;
+    std::unique_ptr<ContadorSpritesRecursos> contador_;
+    int runs_ = 0;
+    bool watchingDrops_ = false;
+};
+
+}  // namespace lirabelle

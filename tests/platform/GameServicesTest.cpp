@@ -1,0 +1,382 @@
+#include "platform/GameServices.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/AdPlatform.hpp"
+#include "platform/AutopilotServiceLines.hpp"
+#include "platform/DesktopPhotoGallery.hpp"
+#include "platform/HouseAds.hpp"
+#include "platform/LocalClock.hpp"
+#include "platform/Log.hpp"
+#include "platform/ManualLocalClock.hpp"
+#include "platform/Permissions.hpp"
+#include "platform/PhotoGallery.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/RandomSource.hpp"
+#include "platform/RecordingShareSheet.hpp"
+#include "platform/RecordingShell.hpp"
+#include "platform/ScriptedPermissions.hpp"
+#include "platform/ScriptedPhotoGallery.hpp"
+
+namespace lirabelle {
+namespace {
+namespace fs = std::filesystem;
+using Mode = GameServices::Mode;
+
+class GameServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setQuiet(true);
+        Log::clearLines();
+        dir = fs::path(::testing::TempDir()) /
+              ("lirabelle_gameservices_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        Log::setQuiet(false);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+int64_t systemLocalTicksRoughly() {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return LocalClock::kUnixEpochTicks + s * LocalClock::kTicksPerSecond;
+}
+
+TEST_F(GameServicesTest, EachModeHasItsOwnImplementations) {
+    {
+        GameServices s(Mode::Desktop, dir / "album");
+        EXPECT_EQ(s.mode(), Mode::Desktop);
+        EXPECT_EQ(s.manualClock(), nullptr);
+        EXPECT_EQ(s.scriptedPermissions(), nullptr);
+        EXPECT_EQ(s.scriptedGallery(), nullptr);
+        EXPECT_EQ(s.recordingShareSheet(), nullptr);
+        EXPECT_EQ(s.recordingShell(), nullptr);
+        ASSERT_NE(s.desktopGallery(), nullptr);
+        EXPECT_EQ(&s.gallery(), s.desktopGallery());
+        // The system's local clock: within a day of UTC whatever the time zone.
+        EXPECT_LT(std::llabs(s.clock().nowTicks() - systemLocalTicksRoughly()), LocalClock::kTicksPerDay);
+        EXPECT_TRUE(s.permissions().granted(Permissions::kWriteStorage));
+        // The game's album is the gallery folder itself.
+        EXPECT_EQ(s.desktopGallery()->albumFolder(GameServices::kAlbum), dir / "album");
+        EXPECT_EQ(s.desktopGallery()->albumFolder("other"), s.desktopGallery()->root() / "other");
+    }
+    {
+        GameServices s(Mode::Scripted, dir / "album");
+        EXPECT_EQ(s.mode(), Mode::Scripted);
+        ASSERT_NE(s.manualClock(), nullptr);
+        EXPECT_EQ(&s.clock(), s.manualClock());
+        EXPECT_EQ(&s.permissions(), s.scriptedPermissions());
+        EXPECT_EQ(&s.gallery(), s.scriptedGallery());
+        EXPECT_EQ(&s.shareSheet(), s.recordingShareSheet());
+        EXPECT_EQ(&s.shell(), s.recordingShell());
+        EXPECT_EQ(s.desktopGallery(), nullptr);
+        EXPECT_EQ(&s.ads(), &s.houseAds());
+    }
+}
+
+TEST_F(GameServicesTest, ScriptedRunsDrawTheSameNumbers) {
+    std::vector<int> first, second;
+    {
+        GameServices s(Mode::Scripted);
+        for (int i = 0; i < 8; ++i) first.push_back(s.random().range(0, 1000));
+    }
+    {
+        GameServices s(Mode::Scripted);
+        for (int i = 0; i < 8; ++i) second.push_back(s.random().range(0, 1000));
+    }
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(GameServicesTest, CurrentIsTheLastMadeAndComesBackWhenItGoes) {
+    EXPECT_EQ(GameServices::currentOrNull(), nullptr);
+    EXPECT_THROW(GameServices::current(), std::logic_error);
+    {
+        GameServices outer(Mode::Scripted);
+        EXPECT_EQ(&GameServices::current(), &outer);
+        {
+            GameServices inner(Mode::Scripted);
+            EXPECT_EQ(&GameServices::current(), &inner);
+        }
+        EXPECT_EQ(&GameServices::current(), &outer);
+    }
+    EXPECT_EQ(GameServices::currentOrNull(), nullptr);
+}
+
+// One `permission gallery` answer holds for the permission request and the gallery's own
+// check; the answers reach the caller only when the frame drains the queue.
+TEST_F(GameServicesTest, GalleryReadsThePermissionsAndAnswersWaitForTheFrame) {
+    GameServices s(Mode::Scripted);
+    EXPECT_TRUE(s.gallery().readPermissionGranted());
+    s.scriptedPermissions()->set(Permissions::kReadGallery, false);
+    EXPECT_FALSE(s.gallery().readPermissionGranted());
+
+    std::optional<bool> answer;
+    s.permissions().request(Permissions::kReadGallery, [&](bool g) { answer = g; });
+    EXPECT_FALSE(answer.has_value());
+    s.frame(1.0 / 60);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(*answer);
+}
+
+TEST_F(GameServicesTest, FrameAdvancesTheAdsAndDeliversTheirResults) {
+    GameServices s(Mode::Scripted);
+    int loads = 0;
+    std::shared_ptr<FullScreenAd> ad;
+    s.ads().loadRewarded("unit", [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError> e) {
+        ++loads;
+        if (!e) ad = std::move(a);
+    });
+    for (int i = 0; i < 20; ++i) s.frame(1.0 / 60);  // 0.33 s: still loading
+    EXPECT_EQ(loads, 0);
+    for (int i = 0; i < 20; ++i) s.frame(1.0 / 60);
+    EXPECT_EQ(loads, 1);
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->canShow());
+}
+
+// A relaunch drops the answers meant for the ended run, but keeps what belongs to the
+// device: the clock, the permissions, the queued pick answers and the ads' behaviour.
+TEST_F(GameServicesTest, RelaunchDropsPendingCallsAndKeepsTheDeviceSettings) {
+    GameServices s(Mode::Scripted);
+    AutopilotServiceLines lines(s, {});
+    lines.setClock("2025-06-01T08:30:00");
+    lines.setPermission("storage", false);
+    lines.setNextPick(dir.string(), false);
+    lines.setAds("nofill");
+
+    bool oldAnswer = false, oldLoad = false;
+    s.permissions().request(Permissions::kWriteStorage, [&](bool) { oldAnswer = true; });
+    s.ads().loadInterstitial("unit", [&](auto, auto) { oldLoad = true; });
+    s.relaunch();
+    for (int i = 0; i < 60; ++i) s.frame(1.0 / 60);
+    EXPECT_FALSE(oldAnswer);
+    EXPECT_FALSE(oldLoad);
+
+    EXPECT_EQ(s.clock().nowTicks(), LocalClock::ticksFromDate(2025, 6, 1, 8, 30, 0));
+    EXPECT_FALSE(s.permissions().granted(Permissions::kWriteStorage));
+    std::optional<std::string> picked;
+    s.gallery().pickImage("t", "image/*", [&](std::optional<std::string> p) { picked = p; });
+    s.frame(1.0 / 60);
+    EXPECT_EQ(picked, dir.string());
+    std::optional<AdError> error;
+    s.ads().loadInterstitial("unit", [&](auto, std::optional<AdError> e) { error = e; });
+    for (int i = 0; i < 60; ++i) s.frame(1.0 / 60);
+    EXPECT_TRUE(error.has_value());  // still no fill
+}
+
+TEST_F(GameServicesTest, ScriptedGalleryWritesTheGameAlbumIntoTheGalleryFolder) {
+    GameServices s(Mode::Scripted, dir / "gallery");
+    const uint8_t bytes[] = {1, 2, 3};
+    ASSERT_TRUE(s.gallery().saveImage(bytes, GameServices::kAlbum, "capture1.JPG"));
+    ASSERT_TRUE(s.gallery().saveImage(bytes, "elsewhere", "x.JPG"));
+    EXPECT_EQ(fs::file_size(dir / "gallery" / "capture1.JPG"), 3u);
+    EXPECT_FALSE(fs::exists(dir / "gallery" / "x.JPG"));
+    EXPECT_EQ(s.scriptedGallery()->saved().size(), 2u);
+}
+
+TEST_F(GameServicesTest, PreferencesOpenInTheDataFolderAndReopenWithTheirValues) {
+    GameServices s(Mode::Scripted);
+    PreferenceStore* first = s.openPreferences(dir / "data");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(s.preferencesStandIn());
+    EXPECT_EQ(first->path(), dir / "data" / PreferenceStore::kFileName);
+    first->SetInt("Monedas", 130);
+    PreferenceStore* again = s.openPreferences(dir / "data");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(s.preferences(), again);
+    EXPECT_EQ(again->GetInt("Monedas"), 130);
+}
+
+TEST_F(GameServicesTest, DamagedStoreIsSetAsideAndTheGameStartsEmpty) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / PreferenceStore::kFileName) << std::string(4096, 'x');
+    GameServices s(Mode::Scripted);
+    PreferenceStore* store = s.openPreferences(dir / "data");
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(s.preferencesStandIn());
+    EXPECT_TRUE(store->Entries().empty());
+    ASSERT_FALSE(store->setAsidePath().empty());
+    EXPECT_EQ(fs::file_size(store->setAsidePath()), 4096u);
+}
+
+// A data folder that cannot hold a store (here a plain file stands where the folder
+// should be): a temporary store stands in, so the game still runs.
+TEST_F(GameServicesTest, UnusableDataFolderGetsATemporaryStandIn) {
+    std::ofstream(dir / "notafolder") << "plain file";
+    GameServices s(Mode::Scripted);
+    PreferenceStore* store = s.openPreferences(dir / "notafolder");
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(s.preferencesStandIn());
+    store->SetText("k", "v");
+    EXPECT_EQ(store->GetText("k"), "v");
+    EXPECT_TRUE(Log::contains("cannot be opened"));
+    EXPECT_EQ(fs::file_size(dir / "notafolder"), 10u);  // left as it was
+    const fs::path temp = store->path().parent_path();
+    // A restart in the same run finds what it wrote.
+    PreferenceStore* again = s.openPreferences(dir / "notafolder");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->path().parent_path(), temp);
+    EXPECT_EQ(again->GetText("k"), "v");
+    // Another run gets a stand-in of its own.
+    {
+        GameServices other(Mode::Scripted);
+        PreferenceStore* its = other.openPreferences(dir / "notafolder");
+        ASSERT_NE(its, nullptr);
+        EXPECT_NE(its->path().parent_path(), temp);
+        EXPECT_FALSE(its->HasKey("k"));
+        fs::remove_all(its->path().parent_path());
+    }
+    s.openPreferences(dir / "data");  // a usable folder again: the stand-in is closed
+    EXPECT_FALSE(s.preferencesStandIn());
+    fs::remove_all(temp);
+}
+
+class ServiceLinesTest : public GameServicesTest {};
+
+TEST_F(ServiceLinesTest, ClockLinesSetAndAdvanceTheManualClock) {
+    GameServices s(Mode::Scripted);
+    AutopilotServiceLines lines(s, {});
+    lines.setClock("2024-02-29T23:59:00");
+    EXPECT_EQ(s.clock().nowTicks(), LocalClock::ticksFromDate(2024, 2, 29, 23, 59, 0));
+    lines.advanceClock(24);
+    EXPECT_EQ(s.clock().nowTicks(), LocalClock::ticksFromDate(2024, 3, 1, 23, 59, 0));
+    lines.advanceClock(0.25);
+    EXPECT_EQ(s.clock().nowTicks(), LocalClock::ticksFromDate(2024, 3, 2, 0, 14, 0));
+    lines.setClock("2024-02-30T00:00:00");  // no such day: unchanged, logged
+    EXPECT_EQ(s.clock().nowTicks(), LocalClock::ticksFromDate(2024, 3, 2, 0, 14, 0));
+    EXPECT_TRUE(Log::contains("clock unchanged"));
+}
+
+TEST_F(ServiceLinesTest, PermissionLinesNameTheAndroidPermissions) {
+    GameServices s(Mode::Scripted);
+    AutopilotServiceLines lines(s, {});
+    lines.setPermission("gallery", false);
+    EXPECT_FALSE(s.permissions().granted(Permissions::kReadGallery));
+    EXPECT_TRUE(s.permissions().granted(Permissions::kWriteStorage));
+    lines.setPermission("storage", false);
+    lines.setPermission("gallery", true);
+    EXPECT_TRUE(s.permissions().granted(Permissions::kReadGallery));
+    EXPECT_FALSE(s.permissions().granted(Permissions::kWriteStorage));
+}
+
+TEST_F(ServiceLinesTest, PickFilesAreFoundInTheWorkingFolderThenBesideTheScript) {
+    fs::create_directories(dir / "scripts");
+    std::ofstream(dir / "scripts" / "beside.png") << "x";
+    std::ofstream(dir / "both.png") << "x";
+    std::ofstream(dir / "scripts" / "both.png") << "x";
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    GameServices s(Mode::Scripted);
+    AutopilotServiceLines lines(s, dir / "scripts");
+    struct Case {
+        std::string file, expected;
+    };
+    const Case cases[] = {
+        {"both.png", "both.png"},
+        {"beside.png", (dir / "scripts" / "beside.png").string()},
+        {"nowhere.png", "nowhere.png"},
+        {"/abs/olute.png", "/abs/olute.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines.resolvePick(c.file), c.expected) << c.file;
+    fs::current_path(cwd);
+
+    lines.setNextPick("first.png", false);
+    lines.setNextPick("", true);
+    std::vector<std::optional<std::string>> got;
+    for (int i = 0; i < 3; ++i) s.gallery().pickImage("t", "image/*", [&](std::optional<std::string> p) { got.push_back(p); });
+    s.frame(1.0 / 60);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], "first.png");
+    EXPECT_EQ(got[1], std::nullopt);
+    EXPECT_EQ(got[2], std::nullopt);  // nothing queued: cancelled
+}
+
+TEST_F(ServiceLinesTest, PreferenceReadsValuesAsTextAndCharactersByName) {
+    GameServices s(Mode::Scripted);
+    AutopilotServiceLines lines(s, {});
+    EXPECT_FALSE(lines.preference("Monedas").wired);  // no store open yet
+
+    PreferenceStore* store = s.openPreferences(dir / "data");
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Monedas", -42);
+    store->SetFloat("f", 0.1);
+    store->SetText("t", "<int>3</int>");
+    store->SetText("personaje:Mia", "<Personaje/>");
+    lines.storedKeyOf = [](const std::string& k) { return k == "Monedas" ? std::string() : "personaje:" + k; };
+    struct Case {
+        std::string key;
+        bool present;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Monedas", true, "-42"},
+        {"f", true, "0.1"},
+        {"t", true, "<int>3</int>"},
+        {"Mia", true, "<Personaje/>"},
+        {"personaje:Mia", true, "<Personaje/>"},
+        {"Nadie", false, ""},
+    };
+    for (const Case& c : cases) {
+        const AutopilotServices::Preference p = lines.preference(c.key);
+        EXPECT_TRUE(p.wired) << c.key;
+        EXPECT_EQ(p.present, c.present) << c.key;
+        EXPECT_EQ(p.text, c.text) << c.key;
+    }
+}
+
+TEST_F(ServiceLinesTest, AdsLinesChangeFillAndOutcome) {
+    GameServices s(Mode::Scripted);
+    AutopilotServiceLines lines(s, {});
+    lines.setAds("complete");
+    std::shared_ptr<FullScreenAd> ad;
+    s.ads().loadRewarded("unit", [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ad = std::move(a); });
+    for (int i = 0; i < 60; ++i) s.frame(1.0 / 60);
+    ASSERT_NE(ad, nullptr);
+    bool rewarded = false, closed = false;
+    ad->events.closed = [&] { closed = true; };
+    ad->show([&](const AdReward&) { rewarded = true; });
+    for (int i = 0; i < 60 * 16; ++i) s.frame(1.0 / 60);
+    EXPECT_TRUE(rewarded);
+    EXPECT_TRUE(closed);
+
+    lines.setAds("nofill");
+    std::optional<AdError> error;
+    s.ads().loadRewarded("unit", [&](auto, std::optional<AdError> e) { error = e; });
+    for (int i = 0; i < 60; ++i) s.frame(1.0 / 60);
+    EXPECT_TRUE(error.has_value());
+}
+
+TEST_F(ServiceLinesTest, WithoutDoublesTheLinesAreLoggedAndIgnored) {
+    GameServices s(Mode::Desktop);
+    AutopilotServiceLines lines(s, {});
+    const int64_t before = s.clock().nowTicks();
+    lines.setClock("2001-01-01T00:00:00");
+    lines.setPermission("storage", false);
+    EXPECT_GE(s.clock().nowTicks(), before);
+    EXPECT_TRUE(s.permissions().granted(Permissions::kWriteStorage));
+    EXPECT_TRUE(Log::contains("needs the scripted services"));
+}
+
+// The base hooks, for a run with no services wired: each line is logged, and the store's
+// expectations have nothing to read.
+TEST_F(ServiceLinesTest, UnwiredHooksLogAndReadNothing) {
+    AutopilotServices none;
+    none.setClock("2024-02-29T23:59:00");
+    none.setAds("nofill");
+    EXPECT_TRUE(Log::contains("no service wired for 'clock 2024-02-29T23:59:00'"));
+    EXPECT_TRUE(Log::contains("no service wired for 'ads nofill'"));
+    EXPECT_FALSE(none.preference("Monedas").wired);
+}
+
+}  // namespace
+}  // namespace lirabelle

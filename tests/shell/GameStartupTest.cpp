@@ -1,0 +1,185 @@
+#include "shell/GameStartup.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/Application.hpp"
+#include "platform/PhotoGallery.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Log.hpp"
+#include "platform/ManualLocalClock.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/UiComponents.hpp"
+#include "records/ManejadorDatos.hpp"
+
+namespace lirabelle {
+namespace {
+namespace fs = std::filesystem;
+
+class GameStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool registered = [] {
+            registerUiComponents(ComponentRegistry::global());
+            return true;
+        }();
+        (void)registered;
+        Log::setQuiet(true);
+        Log::clearLines();
+        work = fs::temp_directory_path() /
+               (std::string("lirabelle_startup_") + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work);
+        fs::create_directories(work);
+        options.headless = true;
+        options.script = (work / "script.txt").string();
+        options.scene = "Services";
+        options.assetsDir = std::string(LIRABELLE_SOURCE_DIR) + "/tests/autopilot/assets";
+        options.dataDir = (work / "data").string();
+        options.galleryDir = (work / "gallery").string();
+    }
+    void TearDown() override {
+        Log::setQuiet(false);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+    }
+    fs::path work;
+    AppOptions options;
+};
+
+TEST_F(GameStartupTest, ScriptedServicesWheneverAScriptRuns) {
+    struct Case {
+        bool headless;
+        std::string script;
+        GameServices::Mode mode;
+    };
+    const Case cases[] = {
+        {true, "s.txt", GameServices::Mode::Scripted},
+        {false, "s.txt", GameServices::Mode::Scripted},  // a script played on screen
+        {false, "", GameServices::Mode::Desktop},
+        {true, "", GameServices::Mode::Desktop},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.headless = c.headless;
+        o.script = c.script;
+        EXPECT_EQ(GameStartup::modeFor(o), c.mode) << c.headless << " " << c.script;
+    }
+}
+
+// The store opens in the data folder, ManejadorDatos works on it, and a restart reopens it
+// with what the first run wrote, the sprite counter now over the new engine's resources.
+TEST_F(GameStartupTest, StoreAndManejadorDatosAcrossARestart) {
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(startup.runs(), 1);
+    ManejadorDatos& m = ManejadorDatos::Instance();
+    ASSERT_NE(startup.services().preferences(), nullptr);
+    EXPECT_EQ(&m.store(), startup.services().preferences());
+    EXPECT_EQ(m.store().path(), fs::path(options.dataDir) / PreferenceStore::kFileName);
+    EXPECT_EQ(m.obtenerMondeas(), 100);  // the first-run default, written
+    m.actualizarMondeas(250);
+    // The autopilot's preference expectations read the same store.
+    EXPECT_EQ(app.services().preference(ManejadorDatos::MONEDAS).text, "250");
+
+    startup.services().manualClock()->setDate(2030, 5, 6);
+    ASSERT_TRUE(app.restart());
+    EXPECT_EQ(startup.runs(), 2);
+    EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 250);
+    EXPECT_NO_THROW(ManejadorDatos::Instance().construirItemsCompra());
+    EXPECT_EQ(startup.services().clock().nowTicks(), LocalClock::ticksFromDate(2030, 5, 6));
+}
+
+TEST_F(GameStartupTest, ServiceLinesAreWiredOnlyForScriptedRuns) {
+    {
+        GameStartup startup(options);
+        Application app(options);
+        startup.attach(app);
+        ASSERT_NE(startup.serviceLines(), nullptr);
+        EXPECT_EQ(&app.services(), startup.serviceLines());
+    }
+    options.script.clear();
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    EXPECT_EQ(startup.serviceLines(), nullptr);
+    EXPECT_NE(&app.services(), startup.serviceLines());
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(startup.services().mode(), GameServices::Mode::Desktop);
+    EXPECT_NO_THROW(ManejadorDatos::Instance().obtenerMondeas());
+}
+
+TEST_F(GameStartupTest, AHookSetEarlierStillRunsAfterTheStoreIsReady) {
+    GameStartup startup(options);
+    Application app(options);
+    int coins = -1;
+    app.onEngineCreated = [&](Application&) { coins = ManejadorDatos::Instance().obtenerMondeas(); };
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(coins, 100);
+}
+
+TEST_F(GameStartupTest, ADataFolderThatHoldsNoStoreStillLetsTheGameRun) {
+    options.dataDir = (work / "plainfile").string();
+    std::ofstream(options.dataDir) << "not a folder";
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(startup.services().preferencesStandIn());
+    EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 100);
+    EXPECT_TRUE(Log::contains("using a temporary one"));
+    fs::remove_all(startup.services().preferences()->path().parent_path());
+}
+
+// A file dropped onto the window answers the desktop gallery's open pick; with no pick
+// open it is ignored. No chooser program is on PATH, so only a drop can answer.
+TEST_F(GameStartupTest, AFileDroppedOntoTheWindowAnswersAnOpenPick) {
+    const char* oldPath = std::getenv("PATH");
+    const std::string saved = oldPath ? oldPath : "";
+    fs::create_directories(work / "emptybin");
+    setenv("PATH", (work / "emptybin").c_str(), 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    {
+        options.script.clear();
+        options.headless = false;
+        GameStartup startup(options);
+        startup.watchDroppedFiles();
+        auto drop = [](const std::string& file) {
+            SDL_Event e{};
+            e.type = SDL_DROPFILE;
+            e.drop.file = SDL_strdup(file.c_str());
+            SDL_PushEvent(&e);
+            SDL_Event out;
+            while (SDL_PollEvent(&out)) {
+                if (out.type == SDL_DROPFILE) SDL_free(out.drop.file);
+            }
+        };
+        drop("/tmp/ignored.png");
+        EXPECT_TRUE(Log::contains("no image pick open is ignored"));
+
+        std::optional<std::string> picked;
+        bool answered = false;
+        startup.services().gallery().pickImage("Pick", "image/*", [&](std::optional<std::string> p) {
+            answered = true;
+            picked = p;
+        });
+        drop("/tmp/photo 1.png");
+        startup.services().frame(1.0 / 60);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(picked, "/tmp/photo 1.png");
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    setenv("PATH", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace lirabelle
