@@ -71,6 +71,10 @@ bool SdlWindow::pollEvents(Input& input) {
             input.setWindowSize(ww, wh);
             continue;
         }
+        if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) {
+            SDL_free(e.drop.file);  // watchers saw the name as the event was queued
+            continue;
+        }
         input.handleEvent(e);
     }
     return running;
