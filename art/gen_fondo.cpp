@@ -760,11 +760,14 @@ double filaPiso(int k, int n) { return 250 - 500 * std::pow(double(k) / n, 1.35)
 
 void losetas(Pincel& p, int filas, int columnas, Tono a, Tono b, double junta, Tono lineas) {
     const double w = 2000.0 / columnas;
+    // One colour underneath and the other in tiles over it: tiles side by side would
+    // leave anti-aliased seams that the scene behind shows through.
+    p.pintar(Pincel::rect(-560, -260, 1120, 520), b, T);
     for (int f = 0; f < filas; ++f) {
         double y0 = filaPiso(f, filas), y1 = filaPiso(f + 1, filas);
         for (int c = 0; c < columnas; ++c) {
             double x0 = -1000 + c * w, x1 = x0 + w;
-            p.pintar(Pincel::poligono({enPiso(x0, y0), enPiso(x1, y0), enPiso(x1, y1), enPiso(x0, y1)}), (f + c) % 2 ? a : b, T);
+            if ((f + c) % 2) p.pintar(Pincel::poligono({enPiso(x0, y0), enPiso(x1, y0), enPiso(x1, y1), enPiso(x0, y1)}), a, T);
         }
     }
     if (junta <= 0) return;
