@@ -196,6 +196,9 @@ void cabelloFrente(Pincel& p, const Item& it) {
         Camino fl = flequillo(o, b, afilado, volumen);
         p.forma(fl, estiloPelo());
         hebras(p, o, b, volumen);
+        if (estilo == 8)  // the sweep's strands follow it over the eye
+            for (int k = 0; k < 3; ++k)
+                p.pliegue({o.x - 90 + k * 50.0, o.y + 160}, {o.x + 40 + k * 40.0, o.y - 20 - k * 24.0}, -16);
         p.bandaBrillo(fl, {o.x, o.y + 40}, 140 + volumen, 14);
     }
     // Extra locks: an antenna on some, strays on the messy style.
@@ -372,6 +375,30 @@ void cabelloAtras(Pincel& p, const Item& it) {
     p.bandaBrillo(masa, {o.x, o.y}, 170, 14);
 }
 
+// A full tail of hair hanging from `raiz` on side `l`: it swells out by `vuelo` and
+// narrows to a few lock tips `largo` units below, with strands and a shine band.
+void cola(Pincel& p, Punto raiz, double l, double largo, double ancho, double vuelo) {
+    const Punto tip{raiz.x + l * vuelo * 0.6, raiz.y - largo};
+    std::vector<Punto> q = {{raiz.x + l * ancho * 0.25, raiz.y + 10},
+                            {raiz.x + l * (vuelo * 0.7 + ancho * 0.5), raiz.y - largo * 0.25},
+                            {raiz.x + l * (vuelo + ancho * 0.35), raiz.y - largo * 0.6},
+                            {tip.x + l * ancho * 0.24, tip.y + largo * 0.1},
+                            {tip.x + l * ancho * 0.12, tip.y + largo * 0.02},
+                            {tip.x + l * ancho * 0.02, tip.y + largo * 0.09},
+                            {tip.x - l * ancho * 0.08, tip.y - largo * 0.02},
+                            {tip.x - l * ancho * 0.2, tip.y + largo * 0.12},
+                            {raiz.x + l * (vuelo * 0.45 - ancho * 0.3), raiz.y - largo * 0.55},
+                            {raiz.x + l * (vuelo * 0.15 - ancho * 0.3), raiz.y - largo * 0.2},
+                            {raiz.x - l * ancho * 0.25, raiz.y + 10}};
+    Camino c = Pincel::curva(q);
+    p.forma(c, estiloPelo());
+    p.dentro(c, [&] {
+        p.mechon({raiz.x + l * vuelo * 0.2, raiz.y - 10}, {tip.x + l * ancho * 0.1, tip.y + largo * 0.05}, ancho * 0.45, l * vuelo * 0.35);
+    });
+    for (double k : {-0.25, 0.15}) p.pliegue({raiz.x + l * ancho * k, raiz.y - largo * 0.12}, {tip.x + l * ancho * k * 0.6, tip.y + largo * 0.16}, l * vuelo * 0.3);
+    p.bandaBrillo(c, {raiz.x + l * vuelo * 0.3, raiz.y + largo * 0.1}, largo * 0.35, 12);
+}
+
 void colitas(Pincel& p, const Item& it) {
     Azar az = it.azar();
     const Punto o = it.o;
@@ -379,14 +406,14 @@ void colitas(Pincel& p, const Item& it) {
     const double largo = 260 + (it.indice / 6) * 90 + az.entre(0, 40);
     Pincel::Estilo lazo;
     lazo.relleno = Tono::hex(0xffa9c9);
+    lazo.capaRelleno = 1;
     lazo.grosor = 3;
     for (double l : {-1.0, 1.0}) {
         if (estilo == 5 && l > 0) continue;  // side tail
         Punto raiz{o.x + l * 170, o.y + 110};
         switch (estilo) {
             case 0:  // twin tails
-                p.mechon(raiz, {o.x + l * 250, o.y + 110 - largo}, 110, l * 60);
-                p.mechon({raiz.x + l * 10, raiz.y}, {o.x + l * 210, o.y + 150 - largo}, 70, l * 30);
+                cola(p, raiz, l, largo, 120, 70);
                 break;
             case 1:  // drills
                 for (int k = 0, n = static_cast<int>(largo / 52); k < n; ++k)
@@ -403,13 +430,14 @@ void colitas(Pincel& p, const Item& it) {
                 p.pliegue({o.x + l * 120, o.y + 200}, {o.x + l * 180, o.y + 150}, 10);
                 break;
             case 4:  // low tails
-                p.mechon({o.x + l * 160, o.y - 40}, {o.x + l * 200, o.y - 60 - largo}, 80, l * 30);
+                cola(p, {o.x + l * 160, o.y - 40}, l, largo, 96, 36);
                 break;
             default:  // side ponytail
-                p.mechon({raiz.x, raiz.y + 40}, {o.x + l * 300, o.y + 40 - largo}, 130, l * 90);
+                cola(p, {raiz.x, raiz.y + 40}, l, largo, 160, 120);
                 break;
         }
-        if (estilo != 3) p.forma(Pincel::circulo(raiz.x + l * 22, raiz.y - 14, 17), lazo);
+        Punto atado = estilo == 4 ? Punto{o.x + l * 160, o.y - 30} : Punto{raiz.x + l * 22, raiz.y - 14};
+        if (estilo != 3) p.forma(Pincel::circulo(atado.x, atado.y, 17), lazo);
     }
 }
 
