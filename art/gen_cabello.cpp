@@ -225,6 +225,8 @@ void puntasAtras(std::vector<Punto>& b, Punto o, double ancho, double fin, int n
     }
 }
 
+void cola(Pincel& p, Punto raiz, double l, double largo, double ancho, double vuelo);
+
 // The crown of the back hair, from the left side over the top to the right side.
 std::vector<Punto> corona(Punto o, double ancho) {
     return {{o.x - ancho + 10, o.y + 120}, {o.x - 110, o.y + 192}, {o.x, o.y + 208}, {o.x + 110, o.y + 192},
@@ -297,24 +299,18 @@ void cabelloAtras(Pincel& p, const Item& it) {
                 p.forma(Pincel::elipse(c.x, c.y, 46 - t * 10, 38), estiloPelo());
                 p.pliegue({c.x - 30, c.y + 14}, {c.x + 20, c.y - 10}, 6);
             }
-            Punto cola{o.x + l * (230 + 10), o.y - 120 - 560 * mas - 40};
-            p.forma(Pincel::circulo(cola.x, cola.y + 40, 16), Pincel::Estilo{Tono::hex(0xffa9c9), 1, 3, -3, 0.3, true, 3});
-            p.mechon({cola.x, cola.y + 30}, {cola.x + l * 10, cola.y - 110}, 60, l * 10);
+            // The loose end below the tie: a short tuft of three locks.
+            const double ultimo = double(n - 1) / n;
+            Punto cola{o.x + l * (120 + ultimo * 110), o.y - 120 - ultimo * 560 * mas - 36};
+            for (double a : {-1.0, 1.0, 0.0}) p.mechon({cola.x + a * 8, cola.y + 20}, {cola.x + a * 30 + l * 6, cola.y - 70 + std::abs(a) * 12}, 34, a * 8);
+            p.forma(Pincel::elipse(cola.x, cola.y + 22, 22, 12), Pincel::Estilo{Tono::hex(0xffa9c9), 1, 3, -3, 0.3, true, 3});
             break;
         }
         case 5: {  // ponytail swinging out from behind the head
             fin = o.y - 110;
             b.insert(b.end(), {lado(1, o.y, 0), {o.x + 150, fin + 10}, {o.x - 150, fin + 10}, lado(-1, o.y, 0)});
             const double l = v ? -1 : 1;
-            const double largo = 480 * mas;
-            std::vector<Punto> cola = {{o.x + l * 90, o.y + 190}, {o.x + l * 250, o.y + 120}, {o.x + l * 320, o.y - 80},
-                                       {o.x + l * 310, o.y - largo * 0.7}, {o.x + l * 270, o.y - largo}, {o.x + l * 250, o.y - largo * 0.75},
-                                       {o.x + l * 220, o.y - largo * 0.4}, {o.x + l * 200, o.y - 60}, {o.x + l * 150, o.y + 100}};
-            Camino c = Pincel::curva(cola);
-            p.forma(c, estiloPelo());
-            p.mechon({o.x + l * 200, o.y + 40}, {o.x + l * 300, o.y - largo * 0.85}, 70, l * 30);
-            p.pliegue({o.x + l * 230, o.y + 60}, {o.x + l * 260, o.y - largo * 0.6}, l * 16);
-            p.bandaBrillo(c, {o.x + l * 120, o.y - 40}, 160, 12);
+            cola(p, {o.x + l * 150, o.y + 150}, l, 560 * mas, 180, 110);
             Pincel::Estilo cinta{Tono::hex(0xffa9c9), 1, 3, -3, 0.3, true, 3};
             p.forma(Pincel::elipse(o.x + l * 150, o.y + 150, 26, 18), cinta);
             break;
