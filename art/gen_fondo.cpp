@@ -192,12 +192,12 @@ void aula(Pincel& p, cairo_t* cr, Azar&) {
     p.trazar(Pincel::abierta({{-320, 330}, {-250, 380}, {-180, 330}, {-110, 380}, {-40, 330}}), 5, T, BLANCO.alfa(0.8));
     p.trazar(Pincel::circulo(90, 340, 60), 5, T, BLANCO.alfa(0.7));
     p.forma(Pincel::rect(-380, 190, 90, 14, 6), est(Tono::hex(0xf4a7b9), 2));
-    p.forma(Pincel::circulo(-100, 700, 70), est(BLANCO));
-    p.trazar(Pincel::abierta({{-100, 700}, {-100, 750}}), 5, T, Pincel::TINTA);
-    p.trazar(Pincel::abierta({{-100, 700}, {-64, 690}}), 5, T, Pincel::TINTA);
+    p.forma(Pincel::circulo(-100, 830, 60), est(BLANCO));
+    p.trazar(Pincel::abierta({{-100, 830}, {-100, 872}}), 5, T, Pincel::TINTA);
+    p.trazar(Pincel::abierta({{-100, 830}, {-68, 822}}), 5, T, Pincel::TINTA);
     ventana(p, 300, 120, 220, 480, Tono::hex(0xf5efe6), Tono::hex(0xbfe6ff));
     ventana(p, 300, 620, 220, 300, Tono::hex(0xf5efe6), Tono::hex(0xcdeeff));
-    arbolRedondo(p, 430, 180, 0.8, Tono::hex(0xb5e3c0));
+    p.dentro(Pincel::rect(322, 142, 176, 436), [&] { arbolRedondo(p, 430, 150, 0.8, Tono::hex(0xb5e3c0)); });
     for (int k = 0; k < 8; ++k) p.forma(Pincel::rect(-520 + k * 130.0, 640, 80, 50, 6), est(Tono::hex(k % 2 ? 0xf7dc8f : 0xa7c7f4), 3));
     // Desks in two rows, the nearer ones larger.
     for (int fila = 0; fila < 2; ++fila) {
@@ -531,10 +531,10 @@ void dulces(Pincel& p, cairo_t* cr, Azar& az) {
     // Gumdrop hills with sprinkles, candy-cane trees and lollipops.
     for (int k = 0; k < 4; ++k) {
         double x = -480 + k * 320.0;
-        Camino c = [x](cairo_t* cr) { cairo_arc(cr, x, -300, 260, 0, M_PI); cairo_close_path(cr); };
+        Camino c = [x](cairo_t* cr) { cairo_arc(cr, x, -420, 300, 0, M_PI); cairo_close_path(cr); };
         p.forma(c, est(Tono::hex(std::vector<unsigned>{0xc8f0d8, 0xffd8e6, 0xe0d4fa, 0xfff0c0}[k])));
         for (int s = 0; s < 10; ++s) {
-            double sx = x + az.entre(-190, 190), sy = az.entre(-260, -120);
+            double sx = x + az.entre(-190, 190), sy = az.entre(-360, -200);
             p.trazar(Pincel::abierta({{sx, sy}, {sx + 14, sy + 8}}), 6, T, Tono::hex(std::vector<unsigned>{0xff8fb1, 0x8fc4ff, 0xfff1a8}[s % 3]));
         }
     }
@@ -570,6 +570,12 @@ void invierno(Pincel& p, cairo_t* cr, Azar& az) {
         for (int h = 0; h < 3; ++h) p.pintar(Pincel::circulo(x + 70 * s + h * 20, y + 380 * s + h * 50, 20 + h * 6.0), BLANCO.alfa(0.7), T);
     }
     p.forma(Pincel::curva({{-620, -420}, {-200, -380}, {200, -440}, {620, -400}, {620, -1000}, {-620, -1000}}), plano(BLANCO));
+    // A little fence half in the snow, soft blue drifts and a path of footprints.
+    for (int k = 0; k < 7; ++k) p.forma(Pincel::poligono({{-520 + k * 60.0, -470}, {-496 + k * 60.0, -470}, {-496 + k * 60.0, -360}, {-508 + k * 60.0, -340}, {-520 + k * 60.0, -360}}), est(Tono::hex(0xe6c3a0), 3));
+    p.forma(Pincel::rect(-540, -420, 420, 18, 4), est(Tono::hex(0xe6c3a0), 3));
+    p.pintar(Pincel::curva({{-560, -470}, {-300, -440}, {-100, -480}, {-300, -500}}), BLANCO, T);
+    for (int k = 0; k < 4; ++k) p.pintar(Pincel::elipse(az.entre(-480, 480), -560 - k * 110.0, az.entre(140, 260), 22), Tono::hex(0xdde8f8, 0.8), T);
+    for (int k = 0; k < 9; ++k) p.pintar(Pincel::elipse(-60 + (k % 2) * 50 - k * 14.0, -480 - k * 55.0, 12 + k, 6 + k * 0.5), Tono::hex(0xc8d6ee), T);
     // A snowman and falling snow.
     p.forma(Pincel::circulo(380, -600, 110), est(BLANCO));
     p.forma(Pincel::circulo(380, -430, 76), est(BLANCO));
