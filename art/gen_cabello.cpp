@@ -429,7 +429,7 @@ void colitas(Pincel& p, const Item& it) {
                 cola(p, {o.x + l * 160, o.y - 40}, l, largo, 96, 36);
                 break;
             default:  // side ponytail
-                cola(p, {raiz.x, raiz.y + 40}, l, largo, 160, 120);
+                cola(p, {raiz.x + l * 10, raiz.y + 10}, l, largo * 1.5, 130, 110);
                 break;
         }
         Punto atado = estilo == 4 ? Punto{o.x + l * 160, o.y - 30} : Punto{raiz.x + l * 22, raiz.y - 14};
