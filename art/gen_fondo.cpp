@@ -373,7 +373,9 @@ void calleSakura(Pincel& p, cairo_t* cr, Azar& az) {
     // Blossom trees in front, petals drifting.
     for (double l : {-1.0, 1.0}) {
         double x = l * 400;
-        p.forma(Pincel::curva({{x - 30, -560}, {x + 30, -560}, {x + 20, 0}, {x + 60 * l * -1, 260}, {x - 20, 240}, {x - 20, 0}}), est(Tono::hex(0xb88f7a)));
+        // A trunk leaning in towards the street, with a branch on each side.
+        p.forma(Pincel::poligono({{x - 34, -560}, {x + 34, -560}, {x + 22 - l * 30, 100}, {x - l * 70, 300}, {x - l * 40, 310}, {x - 22 - l * 30, 100}}), est(Tono::hex(0xb88f7a)));
+        for (double b : {-1.0, 1.0}) p.trazar(Pincel::abierta({{x - l * 20, 0}, {x - l * 20 + b * 110, 200}}), 18, T, Tono::hex(0xb88f7a));
         for (int k = 0; k < 9; ++k) {
             double a = k * 0.7;
             p.forma(Pincel::circulo(x + std::cos(a) * 180 * az.entre(0.5, 1), 380 + std::sin(a) * 150 * az.entre(0.5, 1), az.entre(90, 130)), est(Tono::hex(k % 3 ? 0xffd0de : 0xffe3ec)));
@@ -426,10 +428,12 @@ void cieloEstrellado(Pincel& p, cairo_t* cr, Azar& az) {
     }, est(Tono::hex(0xfff1b8), 5));
     p.trazar(Pincel::abierta({{-460, 700}, {-300, 600}}), 6, T, BLANCO.alfa(0.6));
     p.forma(Pincel::estrella(-300, 600, 28, 10, 5), est(Tono::hex(0xfff4cc), 3));
-    // A sea of clouds below.
-    for (int fila = 0; fila < 3; ++fila)
-        for (int k = 0; k < 5; ++k) nube(p, -560 + k * 270.0 + fila * 90, -200 - fila * 230.0, 1.2 + fila * 0.2);
-    p.forma(Pincel::rect(-560, -1000, 1120, 400), plano(Tono::hex(0xf2eefa)));
+    // A sea of clouds below, paler row by row towards the front.
+    for (int fila = 0; fila < 4; ++fila) {
+        Tono t = Tono::hex(0xd8d0f0).mezcla(BLANCO, fila * 0.25);
+        p.forma(Pincel::rect(-560, -1000, 1120, 800 - fila * 230.0), plano(t));
+        for (int k = 0; k < 5; ++k) nube(p, -560 + k * 270.0 + (fila % 2) * 120, -200 - fila * 230.0, 1.2 + fila * 0.2);
+    }
 }
 
 void castillo(Pincel& p, cairo_t* cr, Azar&) {
