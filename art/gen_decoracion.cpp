@@ -1,10 +1,12 @@
 // Scene decorations: stickers, extras, furniture ("muebles"), food ("comida"), pets
-// ("animal"), backgrounds ("fondo"), floors ("piso") and text-box frames ("texto").
+// ("animal"), backgrounds ("fondo"), floors ("piso") and text-box frames ("texto");
+// the scenes and floors themselves are drawn in gen_fondo.cpp.
 // Stickers are drawn in a 256-pixel square stored at 256 pixels per unit, so that the
 // scene, which sizes a sticker at 150 times its bounds, shows it about 150 units wide.
 #include <cmath>
 
 #include "Catalogo.hpp"
+#include "Escena.hpp"
 
 namespace lirabelle {
 
@@ -404,119 +406,6 @@ void animal(Pincel& p, const Item& it) {
             p.forma(Pincel::curva({{l * 76, -30}, {l * 112, 14}, {l * 114, -50}, {l * 96, -70}}), color(Tono::hex(it.indice >= 8 ? 0xc9b6ff : 0xffffff)));
 }
 
-void fondo(Pincel& p, const Item& it) {
-    cairo_t* cr = p.cr();
-    const int d = it.indice % 5;
-    const int v = it.indice / 5;  // the variant of the scene
-    Azar az = it.azar();
-    auto gradiente = [&](Tono a, Tono b) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 960, 0, -960);
-        cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
-        cairo_set_source(cr, g);
-        cairo_rectangle(cr, -540, -960, 1080, 1920);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    };
-    Tono tinte = pastel(it.indice / 5 + d);
-    Pincel::Estilo e = color(Tono::hex(0xffffff));
-    e.grosor = 5;
-    switch (d) {
-        case 0: {  // a room
-            gradiente(tinte.mezcla(Tono::hex(0xffffff), 0.55), tinte.mezcla(Tono::hex(0xffffff), 0.3));
-            for (int k = -6; k <= 6; ++k) p.pintar(Pincel::rect(k * 90.0 - 8, -960, 16, 1920), Tono::hex(0xffffff, 0.25), Pincel::TODAS);
-            p.forma(Pincel::rect(-300, 120, 600, 520, 20), color(Tono::hex(0xe8c39e)));
-            p.forma(Pincel::rect(-270, 150, 540, 460, 10), color(Tono::hex(0xcdeeff)));
-            p.forma(Pincel::curva({{-180, 500}, {-120, 560}, {-40, 540}, {0, 500}}), color(Tono::hex(0xffffff)));
-            p.pintar(Pincel::rect(-540, -960, 1080, 560), Tono::hex(0xe8c39e), Pincel::TODAS);
-            if (v % 2 == 0) p.forma(Pincel::rect(260, -400, 220, 420, 14), color(tinte));
-            else for (int k = 0; k < 3; ++k) p.forma(Pincel::rect(-480, -300 + k * 150.0, 300, 20, 4), color(Tono::hex(0xe8c39e)));
-            if (v >= 2) for (double l : {-1.0, 1.0}) p.forma(Pincel::curva({{l * 300, 660}, {l * 250, 400}, {l * 300, 100}, {l * 350, 100}, {l * 340, 660}}), color(Tono::hex(0xffb7cf)));
-            if (v == 3) p.forma(Pincel::elipse(0, -700, 380, 110), color(tinte.mezcla(Tono::hex(0xffffff), 0.3)));
-            break;
-        }
-        case 1: {  // sky
-            gradiente(v == 1 ? Tono::hex(0xffb59e) : (v == 3 ? Tono::hex(0x3d3f7a) : Tono::hex(0xaee0ff)), v == 1 ? Tono::hex(0xfff1c9) : (v == 3 ? Tono::hex(0x9a8fd6) : Tono::hex(0xffe9f2)));
-            if (v == 3) {
-                for (int k = 0; k < 50; ++k) p.pintar(Pincel::estrella(az.entre(-540, 540), az.entre(-960, 960), az.entre(5, 12), 3, 4), Tono::hex(0xffffff, 0.9), Pincel::TODAS);
-            }
-            p.forma(Pincel::circulo(280, 640, 110), color(Tono::hex(0xfff1a8)));
-            if (v == 1)
-                for (int k = 0; k < 5; ++k)
-                    p.trazar([k](cairo_t* cr) { cairo_arc(cr, 0, -700, 700 - k * 34, 0.15 * M_PI, 0.85 * M_PI); }, 34, Pincel::TODAS, PASTEL[k].alfa(0.8));
-            if (v == 2)
-                for (int k = 0; k < 4; ++k) {
-                    double x = -400 + k * 260, y = az.entre(-200, 500);
-                    p.forma(Pincel::elipse(x, y, 60, 76), color(PASTEL[k + 1]));
-                    p.trazar(Pincel::abierta({{x, y - 76}, {x - 10, y - 180}}), 4, Pincel::TODAS);
-                }
-            for (int k = 0; k < 6; ++k) {
-                double x = az.entre(-500, 500), y = az.entre(-400, 800), s = az.entre(0.7, 1.4);
-                p.forma(Pincel::curva({{x - 120 * s, y}, {x - 80 * s, y + 50 * s}, {x, y + 80 * s}, {x + 90 * s, y + 50 * s}, {x + 130 * s, y}}), color(Tono::hex(0xffffff)));
-            }
-            break;
-        }
-        case 2: {  // street
-            gradiente(Tono::hex(0xbfe3ff), Tono::hex(0xfff3e3));
-            for (int k = 0; k < 5; ++k) {
-                double x = -540 + k * 230, h = az.entre(500, 1000);
-                p.forma(Pincel::rect(x, -500, 210, h, 8), color(pastel(k + it.indice)));
-                for (int f = 0; f < 4; ++f)
-                    for (int c = 0; c < 2; ++c) p.forma(Pincel::rect(x + 30 + c * 90, -440 + f * 110, 56, 70, 6), color(Tono::hex(0xfff9d6)));
-            }
-            p.pintar(Pincel::rect(-540, -960, 1080, 460), Tono::hex(0xd9d4e6), Pincel::TODAS);
-            break;
-        }
-        case 3: {  // fantasy night: castle under the stars
-            gradiente(Tono::hex(0x5e5fa8), Tono::hex(0xc7b6ff));
-            for (int k = 0; k < 40; ++k) p.pintar(Pincel::estrella(az.entre(-540, 540), az.entre(-100, 960), az.entre(5, 12), 3, 4), Tono::hex(0xffffff, 0.9), Pincel::TODAS);
-            if (v == 1) for (int k = 0; k < 3; ++k) p.forma(Pincel::poligono({{-600 + k * 400.0, -400}, {-300 + k * 400.0, 300.0 + k * 60}, {0 + k * 400.0, -400}}), color(Tono::hex(0xb9a8e8)));
-            if (v == 2) for (int k = 0; k < 3; ++k) p.forma(Pincel::elipse(-300 + k * 300.0, 200.0 + (k % 2) * 260, 120, 40), color(Tono::hex(0xb9f2c9)));
-            if (v == 3) for (int k = 0; k < 3; ++k) { p.forma(Pincel::rect(-340 + k * 300.0, -420, 50, 160, 10), color(Tono::hex(0xfff1e0))); p.forma(Pincel::elipse(-315 + k * 300.0, -260, 120, 70), color(Tono::hex(0xff8fb1))); }
-            if (v == 0) p.forma(Pincel::rect(-200, -400, 400, 500, 6), color(Tono::hex(0xe6defa)));
-            for (double x : {-200.0, 120.0}) {
-                if (v != 0) break;
-                p.forma(Pincel::rect(x, -400, 80, 700, 6), color(Tono::hex(0xe6defa)));
-                p.forma(Pincel::poligono({{x - 20, 300}, {x + 100, 300}, {x + 40, 460}}), color(tinte));
-            }
-            p.pintar(Pincel::rect(-540, -960, 1080, 560), Tono::hex(0x8fcf9f), Pincel::TODAS);
-            break;
-        }
-        default: {  // park
-            gradiente(Tono::hex(0xb8e6ff), Tono::hex(0xf3fff0));
-            p.pintar(Pincel::curva({{-600, -300}, {-200, -200}, {200, -260}, {600, -180}, {600, -1000}, {-600, -1000}}), Tono::hex(0xa9e3a0), Pincel::TODAS);
-            for (int k = 0; k < 4; ++k) {
-                double x = -420 + k * 280 + az.entre(-40, 40);
-                p.forma(Pincel::rect(x - 20, -260, 40, 220, 8), color(Tono::hex(0xc9a27e)));
-                if (v != 2) p.forma(Pincel::circulo(x, 20, 130), color(Tono::hex(v == 3 ? 0xffc4da : 0x8fd69a)));
-                else p.forma(Pincel::poligono({{x - 140, -60}, {x + 140, -60}, {x, 320}}), color(Tono::hex(0x7cc48e)));
-            }
-            if (v == 1) for (int k = 0; k < 24; ++k) p.forma(Pincel::estrella(-520 + k * 45.0, -500 - (k % 3) * 90.0, 18, 9, 5), color(pastel(k)));
-            if (v == 3) p.forma(Pincel::elipse(120, -640, 300, 90), color(Tono::hex(0xa7dff9)));
-            break;
-        }
-    }
-}
-
-void piso(Pincel& p, const Item& it) {
-    const int d = it.indice % 5;
-    Tono t = pastel(it.indice / 5 * 3 + d);
-    Pincel::Estilo e;
-    e.relleno = t.mezcla(Tono::hex(0xffffff), 0.3);
-    e.grosor = 4;
-    e.brillo = 0;
-    e.sombraX = 0;
-    e.sombraY = -12;
-    p.forma(Pincel::rect(-540, -250, 1080, 500), e);
-    switch (d) {
-        case 0: for (int k = 1; k < 5; ++k) p.trazar(Pincel::abierta({{-540, -250 + k * 100.0}, {540, -250 + k * 100.0}}), 4, Pincel::TODAS, Tono::hex(0x4a2a26, 0.5)); break;  // planks
-        case 1: for (int k = -5; k <= 5; ++k) p.trazar(Pincel::abierta({{k * 100.0, 250}, {k * 180.0, -250}}), 4, Pincel::TODAS, Tono::hex(0x4a2a26, 0.4)); break;  // tiles
-        case 2: for (int k = 0; k < 60; ++k) p.trazar(Pincel::abierta({{-530 + k * 18.0, 250}, {-524 + k * 18.0, 270}}), 5, Pincel::TODAS, Tono::hex(0x6fbf73)); break;  // grass edge
-        case 3: p.pintar(Pincel::elipse(0, 0, 420, 160), Tono::hex(0xffffff, 0.5), Pincel::TODAS); break;  // rug
-        default: for (int k = 0; k < 30; ++k) p.pintar(Pincel::circulo(-500 + (k * 37) % 1000, -220 + (k * 53) % 440, 6), Tono::hex(0xffffff, 0.6), Pincel::TODAS); break;  // sand
-    }
-}
-
 void texto(Pincel& p, const Item& it) {
     const int d = it.indice % 6;
     Pincel::Estilo e = color(it.indice < 6 ? Tono::hex(0xffffff) : pastel(it.indice).mezcla(Tono::hex(0xffffff), 0.6));
@@ -568,8 +457,8 @@ void registrarDecoracion(Catalogo& k) {
     agregar("muebles", 24, 0, muebles, pegatina, 256, 0);
     agregar("comida", 24, 0, comida, pegatina, 256, 1);
     agregar("animal", 24, 10, animal, pegatina, 256, 0);
-    agregar("fondo", 20, 0, fondo, Marco{-540, -960, 540, 960, 1}, 0, 0);
-    agregar("piso", 20, 0, piso, Marco{-540, -280, 540, 280, 1}, 0, 0);
+    agregar("fondo", 20, 0, dibujarFondo, Marco{-540, -960, 540, 960, 1}, 0, 0);
+    agregar("piso", 20, 0, dibujarPiso, Marco{-540, -280, 540, 280, 1}, 0, 0);
     Categoria t;
     t.hoja = "texto";
     t.cantidad = 12;
