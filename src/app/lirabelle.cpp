@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/ComponentesCatalogo.hpp"
+#include "editor/ComponentesControlJuego.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     }
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
+    registerControlJuegoComponents(ComponentRegistry::global());
     registerLanguageComponents(ComponentRegistry::global());
     Application app(options);
     return app.run();
