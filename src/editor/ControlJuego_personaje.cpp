@@ -60,6 +60,14 @@ moverCapa& capas() {
     return *m;
 }
 
+// Puts the figure the assembly works on back as it was when a step ends, also on an error.
+struct RestaurarFigura {
+    GameObject*& figura;
+    GameObject* antes;
+    explicit RestaurarFigura(GameObject*& f) : figura(f), antes(f) {}
+    ~RestaurarFigura() { figura = antes; }
+};
+
 Color de255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 
 std::string nombreImagen(const Picture& p) { return p.sprite ? p.sprite->name : std::string(); }
@@ -162,6 +170,7 @@ void ControlJuego::ponerCapas(const std::string& c, GameObject* P, const std::ve
 
 void ControlJuego::ponerItem(std::string c, const std::string& nombre, bool esPersonajeNoEditor) {
     unloadAsset();
+    RestaurarFigura restaurar(figura_);
     figura_ = nullptr;
     if (esPersonajeNoEditor) {
         if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
@@ -265,6 +274,7 @@ void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
 
 void ControlJuego::colocarPersonaje(const Personaje& registro) {
     const Personaje p = registro;  // the record may be the current character itself
+    RestaurarFigura restaurar(figura_);
     const bool enEscena = escenaPersonajesVisible && escenaPersonajesVisible();
     std::string nombreFigura = "Personaje";
     if (enEscena) {
@@ -328,7 +338,6 @@ void ControlJuego::colocarPersonaje(const Personaje& registro) {
         const Vector3& pos = e.Posicion();
         if (enEscena || !(pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f)) destino->setLocalPosition(pos);
     }
-    figura_ = nullptr;
 }
 
 void ControlJuego::quitarDragablesYZoom() {
@@ -391,7 +400,6 @@ void ControlJuego::reestablecerPersonaje() {
         {"alas", "mascara"},
     };
     for (const auto& [c, n] : vestir) ponerItem(c, n, false);
-    figura_ = nullptr;
 
     ponerInicio();
     quitarNombreYBio();
@@ -421,7 +429,6 @@ void ControlJuego::colocarZudor() {
         {"alas", "mascara"},
     };
     for (const auto& [c, n] : vestir) ponerItem(c, n, false);
-    figura_ = nullptr;
 
     ponerInicio();
     quitarNombreYBio();

@@ -247,6 +247,26 @@ TEST_F(Ensamblaje, APartMirroredOnTheFigureStaysMirroredWhenTheRecordIsNot) {
     EXPECT_EQ(figura->child("ojos")->localRotation(), Quaternion::mirrorY());
 }
 
+TEST_F(Ensamblaje, AStoredMirrorTurnsAHeldObjectAtMostOnceAndMirrorsAnyOtherPart) {
+    GameObject* sostener = GameObject::create("sostener", figura);
+    sostener->addComponent<Picture>();
+    capas->construirTabla();
+    struct Caso {
+        float angulo;
+        float anguloDespues;
+    };
+    for (const Caso& c : {Caso{0.0f, 120.0f}, Caso{121.0f, 241.0f}, Caso{150.0f, 150.0f}}) {
+        sostener->setLocalPosition({-30, 5, 2});
+        sostener->setLocalRotation(Quaternion::eulerZ(c.angulo));
+        control->rotarObjetoActivo("sostener");
+        EXPECT_EQ(sostener->localPosition(), Vector3(30, 5, 0));
+        EXPECT_NEAR(sostener->localRotation().eulerAngles().z, c.anguloDespues, 0.01f) << c.angulo;
+    }
+    figura->child("boca")->setLocalRotation(Quaternion::eulerZ(30));
+    control->rotarObjetoActivo("boca");
+    EXPECT_EQ(figura->child("boca")->localRotation(), Quaternion::mirrorY());
+}
+
 TEST_F(Ensamblaje, TheDefaultLookDressesTintsAndPlacesThePartsAndClearsTheBiography) {
     control->personaje().Name() = "Ana";
     control->personaje().Gustos() = "té";
