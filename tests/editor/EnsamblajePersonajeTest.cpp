@@ -115,6 +115,24 @@ TEST_F(Ensamblaje, AButtonNamedNoneEmptiesThePartAndBackgroundAndFloorAreRecorde
     EXPECT_TRUE(Log::contains("floor \"mascara\""));
 }
 
+TEST_F(Ensamblaje, ALockedSheetButtonDressesFromTheLockedSheet) {
+    pulsar("ojosCompra_0", "ojosCompra");
+    EXPECT_EQ(mostrado("ojos", "ojos_0"), "ojosCompra_0_0");
+    EXPECT_EQ(mostrado("ojos"), "ojosCompra_1_0");
+}
+
+TEST_F(Ensamblaje, PlacingStopsAtAPartTheFigureLacksAndLeavesTheLaterPartsAsTheyWere) {
+    control->ponerItem("ojos", "ojos_37", false);
+    Personaje p;
+    p.Elementos() = std::vector<Elemento>{
+        Elemento("boca_6", std::vector<Color>{Color::clear(), Color::clear()}, std::string("boca"), false, Vector3{}),
+        Elemento("cola_1", std::vector<Color>{Color::clear(), Color::clear()}, std::string("cola"), false, Vector3{}),
+        Elemento("ojos_16", std::vector<Color>{Color::clear(), Color::clear()}, std::string("ojos"), false, Vector3{})};
+    EXPECT_THROW(control->colocarPersonaje(p), ErrorConfiguracion);
+    EXPECT_EQ(mostrado("boca"), nombres("boca", 6)[1]);
+    EXPECT_EQ(mostrado("ojos"), nombres("ojos", 37)[1]);
+}
+
 TEST_F(Ensamblaje, AnItemNameWithoutAnIndexIsRefusedAndThePartKeepsItsLook) {
     control->ponerItem("boca", "boca_6", false);
     const std::string antes = mostrado("boca");
