@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/ComponentesCatalogo.hpp"
+#include "editor/ComponentesControlJuego.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
     registerCatalogoComponents(ComponentRegistry::global());
     registerCapasComponents(ComponentRegistry::global());
+    registerControlJuegoComponents(ComponentRegistry::global());
     registerLanguageComponents(ComponentRegistry::global());
     // Made first, so the services outlive the scenes that use them.
     GameStartup startup(options);

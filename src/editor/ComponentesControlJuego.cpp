@@ -1,0 +1,60 @@
+#include "editor/ComponentesControlJuego.hpp"
+
+#include "editor/ControlJuego.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/TextField.hpp"
+
+namespace lirabelle {
+
+void registerControlJuegoComponents(ComponentRegistry& r) {
+    r.define<ControlJuego>("ControlJuego")
+        .field("infoBio", &ControlJuego::infoBio)
+        .field("tienda", &ControlJuego::tienda)
+        .field("panelMenu", &ControlJuego::panelMenu)
+        .field("panelConfirmar", &ControlJuego::panelConfirmar)
+        .field("panelConfirmacion", &ControlJuego::panelConfirmacion)
+        .field("panelCofre", &ControlJuego::panelCofre)
+        .field("inputNombre", &ControlJuego::inputNombre)
+        .field("btnRename", &ControlJuego::btnRename)
+        .field("uploader", &ControlJuego::uploader)
+        .field("controlFondo", &ControlJuego::controlFondo)
+        .field("panelPersonajeCargar", &ControlJuego::panelPersonajeCargar)
+        .field("campoPersonaje", &ControlJuego::campoPersonaje)
+        .field("pposicion", &ControlJuego::pposicion)
+        .field("panelPrincipal", &ControlJuego::panelPrincipal)
+        .field("botones", &ControlJuego::botones)
+        .field("ObjetosDrag", &ControlJuego::ObjetosDrag)
+        .field("tutorial", &ControlJuego::tutorial)
+        .field("panelSettings", &ControlJuego::panelSettings)
+        .field("paneltermsOfService", &ControlJuego::paneltermsOfService)
+        .field("prefabPersonaje", &ControlJuego::prefabPersonaje)
+        .field("prefabEjemploPer", &ControlJuego::prefabEjemploPer)
+        .field("DragablePrefab", &ControlJuego::DragablePrefab)
+        .field("prefabPersonajePanel", &ControlJuego::prefabPersonajePanel)
+        .field("PrefabPanel", &ControlJuego::PrefabPanel)
+        .field("TextoDrag", &ControlJuego::TextoDrag)
+        .field("pacCompra", &ControlJuego::pacCompra)
+        .field("buttonClick", &ControlJuego::buttonClick)
+        .field("surpriseSound", &ControlJuego::surpriseSound)
+        .field("ActivePanel", &ControlJuego::ActivePanel)
+        .field("itemsColor", &ControlJuego::itemsColor)
+        .field("itemsPorAd", &ControlJuego::itemsPorAd)
+        .field("pestañaActiva", &ControlJuego::pestañaActiva)
+        .field("max", &ControlJuego::max)
+        .field("btnCategoriaActual", &ControlJuego::btnCategoriaActual)
+        .field("currentNum", &ControlJuego::currentNum)
+        .operation("sonidoClick", &ControlJuego::sonidoClick)
+        .operation("MoverIzquierdaDerecha", &ControlJuego::MoverIzquierdaDerecha)
+        .operation("cargarPagina", &ControlJuego::cargarPagina)
+        .operation("CambiarItem", &ControlJuego::CambiarItem)
+        .operation("construirPersonaje", &ControlJuego::construirPersonaje)
+        .operation("reestablecerPersonaje", &ControlJuego::reestablecerPersonaje)
+        .operation("colocarZudor", &ControlJuego::colocarZudor)
+        .operation("unloadAsset", &ControlJuego::unloadAsset)
+        .operation("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
+        .operation("cargarEscenaPersonajes", &ControlJuego::cargarEscenaPersonajes)
+        .startOrder(kOrdenInicioControlJuego);
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,93 @@
+#include "editor/ControlJuego.hpp"
+
+#include "editor/CatalogoSprites.hpp"
+#include "editor/ErrorConfiguracion.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Log.hpp"
+#include "tools/moverCapa.hpp"
+
+namespace lirabelle {
+
+std::map<std::string, Vector3> ControlJuego::pInicial;
+
+ControlJuego::ControlJuego() {
+    personaje_.Elementos() = std::vector<Elemento>{};
+}
+
+void ControlJuego::start() {
+    manager = &ManejadorDatos::Instance();
+
+    categorias.assign(ListasCategorias::categorias().begin(), ListasCategorias::categorias().end());
+
+    itemsColor = "";
+    itemsPorAd = "";
+
+    pInicial = {};
+    moverCapa* capas = moverCapa::Instance();
+    if (!capas) throw ErrorConfiguracion("ControlJuego: the editor scene has no layer table (moverCapa)");
+    for (const std::string& c : categorias) {
+        if (ListasCategorias::esNoP(c)) continue;
+        GameObject* capa = capas->obtenerItem(c);
+        if (!capa) throw ErrorConfiguracion("ControlJuego: no layer object \"" + c + "\"");
+        if (ListasCategorias::esEspecial(c)) {
+            if (!capa->parent()) throw ErrorConfiguracion("ControlJuego: layer object \"" + c + "\" has no parent");
+            pInicial[c] = capa->parent()->localPosition();
+        } else {
+            pInicial[c] = capa->localPosition();
+        }
+    }
+
+    personajeslista = manager->CargarPersonajes();
+    ObjetosD = manager->cargarDraggables();
+
+    if (personajeslista) {
+        cargarEscenaPersonajes();
+        return;
+    }
+    Personajes vacia;
+    vacia.PersonajesLista() = MapaPosiciones{};
+    vacia.Fondo() = "";
+    vacia.Piso() = "";
+    personajeslista = std::move(vacia);
+    ObjetosD = ListaDragables{};
+}
+
+void ControlJuego::sonidoClick() {
+    if (buttonClick) buttonClick->play();
+}
+
+void ControlJuego::MoverIzquierdaDerecha(std::string direccion) {
+    if (direccion == "derecha") {
+        if (pestañaActiva + 1 != max) ++pestañaActiva;
+    } else if (direccion == "izquierda") {
+        if (pestañaActiva != 0) --pestañaActiva;
+    }
+}
+
+void ControlJuego::cargarPagina(int) {}
+
+std::vector<SpritePtr> ControlJuego::obtenerSprite(std::string_view tema, int indice) const {
+    return CatalogoSprites::delMotor().obtenerSprite(tema, indice);
+}
+
+Vector3 ControlJuego::obtenerPosicionInicial(const std::string& categoria) const {
+    auto it = pInicial.find(categoria);
+    if (it == pInicial.end()) {
+        throw ErrorConfiguracion("ControlJuego: no start position recorded for \"" + Log::printable(categoria) + "\"");
+    }
+    return it->second;
+}
+
+void ControlJuego::cargarEscenaPersonajes() {
+    Log::info("ControlJuego: the stored scene of characters is rebuilt by the gallery (not built yet)");
+}
+
+void ControlJuego::guardarFondo(const std::string& nombre) {
+    Log::info("ControlJuego: background \"" + Log::printable(nombre) + "\" chosen; the background tool records it");
+}
+
+void ControlJuego::guardarPiso(const std::string& nombre) {
+    Log::info("ControlJuego: floor \"" + Log::printable(nombre) + "\" chosen; the background tool records it");
+}
+
+}  // namespace lirabelle

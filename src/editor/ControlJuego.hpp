@@ -1,0 +1,146 @@
+// The editor controller: holds the character being edited, the scene of several
+// characters with its stickers, the category list and the start positions of all parts,
+// and dresses, reads and places figures. One per editor scene, found through scene
+// references or the object "ControlJuego"; nearly every editor button calls it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/ListasCategorias.hpp"
+#include "platform/Component.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/Vector3.hpp"
+#include "records/ItemIndividual.hpp"
+#include "records/ManejadorDatos.hpp"
+#include "records/ObjetoDragable.hpp"
+#include "records/Paquete.hpp"
+#include "records/Personaje.hpp"
+#include "records/Personajes.hpp"
+
+namespace lirabelle {
+
+class AudioSource;
+class Picture;
+class TextField;
+
+class ControlJuego : public Component {
+public:
+    // ---- Set in the scene ------------------------------------------------------------
+    GameObject* infoBio = nullptr;
+    GameObject* tienda = nullptr;
+    GameObject* panelMenu = nullptr;
+    GameObject* panelConfirmar = nullptr;
+    GameObject* panelConfirmacion = nullptr;
+    GameObject* panelCofre = nullptr;
+    TextField* inputNombre = nullptr;
+    GameObject* btnRename = nullptr;
+    GameObject* uploader = nullptr;      // the object of the picture component
+    GameObject* controlFondo = nullptr;  // the object of the background component
+    GameObject* panelPersonajeCargar = nullptr;
+    GameObject* campoPersonaje = nullptr;
+    GameObject* pposicion = nullptr;
+    GameObject* panelPrincipal = nullptr;
+    GameObject* botones = nullptr;
+    GameObject* ObjetosDrag = nullptr;
+    GameObject* tutorial = nullptr;
+    GameObject* panelSettings = nullptr;
+    GameObject* paneltermsOfService = nullptr;
+    GameObject* prefabPersonaje = nullptr;
+    GameObject* prefabEjemploPer = nullptr;
+    GameObject* DragablePrefab = nullptr;
+    GameObject* prefabPersonajePanel = nullptr;
+    GameObject* PrefabPanel = nullptr;
+    GameObject* TextoDrag = nullptr;
+    GameObject* pacCompra = nullptr;
+    AudioSource* buttonClick = nullptr;
+    AudioSource* surpriseSound = nullptr;
+    std::string ActivePanel;
+
+    // ---- State -----------------------------------------------------------------------
+    std::optional<Personajes> personajeslista;
+    std::optional<ListaDragables> ObjetosD;
+    std::vector<std::string> categorias;
+    std::optional<std::vector<ItemIndividual>> itemsCompra;
+    std::optional<std::vector<ItemIndividual>> itemNoComprados;
+    std::optional<std::vector<Paquete>> paquetes;
+    ManejadorDatos* manager = nullptr;
+    std::string itemsColor;
+    std::string itemsPorAd;
+    int pestañaActiva = 0;
+    int max = 15;
+    std::array<std::string, 4> itmFD{"collar", "colitas", "cuernos", "alas"};
+    GameObject* btnCategoriaActual = nullptr;
+    int currentNum = 0;
+
+    // ---- Class-wide ------------------------------------------------------------------
+    static std::map<std::string, Vector3> pInicial;
+    static constexpr std::string_view itemsNoP = ListasCategorias::itemsNoP;
+    static constexpr std::string_view categoriasCon1 = ListasCategorias::categoriasCon1;
+    static constexpr std::string_view categoriasEspecial = ListasCategorias::categoriasEspecial;
+    static constexpr std::string_view categoriasConLados = ListasCategorias::categoriasConLados;
+    static constexpr std::string_view itemsDrag = ListasCategorias::itemsDrag;
+    static constexpr std::string_view itemsCara = ListasCategorias::itemsCara;
+    static constexpr std::string_view categoriasDivididas = ListasCategorias::categoriasDivididas;
+
+    // Steps of other components, set by them when they exist; each is skipped with a log
+    // line while unset. colocarObjetoDragrable with an empty list removes every sticker.
+    std::function<void(const ListaDragables&)> colocarObjetoDragrable;
+    std::function<void()> zoomPersonajeCuerpo;  // ZoomPersonaje.PersonajeCuerpo
+    // Whether the character scene's container is shown (placing then dresses the figure
+    // on the scene named after the current character).
+    std::function<bool()> escenaPersonajesVisible;
+
+    ControlJuego();
+
+    void start() override;
+
+    const Personaje& personaje() const { return personaje_; }
+    Personaje& personaje() { return personaje_; }
+    void setPersonaje(Personaje p) { personaje_ = std::move(p); }
+
+    void sonidoClick();
+    void MoverIzquierdaDerecha(std::string direccion);
+    void cargarPagina(int pagina);
+    std::vector<SpritePtr> obtenerSprite(std::string_view tema, int indice) const;
+    // A category's start position; a category without one is an ErrorConfiguracion.
+    Vector3 obtenerPosicionInicial(const std::string& categoria) const;
+
+    // ---- Character assembly ----------------------------------------------------------
+    void ponerItem(std::string categoria, const std::string& nombre, bool esPersonajeNoEditor);
+    void CambiarItem(std::string categoria);
+    void construirPersonaje();
+    std::string obtenerNombre(const std::string& nombre, const std::string& categoria) const;
+    void colocarPersonaje(const Personaje& p);
+    void reestablecerPersonaje();
+    void colocarZudor();
+    void unloadAsset();
+    void rotarObjetoActivo(std::string panelActivo);
+
+    // Steps owned by the scene and background work; here they only report.
+    void cargarEscenaPersonajes();
+    void guardarFondo(const std::string& nombre);
+    void guardarPiso(const std::string& nombre);
+
+private:
+    // The figure the assembly works on: the editor's (null) or a scene figure.
+    GameObject* figura_ = nullptr;
+
+    GameObject* parte(std::string_view nombre) const;       // on figura_, never null
+    Picture* imagen(std::string_view nombre) const;         // the object's picture, never null
+    void ponerCapas(const std::string& c, GameObject* P, const std::vector<SpritePtr>& capas);
+    void ponerNada(const std::string& c, GameObject* P);
+    void pintar(std::string_view nombre, const Color& color);
+    void quitarDragablesYZoom();
+    void ponerInicio();       // empty parts, start positions, white tints
+    void quitarNombreYBio();
+
+    Personaje personaje_;
+};
+
+}  // namespace lirabelle

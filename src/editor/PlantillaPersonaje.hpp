@@ -1,0 +1,53 @@
+// The character template "Personaje": read from the figure geometry (Data/figura.xml),
+// checked, and built as a tree of layer objects with their "_0", "_1" and "cabeza"
+// children, each with a native-size picture. Built by the editor scene set-up and tests;
+// the layer table and the character assembly then work on the objects it made.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Vector3.hpp"
+
+namespace lirabelle {
+
+class GameObject;
+class ResourceStore;
+
+class PlantillaPersonaje {
+public:
+    struct Hijo {
+        std::string nombre;
+        Vector3 posicion;
+        bool detras = false;   // drawn behind the layer object's own picture
+        std::string imagen;    // fixed picture, "" for none
+    };
+    struct Capa {
+        std::string nombre;
+        Vector3 posicion;
+        bool espejo = false;
+        std::string imagen;
+        std::vector<Hijo> hijos;
+    };
+
+    // Reads and checks the geometry file; a fault is an ErrorConfiguracion naming the
+    // file, the object and the key.
+    static PlantillaPersonaje cargar(const std::string& archivo);
+    // The geometry of the resource store: Data/figura.xml under its root.
+    static PlantillaPersonaje delAlmacen(const ResourceStore& recursos);
+
+    const std::vector<Capa>& capas() const { return capas_; }
+    const std::string& archivo() const { return archivo_; }
+
+    // Makes the object "Personaje" under padre (top of the active scene when null), one
+    // layer per <capa> in file order. Fixed pictures come from recursos; every tint starts
+    // white. A fixed picture the store lacks is logged and left empty.
+    GameObject* construir(GameObject* padre, ResourceStore& recursos) const;
+
+private:
+    std::string archivo_;
+    std::vector<Capa> capas_;
+};
+
+}  // namespace lirabelle
