@@ -411,19 +411,89 @@ void camiseta(Pincel& p, const Item& it) {
     }
 }
 
-void corset(Pincel& p, const Item& it) {
-    const int estilo = it.indice % 6;
-    double arriba = estilo == 2 ? 560 : 520, abajo = estilo == 3 ? 360 : 400;
-    Camino c = Pincel::curva({{-96, arriba}, {-84, 470}, {-96, abajo}, {0, abajo - 16}, {96, abajo}, {84, 470}, {96, arriba}, {0, arriba + (estilo == 4 ? 30 : -10)}});
-    p.forma(c, tela());
-    for (int k = 0; k < 4; ++k) {  // lacing
-        double y = arriba - 24 - k * (arriba - abajo - 30) / 4;
-        p.linea(Pincel::abierta({{-14, y}, {14, y - 18}}), 2.5);
-        p.linea(Pincel::abierta({{14, y}, {-14, y - 18}}), 2.5);
+constexpr int CORTES_CORSET = 12;
+
+// Crossed lacing up the centre between y0 and y1.
+void cordones(Pincel& p, double y0, double y1, int n, double ancho = 14) {
+    for (int k = 0; k < n; ++k) {
+        double y = y0 - 14 - k * (y0 - y1 - 20) / n;
+        p.linea(Pincel::abierta({{-ancho, y}, {ancho, y - 18}}), 2.5);
+        p.linea(Pincel::abierta({{ancho, y}, {-ancho, y - 18}}), 2.5);
     }
-    for (double l : {-1.0, 1.0}) p.pliegue({l * 50, arriba - 10}, {l * 50, abajo + 10}, l * 4);
-    if (estilo == 1 || estilo == 5) p.formaEn(Pincel::curva({{-20, arriba + 4}, {-44, arriba + 24}, {-44, arriba - 14}, {0, arriba - 4}, {44, arriba - 14}, {44, arriba + 24}, {20, arriba + 4}}), 1, ROSA);
-    if (it.indice >= 6) botones(p, 0, arriba - 30, 3, 40, ORO);
+}
+
+void corset(Pincel& p, const Item& it) {
+    const int estilo = it.indice % CORTES_CORSET;
+    const int ronda = it.indice / CORTES_CORSET;  // plain, then a print and a trim
+    // underbust, overbust, cincher, ribbon bow, pointed basque, scalloped buttoned,
+    // peplum, boned, obi, heart, with shoulder straps, harness belt
+    static const double arribas[] = {520, 566, 476, 530, 540, 550, 520, 540, 480, 560, 530, 460};
+    static const double abajos[] = {400, 400, 404, 396, 350, 396, 400, 380, 400, 396, 396, 420};
+    const double arriba = arribas[estilo], abajo = abajos[estilo];
+    std::vector<Punto> cima = {{0, arriba + (estilo == 4 ? 20 : -10)}};
+    if (estilo == 1 || estilo == 9) cima = {{-40, arriba + 8}, {0, arriba - 22}, {40, arriba + 8}};
+    if (estilo == 5) {
+        cima.clear();
+        for (Punto o : ondas(96, arriba, 4, 8)) cima.push_back({-o.x, o.y});
+    }
+    std::vector<Punto> bajo = {{0, abajo - 16}};
+    if (estilo == 4) bajo = {{30, abajo + 20}, {0, abajo - 4}, {-30, abajo + 20}};
+    Camino c = estilo == 11 ? Pincel::rect(-100, 420, 200, 26, 8)
+                            : prenda({{96, arriba}, {84, (arriba + abajo) / 2 + 20}, {96, abajo}}, bajo, cima);
+    if (estilo == 6) {  // the peplum frill under the corset
+        std::vector<Punto> r = {{-96, abajo + 10}, {96, abajo + 10}};
+        for (Punto o : ondas(130, abajo - 50, 6, 10)) r.push_back(o);
+        p.forma(Pincel::curva(r), tela());
+        for (int k = -2; k <= 2; ++k) p.pliegue({k * 30.0, abajo - 4}, {k * 42.0, abajo - 40}, 0);
+    }
+    if (estilo == 10)
+        for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 40, arriba - 6}, {l * 58, arriba - 6}, {l * 70, 600}, {l * 52, 600}}), tela());
+    p.forma(c, tela());
+    switch (estilo) {
+        case 0: case 1: cordones(p, arriba, abajo, 4); break;
+        case 2: cordones(p, arriba, abajo, 3);
+            for (double l : {-1.0, 1.0}) p.linea(Pincel::abierta({{l * 50, arriba - 6}, {l * 52, abajo + 6}}), 2.5);
+            break;
+        case 3: for (int k = 0; k < 4; ++k) {  // ribbon lacing and a bow
+                double y = arriba - 40 - k * 30.0;
+                p.trazar(Pincel::abierta({{-20, y}, {20, y - 24}}), 6, 1, ROSA);
+                p.trazar(Pincel::abierta({{20, y}, {-20, y - 24}}), 6, 1, ROSA);
+            }
+            lazo(p, 0, arriba - 14, 1.0, ROSA);
+            break;
+        case 4: for (int k = -2; k <= 2; ++k) p.linea(Pincel::abierta({{k * 32.0, arriba - 10}, {k * 26.0, abajo + 16 + std::abs(k) * 10.0}}), 2.5); break;
+        case 5: botones(p, 0, arriba - 30, 4, 36, ORO); break;
+        case 6: cordones(p, arriba, abajo, 3); break;
+        case 7: for (int k = -3; k <= 3; ++k) p.linea(Pincel::abierta({{k * 24.0, arriba - 12}, {k * 22.0, abajo + 6}}), 2.2);
+            p.formaEn(Pincel::rect(-96, arriba - 16, 192, 14, 5), 1, Tono::hex(0x3a3448));
+            break;
+        case 8: p.formaEn(Pincel::rect(-96, 430, 192, 10, 3), 1, ORO);  // obi with a cord and a knot
+            p.formaEn(Pincel::curva({{0, 436}, {-30, 470}, {-40, 430}, {-30, 396}}), 1, ROSA);
+            p.formaEn(Pincel::curva({{0, 436}, {30, 470}, {40, 430}, {30, 396}}), 1, ROSA);
+            p.formaEn(Pincel::circulo(0, 436, 12), 1, ROSA);
+            break;
+        case 9: for (int k = 0; k < 3; ++k) p.formaEn(Pincel::corazon(0, arriba - 50 - k * 44.0, 10), 1, Tono::hex(0xff6f91));
+            cordones(p, arriba - 10, abajo, 3, 22);
+            break;
+        case 10: cordones(p, arriba, abajo, 4);
+            for (double l : {-1.0, 1.0}) p.formaEn(Pincel::circulo(l * 49, arriba - 4, 7), 1, ORO);
+            break;
+        case 11: {  // a harness: two belts joined by a ring
+            p.forma(Pincel::rect(-96, 380, 192, 20, 8), tela());
+            for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l * 50 - 8, 396, 16, 30, 4), tela());
+            p.formaEn(Pincel::circulo(0, 433, 14), 1, ORO);
+            p.borrar(Pincel::circulo(0, 433, 7), 1);
+            p.formaEn(Pincel::rect(-80, 384, 20, 12, 3), 1, ORO);
+            break;
+        }
+        default: break;
+    }
+    for (double l : {-1.0, 1.0})
+        if (estilo != 11 && estilo != 7 && estilo != 4 && estilo != 8) p.pliegue({l * 60, arriba - 10}, {l * 60, abajo + 10}, l * 4);
+    if (ronda && estilo != 11) {
+        estampado(p, c, estilo % 2 ? 5 : 2, 600, 330);
+        for (int k = 0; k < 9; ++k) p.formaEn(Pincel::circulo(-80 + k * 20.0, arriba - 4, 7), 1, BLANCO);
+    }
 }
 
 // A skirt from the waist, `largo` down, with a flare; folds give it shape.
@@ -465,9 +535,11 @@ Camino falda(Pincel& p, double cintura, double largo, double vuelo, int estilo, 
     return forma;
 }
 
+constexpr int CORTES_FALDILLA = 12;
+
 void faldilla(Pincel& p, const Item& it) {
-    const int estilo = it.indice % 5;
-    const int variante = it.indice / 5;  // plain, with a bow, buttons, lace, hearts
+    const int estilo = it.indice % CORTES_FALDILLA;
+    const int variante = it.indice / CORTES_FALDILLA;  // plain, then hearts or lace
     Pincel::Estilo e = tela(0);
     switch (estilo) {
         case 0: falda(p, 92, 70, 40, 2, 0); break;                        // peplum
@@ -476,21 +548,67 @@ void faldilla(Pincel& p, const Item& it) {
             break;
         case 2: p.forma(Pincel::rect(-94, 420, 188, 26, 6), e);           // belt with a pouch
             p.forma(Pincel::rect(40, 360, 50, 60, 10), e);
+            p.forma(Pincel::rect(40, 396, 50, 24, 8), e);
             break;
         case 3: p.forma(Pincel::rect(-94, 418, 188, 30, 8), e);           // sash and bow
             p.forma(Pincel::curva({{60, 434}, {20, 470}, {16, 400}}), e);
             p.forma(Pincel::curva({{60, 434}, {110, 470}, {112, 400}}), e);
             p.forma(Pincel::curva({{54, 420}, {40, 340}, {70, 350}}), e);
             break;
-        default: falda(p, 92, 90, 90, 1, 0); break;                       // pleated overskirt
+        case 4: falda(p, 92, 90, 90, 1, 0); break;                       // pleated overskirt
+        case 5:  // open-front train falling to the sides
+            for (double l : {-1.0, 1.0}) {
+                p.forma(Pincel::curva({{l * 20, 446}, {l * 96, 446}, {l * 146, 340}, {l * 176, 234}, {l * 120, 240}, {l * 70, 320}, {l * 36, 400}}), e);
+                p.pliegue({l * 80, 420}, {l * 140, 260}, l * 6);
+            }
+            p.forma(Pincel::rect(-96, 424, 192, 24, 6), e);
+            break;
+        case 6:  // a big bow at the hip with long tails
+            p.forma(Pincel::rect(-94, 424, 188, 20, 6), e);
+            p.forma(Pincel::poligono({{-70, 430}, {-96, 260}, {-76, 280}, {-56, 250}, {-50, 430}}), e);
+            p.forma(Pincel::poligono({{-60, 430}, {-30, 280}, {-14, 300}, {-6, 270}, {-40, 430}}), e);
+            p.forma(Pincel::curva({{-60, 434}, {-130, 480}, {-140, 400}}), e);
+            p.forma(Pincel::curva({{-60, 434}, {10, 480}, {16, 400}}), e);
+            p.forma(Pincel::circulo(-60, 434, 14), e);
+            break;
+        case 7:  // a chain belt with a charm
+            for (int k = 0; k < 10; ++k) {
+                double x = -90 + k * 20.0;
+                p.forma(Pincel::elipse(x, 430 - std::abs(x) * 0.12, 11, 7), tela(0, ORO));
+            }
+            p.forma(Pincel::corazon(0, 400, 16), e);
+            p.forma(Pincel::circulo(0, 422, 5), tela(0, ORO));
+            break;
+        case 8:  // a draped half skirt on one side
+            p.forma(Pincel::curva({{-96, 446}, {40, 446}, {-10, 380}, {-80, 290}, {-150, 270}, {-130, 360}}), e);
+            p.pliegue({-20, 420}, {-110, 300}, 6);
+            p.pliegue({-60, 430}, {-130, 320}, 4);
+            p.forma(Pincel::rect(-96, 428, 192, 18, 6), e);
+            p.forma(Pincel::circulo(40, 436, 12), e);
+            break;
+        case 9:  // fringed belt
+            p.forma(Pincel::rect(-96, 420, 192, 26, 6), e);
+            for (int k = 0; k < 12; ++k) p.forma(Pincel::rect(-88 + k * 15.5, 340 + (k % 2) * 14.0, 8, 84 - (k % 2) * 14.0, 4), e);
+            break;
+        case 10: {  // hip scarf with coins
+            Camino pano = Pincel::curva({{-110, 446}, {110, 446}, {60, 370}, {0, 300}, {-60, 370}});
+            p.forma(pano, e);
+            for (int k = 0; k < 9; ++k) {
+                double t = k / 8.0, x = -100 + 200 * t, y = 440 - (1 - std::abs(2 * t - 1)) * 136;
+                p.forma(Pincel::circulo(x, y - 6, 8), tela(0, ORO));
+            }
+            p.pliegue({-40, 420}, {0, 340}, 4);
+            break;
+        }
+        default:  // two layers of frills
+            falda(p, 92, 100, 70, 2, 0);
+            falda(p, 92, 60, 40, 2, 0);
+            break;
     }
     if (variante == 1) {
-        p.forma(Pincel::curva({{-70, 430}, {-100, 456}, {-100, 404}}), tela(0, ROSA));
-        p.forma(Pincel::curva({{-70, 430}, {-40, 456}, {-40, 404}}), tela(0, ROSA));
+        if (it.indice % 2) for (int k = -1; k <= 1; k += 2) p.forma(Pincel::corazon(k * 60.0, 432, 10), tela(0, Tono::hex(0xff8fb1)));
+        else for (int k = 0; k < 9; ++k) p.forma(Pincel::circulo(-88 + k * 22.0, 414, 8), tela(0, BLANCO));
     }
-    if (variante == 2) for (int k = -1; k <= 1; ++k) p.forma(Pincel::circulo(k * 40.0, 432, 7), tela(0, ORO));
-    if (variante == 3) for (int k = 0; k < 9; ++k) p.forma(Pincel::circulo(-88 + k * 22.0, 414, 8), tela(0, BLANCO));
-    if (variante >= 4) for (int k = -1; k <= 1; k += 2) p.forma(Pincel::corazon(k * 60.0, 432, 10), tela(0, Tono::hex(0xff8fb1)));
 }
 
 // The dress designs, each its own silhouette; the second round repeats them with a
