@@ -225,11 +225,15 @@ struct Corte {
     double bajo = 372;
 };
 
-Corte cortarCamiseta(Pincel& p, int estilo, Azar& az) {
+Corte cortarCamiseta(Pincel& p, int estilo, int patron, Azar& az) {
     const Tono CINTA = Tono::hex(0xff6f91);
     double bajo = 372 + az.entre(-6, 10), vuelo = az.entre(0, 14);
     Corte k;
-    auto base = [&](const Camino& c) { p.forma(c, tela()); k.forma = c; };
+    auto base = [&](const Camino& c) {  // the body of the shirt, with its print under the details
+        p.forma(c, tela());
+        k.forma = c;
+        estampado(p, c, patron, 700, 300);
+    };
     auto pliegues = [&] {
         p.pliegue({-60, k.bajo + 40}, {-40, 470}, 6);
         p.pliegue({60, k.bajo + 40}, {44, 480}, -6);
@@ -280,7 +284,7 @@ Corte cortarCamiseta(Pincel& p, int estilo, Azar& az) {
         }
         case 5: {  // hoodie with a pouch pocket and drawstrings
             k.bajo = 352;
-            p.forma(Pincel::curva({{-72, 596}, {-92, 660}, {0, 690}, {92, 660}, {72, 596}}), tela());
+            p.forma(Pincel::curva({{-72, 596}, {-90, 648}, {0, 660}, {90, 648}, {72, 596}}), tela());
             hombreras(p, 18, 540);
             base(prenda(ladoTop(116, 352, 18), {{0, 348}}, {{0, 604}}));
             pliegues();
@@ -403,12 +407,9 @@ void camiseta(Pincel& p, const Item& it) {
     const int estilos[] = {2, 8, 14, 0, 11, 5, 6, 3, 1, 7, 9, 12};
     // Within a pack every shirt has a cut of its own; the theme's details mark the pack.
     const int estilo = it.compra ? (estilos[std::min(tema, 11)] + it.indice * 3) % CORTES_CAMISETA : it.indice % CORTES_CAMISETA;
-    Corte k = cortarCamiseta(p, estilo, az);
-    if (it.compra) {
-        detallesTema(p, tema, k.bajo, it.indice);
-    } else if (it.indice >= CORTES_CAMISETA) {
-        estampado(p, k.forma, 1 + it.indice % 6, 700, 300);
-    }
+    const int patron = !it.compra && it.indice >= CORTES_CAMISETA ? 1 + it.indice % 6 : 0;
+    Corte k = cortarCamiseta(p, estilo, patron, az);
+    if (it.compra) detallesTema(p, tema, k.bajo, it.indice);
 }
 
 constexpr int CORTES_CORSET = 12;
@@ -447,7 +448,7 @@ void corset(Pincel& p, const Item& it) {
         for (int k = -2; k <= 2; ++k) p.pliegue({k * 30.0, abajo - 4}, {k * 42.0, abajo - 40}, 0);
     }
     if (estilo == 10)
-        for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 40, arriba - 6}, {l * 58, arriba - 6}, {l * 70, 600}, {l * 52, 600}}), tela());
+        for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 40, arriba - 6}, {l * 58, arriba - 6}, {l * 70, 590}, {l * 52, 590}}), tela());
     p.forma(c, tela());
     switch (estilo) {
         case 0: case 1: cordones(p, arriba, abajo, 4); break;
@@ -779,7 +780,7 @@ void vestido(Pincel& p, const Item& it) {
             break;
         }
         case 10: {  // hoodie dress
-            p.forma(Pincel::curva({{-72, 596}, {-92, 660}, {0, 690}, {92, 660}, {72, 596}}), tela());
+            p.forma(Pincel::curva({{-72, 596}, {-90, 648}, {0, 660}, {90, 648}, {72, 596}}), tela());
             hombreras(p, 18, 540);
             Camino f = prenda({{34, 630}, {116, 602}, {112, 540}, {98, 470}, {108, 360}, {122, 240 - alarga * 0.5}},
                               {{0, 236 - alarga * 0.5}}, {{0, 604}});
@@ -891,9 +892,9 @@ void faldaCorta(Pincel& p, const Item& it) {
             break;
         }
         case 4: {  // high-waisted with two rows of buttons
-            f = prenda({{c - 8, 490}, {c - 4, 436}, {c + 10, 380}, {136, 270 - largo}}, {{0, 264 - largo}}, {{0, 492}});
+            f = prenda({{c - 8, 478}, {c - 4, 436}, {c + 10, 380}, {136, 270 - largo}}, {{0, 264 - largo}}, {{0, 480}});
             p.forma(f, tela());
-            for (double l : {-1.0, 1.0}) botones(p, l * 28, 470, 3, 30, ORO);
+            for (double l : {-1.0, 1.0}) botones(p, l * 28, 462, 3, 30, ORO);
             for (double l : {-1.0, 1.0}) p.pliegue({l * 60, 370}, {l * 90, 280 - largo}, l * 4);
             break;
         }
@@ -1115,7 +1116,7 @@ void pantalon(Pincel& p, const Item& it) {
         case 1: p.linea(Pincel::abierta({{0, 424}, {0, 340}}), 2.5); break;
         case 5: {  // paper-bag waist with a tie
             std::vector<Punto> r = {{-104, 446}, {104, 446}};
-            for (Punto q : ondas(110, 480, 6, 10)) r.push_back(q);
+            for (Punto q : ondas(110, 468, 6, 8)) r.push_back(q);
             p.forma(Pincel::curva(r), tela());
             p.formaEn(Pincel::rect(-106, 426, 212, 24, 8), 0);
             lazo(p, 30, 438, 0.8, Pincel::BASE);
@@ -1210,7 +1211,7 @@ void sueter(Pincel& p, const Item& it) {
     if (estilo == 9) bajo = 290;
     double puno = holgado ? 372 : 384;
     const double hombro = estilo == 9 ? 124 : 116;
-    if (estilo == 6) p.forma(Pincel::curva({{-80, 596}, {-92, 668}, {0, 690}, {92, 668}, {80, 596}}), tela());  // hood
+    if (estilo == 6) p.forma(Pincel::curva({{-80, 596}, {-92, 656}, {0, 670}, {92, 656}, {80, 596}}), tela());  // hood
     for (double l : {-1.0, 1.0}) {  // both sleeves, long
         if (estilo == 4) break;     // vest
         const double alto = estilo == 9 ? 570 : 600;
@@ -1300,7 +1301,7 @@ void calcetines(Pincel& p, const Item& it) {
     const int ronda = it.indice / CORTES_CALCETINES;  // plain, then dotted or with a heart
     // ankle, crew, knee with bands, thigh-high with bows, striped over-knee, tights,
     // leg warmers, knee-high with a heart, lace-top thigh-high, argyle, garters, frilled ankle
-    static const double tops[] = {-70, -10, 150, 260, 210, 380, 90, 140, 250, 150, 260, -50};
+    static const double tops[] = {-70, -10, 150, 260, 210, 380, 90, 60, 300, 180, 230, -50};
     const double top = tops[estilo];
     for (double l : {-1.0, 1.0}) {
         const double ex = bordePierna(top) + (estilo == 6 ? 10 : 2);
@@ -1376,7 +1377,7 @@ void zapatos(Pincel& p, const Item& it) {
     const double y0 = -110;
     // mary-janes, sneakers, ankle boots, knee boots, sandals, platforms, loafers,
     // ballet flats, rain boots, high-tops, bunny slippers, heels
-    static const double altos[] = {0, 10, 80, 140, 0, 20, 6, -6, 120, 60, 30, 0};
+    static const double altos[] = {0, 10, 80, 124, 0, 20, 6, -6, 120, 60, 30, 0};
     const double alto = altos[estilo];
     for (double l : {-1.0, 1.0}) {
         const double suela = estilo == 5 ? 30 : (estilo == 1 || estilo == 9 || estilo == 8 ? 18 : 10);
