@@ -1363,7 +1363,7 @@ void calcetines(Pincel& p, const Item& it) {
                 break;
         }
         if (ronda == 1) {
-            if (estilo % 3 == 0) motivo(p, it.indice, l * 36, std::min(top, 120.0) - 70, 0.8);
+            if (estilo % 3 == 0) motivo(p, it.indice, l * 36, top > 40 ? std::min(top, 120.0) - 70 : top - 34, 0.7);
             else if (estilo != 4 && estilo != 5 && estilo != 9) estampado(p, media, 1, top - 20, -140);
         }
     }
