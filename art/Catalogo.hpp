@@ -51,6 +51,19 @@ public:
     const Categoria* buscar(const std::string& hoja) const;
     Categoria* buscarEditable(const std::string& hoja);
     void agregar(Categoria c) { categorias_.push_back(std::move(c)); }
+    // The common case of the drawing files: a figure category drawn by one function.
+    void agregar(std::string hoja, std::string objeto, int cantidad, int compra, DibujoItem dibujo, Tono tinte0,
+                 Tono tinte1 = Tono::hex(0xffffff)) {
+        Categoria c;
+        c.hoja = std::move(hoja);
+        c.objeto = std::move(objeto);
+        c.cantidad = cantidad;
+        c.compra = compra;
+        c.dibujo = std::move(dibujo);
+        c.tinte0 = tinte0;
+        c.tinte1 = tinte1;
+        agregar(std::move(c));
+    }
 
 private:
     std::vector<Categoria> categorias_;

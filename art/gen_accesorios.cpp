@@ -223,22 +223,11 @@ void bufanda(Pincel& p, const Item& it) {
 }  // namespace
 
 void registrarAccesorios(Catalogo& k) {
-    auto agregar = [&](const char* hoja, const char* objeto, int n, int compra, DibujoItem d, Tono t0, Tono t1) {
-        Categoria c;
-        c.hoja = hoja;
-        c.objeto = objeto;
-        c.cantidad = n;
-        c.compra = compra;
-        c.dibujo = std::move(d);
-        c.tinte0 = t0;
-        c.tinte1 = t1;
-        k.agregar(c);
-    };
-    agregar("gorro", "gorro", 34, 40, gorro, Tono::hex(0xf7ea46), Tono::hex(0xff85d0));
-    agregar("lentes", "lentes", 24, 0, lentes, Tono::hex(0xc7e4ff), Tono::hex(0xffffff));
-    agregar("aretes", "aretes", 24, 5, aretes, Tono::hex(0xf6d77a), Tono::hex(0xffffff));
-    agregar("collar", "collar", 20, 20, collar, Tono::hex(0xffb8e4), Tono::hex(0xffffff));
-    agregar("bufanda", "bufanda", 24, 15, bufanda, Tono::hex(0xed145f), Tono::hex(0xffffff));
+    k.agregar("gorro", "gorro", 34, 40, gorro, Tono::hex(0xf7ea46), Tono::hex(0xff85d0));
+    k.agregar("lentes", "lentes", 24, 0, lentes, Tono::hex(0xc7e4ff), Tono::hex(0xffffff));
+    k.agregar("aretes", "aretes", 24, 5, aretes, Tono::hex(0xf6d77a), Tono::hex(0xffffff));
+    k.agregar("collar", "collar", 20, 20, collar, Tono::hex(0xffb8e4), Tono::hex(0xffffff));
+    k.agregar("bufanda", "bufanda", 24, 15, bufanda, Tono::hex(0xed145f), Tono::hex(0xffffff));
 }
 
 }  // namespace lirabelle

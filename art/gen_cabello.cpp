@@ -547,23 +547,12 @@ void alas(Pincel& p, const Item& it) {
 }  // namespace
 
 void registrarCabello(Catalogo& k) {
-    auto agregar = [&](const char* hoja, const char* objeto, int n, int compra, DibujoItem d, Tono t0) {
-        Categoria c;
-        c.hoja = hoja;
-        c.objeto = objeto;
-        c.cantidad = n;
-        c.compra = compra;
-        c.dibujo = std::move(d);
-        c.tinte0 = t0;
-        c.tinte1 = Tono::hex(0xffffff);
-        k.agregar(c);
-    };
-    agregar("cabelloFrente", "cabelloFrente", 32, 0, cabelloFrente, Tono::hex(0xc79a7a));
-    agregar("cabelloAtras", "cabelloAtras", 24, 0, cabelloAtras, Tono::hex(0xc79a7a));
-    agregar("colitas", "colitas", 24, 10, colitas, Tono::hex(0xc79a7a));
-    agregar("mechones", "cabelloFrente", 0, 10, mechones, Tono::hex(0xc79a7a));
-    agregar("cuernos", "cuernos", 24, 24, cuernos, Tono::hex(0xc9b6ff));
-    agregar("alas", "alas", 24, 19, alas, Tono::hex(0xd8ecff));
+    k.agregar("cabelloFrente", "cabelloFrente", 32, 0, cabelloFrente, Tono::hex(0xc79a7a));
+    k.agregar("cabelloAtras", "cabelloAtras", 24, 0, cabelloAtras, Tono::hex(0xc79a7a));
+    k.agregar("colitas", "colitas", 24, 10, colitas, Tono::hex(0xc79a7a));
+    k.agregar("mechones", "cabelloFrente", 0, 10, mechones, Tono::hex(0xc79a7a));
+    k.agregar("cuernos", "cuernos", 24, 24, cuernos, Tono::hex(0xc9b6ff));
+    k.agregar("alas", "alas", 24, 19, alas, Tono::hex(0xd8ecff));
 }
 
 }  // namespace lirabelle

@@ -476,26 +476,15 @@ void mascara(Pincel& p, const Item& it) {
 }  // namespace
 
 void registrarCara(Catalogo& k) {
-    auto agregar = [&](const char* hoja, const char* objeto, int n, int compra, DibujoItem d, Tono t0, Tono t1) {
-        Categoria c;
-        c.hoja = hoja;
-        c.objeto = objeto;
-        c.cantidad = n;
-        c.compra = compra;
-        c.dibujo = std::move(d);
-        c.tinte0 = t0;
-        c.tinte1 = t1;
-        k.agregar(c);
-    };
-    agregar("ojos", "ojos", 38, 20, ojos, Tono::hex(0x6caafd), Tono::hex(0xffffff));
-    agregar("boca", "boca", 24, 23, boca, Tono::hex(0xff85d0), Tono::hex(0xffffff));
-    agregar("cejas", "cejas", 32, 0, cejas, Tono::hex(0x9a6a52), {});
-    agregar("blush", "blush", 40, 0, blush, Tono::hex(0xffffff), {});
-    agregar("nariz", "nariz", 24, 0, nariz, Tono::hex(0xffffff), {});
-    agregar("orejas", "orejas", 38, 30, orejas, Tono::hex(0xfff9b1), Tono::hex(0xffb8e4));
-    agregar("sellos", "sellos", 33, 0, sellos, Tono::hex(0xff85d0), Tono::hex(0xffffff));
-    agregar("pupila", "ojos", 0, 11, pupila, Tono::hex(0xff85d0), Tono::hex(0xffffff));
-    agregar("mascara", "sellos", 0, 15, mascara, Tono::hex(0xd9e6ff), Tono::hex(0xffffff));
+    k.agregar("ojos", "ojos", 38, 20, ojos, Tono::hex(0x6caafd), Tono::hex(0xffffff));
+    k.agregar("boca", "boca", 24, 23, boca, Tono::hex(0xff85d0), Tono::hex(0xffffff));
+    k.agregar("cejas", "cejas", 32, 0, cejas, Tono::hex(0x9a6a52), {});
+    k.agregar("blush", "blush", 40, 0, blush, Tono::hex(0xffffff), {});
+    k.agregar("nariz", "nariz", 24, 0, nariz, Tono::hex(0xffffff), {});
+    k.agregar("orejas", "orejas", 38, 30, orejas, Tono::hex(0xfff9b1), Tono::hex(0xffb8e4));
+    k.agregar("sellos", "sellos", 33, 0, sellos, Tono::hex(0xff85d0), Tono::hex(0xffffff));
+    k.agregar("pupila", "ojos", 0, 11, pupila, Tono::hex(0xff85d0), Tono::hex(0xffffff));
+    k.agregar("mascara", "sellos", 0, 15, mascara, Tono::hex(0xd9e6ff), Tono::hex(0xffffff));
     // Pupils and masks have no layer of their own: the review shows them over the figure.
     for (Categoria* c : {k.buscarEditable("pupila"), k.buscarEditable("mascara")}) c->encima = true;
 }
