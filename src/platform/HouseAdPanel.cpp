@@ -28,6 +28,7 @@ constexpr const char* kTitle = "Lunaria Sweets";
 constexpr const char* kTagline = "Bake starry cakes, dress up your little bakers and open the cosiest café in town!";
 constexpr const char* kPlay = "PLAY FREE";
 constexpr const char* kAdTag = "AD";
+constexpr const char* kFooter = "Free to play, with new recipes every week";
 constexpr const char* kClose = "\xC3\x97";  // multiplication sign
 
 constexpr Color kBackdrop{0.17f, 0.08f, 0.16f, 0.72f};
@@ -129,6 +130,10 @@ void HouseAdPanel::build() {
     picture(play, kSkin, "boton");
     label(node("Texto", play, {0.0f, 4.0f}, {520.0f, 100.0f}), kPlay, 60, kInk);
 
+    // Where a video shows its progress, an interstitial shows a line of small print.
+    pie_ = node("Pie", card, {0.0f, top - 1160.0f}, {720.0f, 56.0f});
+    label(pie_, kFooter, 34, kLilac);
+
     barra_ = node("Barra", card, {0.0f, top - 1165.0f}, {720.0f, 44.0f});
     picture(barra_, kSkin, "sliderFondo");
     GameObject* fill = node("Relleno", barra_, {0.0f, 0.0f}, {720.0f, 44.0f});
@@ -178,6 +183,7 @@ void HouseAdPanel::refresh() {
     if (counting) cuenta_->text = std::to_string(static_cast<int>(std::ceil(showing->secondsLeft - 1e-9)));
 
     barra_->setActive(video);
+    pie_->setActive(!video);
     if (video) {
         videoLength_ = std::max(videoLength_, showing->secondsLeft);
         const double played = videoLength_ > 0.0 ? 1.0 - showing->secondsLeft / videoLength_ : 1.0;

@@ -40,6 +40,7 @@ private:
     Button* cerrar_ = nullptr;
     Label* cruz_ = nullptr;
     Label* cuenta_ = nullptr;
+    GameObject* pie_ = nullptr;
     GameObject* barra_ = nullptr;
     Picture* barraRelleno_ = nullptr;
     double videoLength_ = 0.0;  // the longest time left seen for the video on screen
