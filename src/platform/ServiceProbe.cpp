@@ -84,4 +84,23 @@ void ServiceProbe::showRewarded() {
     });
 }
 
+void ServiceProbe::showInterstitial() {
+    std::weak_ptr<ServiceProbe*> alive = self_;
+    GameServices::current().ads().loadInterstitial("probe", [alive](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+        auto p = alive.lock();
+        if (!p) return;
+        if (error || !ad) return (*p)->show("no fill");
+        ad->events.opened = [alive] {
+            if (auto q = alive.lock()) (*q)->show("shown");
+        };
+        ad->events.clicked = [alive] {
+            if (auto q = alive.lock()) (*q)->show("clicked");
+        };
+        ad->events.closed = [alive] {
+            if (auto q = alive.lock()) (*q)->show("closed");
+        };
+        ad->show();
+    });
+}
+
 }  // namespace lirabelle

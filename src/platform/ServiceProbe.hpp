@@ -28,6 +28,8 @@ public:
     void pickImage();
     // Loads and shows a rewarded video; label "no fill", "rewarded" or "closed".
     void showRewarded();
+    // Loads and shows an interstitial; label "no fill", then "shown", "clicked", "closed".
+    void showInterstitial();
 
 private:
     void show(const std::string& text);

@@ -182,7 +182,8 @@ void registerUiComponents(ComponentRegistry& r) {
         .operation("showDate", &ServiceProbe::showDate)
         .operation("askPermission", &ServiceProbe::askPermission)
         .operation("pickImage", &ServiceProbe::pickImage)
-        .operation("showRewarded", &ServiceProbe::showRewarded);
+        .operation("showRewarded", &ServiceProbe::showRewarded)
+        .operation("showInterstitial", &ServiceProbe::showInterstitial);
     r.define<TouchFollower>("TouchFollower");
     r.define<TriggerProbe>("TriggerProbe").field("label", &TriggerProbe::label);
     r.define<BoxCollider2D>("BoxCollider2D")

@@ -5,6 +5,7 @@
 #include "editor/ContadorSpritesRecursos.hpp"
 #include "platform/Application.hpp"
 #include "platform/DesktopPhotoGallery.hpp"
+#include "platform/HouseAdPanel.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "records/ManejadorDatos.hpp"
@@ -66,6 +67,8 @@ void GameStartup::attach(Application& app) {
 void GameStartup::engineCreated(Application& app) {
     if (runs_++ > 0) services_.relaunch();
     if (!options_.headless && services_.mode() == GameServices::Mode::Desktop) watchDroppedFiles();
+    // The house ads draw their full-screen panel over every scene of this engine.
+    HouseAdPanel::create(app.engine());
     PreferenceStore* store = services_.openPreferences(options_.dataDir);
     if (!store) {
         Log::error("lirabelle: the game runs without a preference store; nothing it keeps can be read or written");

@@ -1,8 +1,8 @@
 // What one run of the game sets up around the Application: the system services (the
 // desktop ones, or the scriptable doubles when a script drives the run), the preference
 // store in the data folder with ManejadorDatos over it and a sprite counter over the
-// engine's resources, and the autopilot's service lines. Every new engine (the start, and
-// each restart, which is a relaunch with the same data) reopens the store. Made and kept
+// engine's resources, the house-ad panel, and the autopilot's service lines. Every new engine
+// (the start, and each restart, which is a relaunch with the same data) reopens the store. Made and kept
 // alive by src/app/lirabelle.cpp for the whole run.
 #pragma once
 

@@ -4,7 +4,7 @@
 #   [-DMESSAGE=text] [-DARGS=extra|arguments] [-DSKIN=generated resource store]
 #   [-DDATA_FOLDERS=dir|dir]
 # With SKIN or DATA_FOLDERS, the resource store is made afresh in the work folder: ASSETS
-# copied, then the skin sheet and look file of the generated store (so that the controls
+# copied, then the skin sheet, look file and logo of the generated store (so that the controls
 # wear the game's skin in screenshots), then each of those folders into its Data folder.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE "${WORK}")
@@ -19,6 +19,10 @@ if(with_skin OR DATA_FOLDERS)
   if(with_skin)
     file(COPY "${SKIN}/Sprites/ui/skin.png" "${SKIN}/Sprites/ui/skin.xml" DESTINATION "${WORK}/assets/Sprites/ui")
     file(COPY "${SKIN}/Data/skin.xml" DESTINATION "${WORK}/assets/Data")
+    # The logo the house-ad card shows.
+    if(EXISTS "${SKIN}/Sprites/ui/logo.png")
+      file(COPY "${SKIN}/Sprites/ui/logo.png" "${SKIN}/Sprites/ui/logo.xml" DESTINATION "${WORK}/assets/Sprites/ui")
+    endif()
   endif()
   string(REPLACE "|" ";" DATA_FOLDERS "${DATA_FOLDERS}")
   foreach(folder ${DATA_FOLDERS})

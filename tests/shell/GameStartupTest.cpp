@@ -12,6 +12,10 @@
 #include "platform/Application.hpp"
 #include "platform/PhotoGallery.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/HouseAdPanel.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/ManualLocalClock.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -96,6 +100,23 @@ TEST_F(GameStartupTest, StoreAndManejadorDatosAcrossARestart) {
     EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 250);
     EXPECT_NO_THROW(ManejadorDatos::Instance().construirItemsCompra());
     EXPECT_EQ(startup.services().clock().nowTicks(), LocalClock::ticksFromDate(2030, 5, 6));
+}
+
+// Every engine, the first and each restart's, has one house-ad panel over its scenes.
+TEST_F(GameStartupTest, EachEngineGetsOneHouseAdPanel) {
+    GameStartup startup(options);
+    Application app(options);
+    startup.attach(app);
+    auto panels = [&app] {
+        int n = 0;
+        for (GameObject* o : app.engine().scenes().persistent().topLevel())
+            if (o->getComponent<HouseAdPanel>()) ++n;
+        return n;
+    };
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(panels(), 1);
+    ASSERT_TRUE(app.restart());
+    EXPECT_EQ(panels(), 1);
 }
 
 TEST_F(GameStartupTest, ServiceLinesAreWiredOnlyForScriptedRuns) {
