@@ -1,6 +1,6 @@
 // The store inspector: lists, reads and repairs the values of the game's preference store.
 #include "platform/Log.hpp"
-#include "platform/StoreInspector.hpp"
+#include "platform/PreferenceTool.hpp"
 
 #include <iostream>
 #include <string>
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // Diagnostics of the store would repeat what the inspector reports itself.
     lirabelle::Log::setQuiet(true);
     std::vector<std::string> args(argv + 1, argv + argc);
-    int status = lirabelle::StoreInspector::run(args, std::cout, std::cerr);
+    int status = lirabelle::PreferenceTool::run(args, std::cout, std::cerr);
     std::cout.flush();
     return status;
 }

@@ -1,4 +1,4 @@
-#include "platform/StoreInspector.hpp"
+#include "platform/PreferenceTool.hpp"
 
 #include "platform/Log.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -20,7 +20,7 @@ struct Result {
     std::string err;
 };
 
-class StoreInspectorTest : public ::testing::Test {
+class PreferenceToolTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::setQuiet(true); }
     void TearDown() override { Log::setQuiet(false); }
@@ -31,13 +31,13 @@ protected:
     }
     static Result runBare(const std::vector<std::string>& args) {
         std::ostringstream out, err;
-        int status = StoreInspector::run(args, out, err);
+        int status = PreferenceTool::run(args, out, err);
         return {status, out.str(), err.str()};
     }
     testing::TempDir dir;
 };
 
-TEST_F(StoreInspectorTest, ListShowsEveryKeyWithKindAndValueOneALine) {
+TEST_F(PreferenceToolTest, ListShowsEveryKeyWithKindAndValueOneALine) {
     {
         PreferenceStore store(dir.path());
         store.SetInt("Monedas", 100);
@@ -56,7 +56,7 @@ TEST_F(StoreInspectorTest, ListShowsEveryKeyWithKindAndValueOneALine) {
     EXPECT_EQ(r.err, "");
 }
 
-TEST_F(StoreInspectorTest, GetPrintsTheStoredValueVerbatim) {
+TEST_F(PreferenceToolTest, GetPrintsTheStoredValueVerbatim) {
     const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>3</int>";
     {
         PreferenceStore store(dir.path());
@@ -69,7 +69,7 @@ TEST_F(StoreInspectorTest, GetPrintsTheStoredValueVerbatim) {
     EXPECT_EQ(run({"get", "f"}).out, "0.1\n");
 }
 
-TEST_F(StoreInspectorTest, SetCommandsWriteTheirKindAndReplaceAnotherKind) {
+TEST_F(PreferenceToolTest, SetCommandsWriteTheirKindAndReplaceAnotherKind) {
     EXPECT_EQ(run({"set-text", "k", "--not-an-option"}).status, 0);
     EXPECT_EQ(run({"set-int", "Monedas", "250"}).status, 0);
     EXPECT_EQ(run({"set-int", "neg", "-9000000000"}).status, 0);
@@ -84,7 +84,7 @@ TEST_F(StoreInspectorTest, SetCommandsWriteTheirKindAndReplaceAnotherKind) {
     EXPECT_EQ(store.KindOf("k"), PreferenceStore::Kind::Float);
 }
 
-TEST_F(StoreInspectorTest, DeleteRemovesOnlyThatKey) {
+TEST_F(PreferenceToolTest, DeleteRemovesOnlyThatKey) {
     {
         PreferenceStore store(dir.path());
         store.SetInt("a_", 1);
@@ -96,7 +96,7 @@ TEST_F(StoreInspectorTest, DeleteRemovesOnlyThatKey) {
     EXPECT_TRUE(store.HasKey("ab"));
 }
 
-TEST_F(StoreInspectorTest, ExitStatuses) {
+TEST_F(PreferenceToolTest, ExitStatuses) {
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -134,11 +134,11 @@ TEST_F(StoreInspectorTest, ExitStatuses) {
     EXPECT_EQ(runBare({"--data-dir"}).status, 2);
 }
 
-TEST_F(StoreInspectorTest, ADamagedStoreIsReportedAndNotMoved) {
+TEST_F(PreferenceToolTest, ADamagedStoreIsReportedAndNotMoved) {
     auto file = dir.path() / "prefs.sqlite";
     std::ofstream(file) << "not a database, but somebody's save all the same\n";
     Result r = run({"list"});
-    EXPECT_EQ(r.status, StoreInspector::StoreFailed);
+    EXPECT_EQ(r.status, PreferenceTool::StoreFailed);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     EXPECT_NE(r.err.find("prefs.sqlite"), std::string::npos);
     int files = 0;
@@ -146,7 +146,7 @@ TEST_F(StoreInspectorTest, ADamagedStoreIsReportedAndNotMoved) {
     EXPECT_EQ(files, 1);
 }
 
-TEST_F(StoreInspectorTest, ReadingAFolderWithoutAStoreCreatesNothing) {
+TEST_F(PreferenceToolTest, ReadingAFolderWithoutAStoreCreatesNothing) {
     auto ninguna = dir.path() / "mistyped";
     std::string d = ninguna.string();
     EXPECT_EQ(runBare({"--data-dir", d, "list"}).status, 0);
@@ -157,7 +157,7 @@ TEST_F(StoreInspectorTest, ReadingAFolderWithoutAStoreCreatesNothing) {
     EXPECT_EQ(PreferenceStore(ninguna).GetInt("Monedas"), 3);
 }
 
-TEST_F(StoreInspectorTest, FallsBackToTheXdgDataFolder) {
+TEST_F(PreferenceToolTest, FallsBackToTheXdgDataFolder) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
@@ -179,7 +179,7 @@ int runProgram(const std::string& args, std::string& out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(StoreInspectorTest, TheProgram) {
+TEST_F(PreferenceToolTest, TheProgram) {
     std::string d = "--data-dir '" + dir.path().string() + "' ";
     std::string out;
     EXPECT_EQ(runProgram(d + "set-text 'say \"hi\"' '<string>x</string>'", out), 0);

@@ -1,4 +1,4 @@
-#include "platform/StoreInspector.hpp"
+#include "platform/PreferenceTool.hpp"
 
 #include "platform/PreferenceStore.hpp"
 
@@ -31,18 +31,18 @@ bool parseWhole(const std::string& text, T& out) {
 }
 
 int badUsage(std::ostream& err, const std::string& why) {
-    err << "lirabelle-prefs: " << why << "; usage: " << StoreInspector::usage() << "\n";
-    return StoreInspector::BadUsage;
+    err << "lirabelle-prefs: " << why << "; usage: " << PreferenceTool::usage() << "\n";
+    return PreferenceTool::BadUsage;
 }
 
 }  // namespace
 
-const char* StoreInspector::usage() {
+const char* PreferenceTool::usage() {
     return "lirabelle-prefs [--data-dir DIR] list | get KEY | set-int KEY N | set-float KEY X | "
            "set-text KEY TEXT | delete KEY";
 }
 
-std::string StoreInspector::escapeLine(const std::string& text) {
+std::string PreferenceTool::escapeLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -57,7 +57,7 @@ std::string StoreInspector::escapeLine(const std::string& text) {
     return out;
 }
 
-int StoreInspector::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int PreferenceTool::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::filesystem::path dataDir;
     bool dirGiven = false;
     std::size_t i = 0;

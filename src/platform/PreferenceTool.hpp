@@ -9,7 +9,7 @@
 
 namespace lirabelle {
 
-class StoreInspector {
+class PreferenceTool {
 public:
     enum Exit { Ok = 0, KeyMissing = 1, BadUsage = 2, StoreFailed = 3 };
 
