@@ -17,7 +17,6 @@
 #include "platform/Picture.hpp"
 #include "platform/ScrollView.hpp"
 #include "platform/TriggerListener.hpp"
-#include "platform/UiComponents.hpp"
 
 namespace lirabelle {
 namespace {
@@ -66,11 +65,6 @@ GameObject* rectObject(const std::string& name, GameObject* parent, float cx, fl
 }
 
 std::unique_ptr<World> makeGameWorld() {
-    static const bool registered = [] {
-        registerUiComponents(ComponentRegistry::global());
-        return true;
-    }();
-    (void)registered;
     auto w = std::make_unique<World>();
     Canvas::setScreen(w->input.scaler());
     GameObject* canvas = GameObject::create("Canvas");

@@ -150,7 +150,8 @@ void paired(benchmark::State& state, Ours&& ours, Base&& base) {
     }
 }
 
-void BM_Frame40Layers(benchmark::State& state) {
+// The same layers sent straight to pixman with the given tinting.
+void frame40Layers(benchmark::State& state, TintMode baseline) {
     Compositor comp(kW, kH);
     Frame frame(kW, kH);
     const DrawList list = figureList();
@@ -163,49 +164,19 @@ void BM_Frame40Layers(benchmark::State& state) {
             benchmark::DoNotOptimize(comp.frame().pixels().data());
         },
         [&] {
-            pixmanDirect(list, frame.pixmanImage(), scratch, TintMode::TwoPass);
+            pixmanDirect(list, frame.pixmanImage(), scratch, baseline);
             benchmark::DoNotOptimize(frame.pixels().data());
         });
 }
+
+void BM_Frame40Layers(benchmark::State& state) { frame40Layers(state, TintMode::TwoPass); }
 
 // For reference only: one OVER with a component-alpha tint, which lets the background
 // show through coloured tints, so it is not the same picture.
-void BM_Frame40Layers_AgainstSinglePassTint(benchmark::State& state) {
-    Compositor comp(kW, kH);
-    Frame frame(kW, kH);
-    const DrawList list = figureList();
-    std::vector<uint32_t> scratch;
-    paired(
-        state,
-        [&] {
-            comp.invalidate();
-            comp.render(list);
-            benchmark::DoNotOptimize(comp.frame().pixels().data());
-        },
-        [&] {
-            pixmanDirect(list, frame.pixmanImage(), scratch, TintMode::SinglePass);
-            benchmark::DoNotOptimize(frame.pixels().data());
-        });
-}
+void BM_Frame40Layers_AgainstSinglePassTint(benchmark::State& state) { frame40Layers(state, TintMode::SinglePass); }
 
 // For reference only: the same layers untinted, pixman's fastest path for them.
-void BM_Frame40Layers_AgainstUntinted(benchmark::State& state) {
-    Compositor comp(kW, kH);
-    Frame frame(kW, kH);
-    const DrawList list = figureList();
-    std::vector<uint32_t> scratch;
-    paired(
-        state,
-        [&] {
-            comp.invalidate();
-            comp.render(list);
-            benchmark::DoNotOptimize(comp.frame().pixels().data());
-        },
-        [&] {
-            pixmanDirect(list, frame.pixmanImage(), scratch, TintMode::None);
-            benchmark::DoNotOptimize(frame.pixels().data());
-        });
-}
+void BM_Frame40Layers_AgainstUntinted(benchmark::State& state) { frame40Layers(state, TintMode::None); }
 
 // Three dressed characters (cached groups) and one sticker dragged 5 px a frame.
 DrawList dragScene(int step) {

@@ -14,7 +14,6 @@
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
-#include "platform/UiComponents.hpp"
 
 namespace lirabelle::testing {
 
@@ -22,7 +21,6 @@ class CatalogoFixture : public ::testing::Test {
 protected:
     CatalogoFixture() : engine(EngineConfig{LIRABELLE_TEST_DATA_DIR "/store"}) {
         static const bool registered = [] {
-            registerUiComponents(ComponentRegistry::global());
             registerCatalogoComponents(ComponentRegistry::global());
             return true;
         }();

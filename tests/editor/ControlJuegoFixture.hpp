@@ -22,7 +22,6 @@
 #include "platform/Picture.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/ResourceStore.hpp"
-#include "platform/UiComponents.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -34,7 +33,6 @@ class ControlJuegoFixture : public ::testing::Test {
 protected:
     ControlJuegoFixture() : engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
         static const bool registrado = [] {
-            registerUiComponents(ComponentRegistry::global());
             registerCatalogoComponents(ComponentRegistry::global());
             registerCapasComponents(ComponentRegistry::global());
             registerControlJuegoComponents(ComponentRegistry::global());

@@ -12,7 +12,6 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferenceStore.hpp"
-#include "platform/UiComponents.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
 
@@ -35,7 +34,6 @@ private:
 };
 
 TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
-    registerUiComponents(ComponentRegistry::global());
     registerLanguageComponents(ComponentRegistry::global());
     testing::TempDir dir;
     std::filesystem::create_directories(dir.path() / "data");

@@ -17,7 +17,6 @@
 #include "platform/Label.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferenceStore.hpp"
-#include "platform/UiComponents.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
@@ -286,7 +285,6 @@ TEST_F(IdiomaControllerTest, ABrokenTableKeepsTheLabelsOfTheLastGoodOne) {
 }
 
 TEST(IdiomaControllerRegistry, ScenesCanSetItsFieldsAndBindItsOperation) {
-    registerUiComponents(ComponentRegistry::global());
     registerLanguageComponents(ComponentRegistry::global());
     const ComponentType* t = ComponentRegistry::global().find("IdiomaController");
     ASSERT_NE(t, nullptr);

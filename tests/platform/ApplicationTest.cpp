@@ -11,7 +11,6 @@
 #include "platform/Label.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
-#include "platform/UiComponents.hpp"
 
 namespace lirabelle {
 namespace {
@@ -21,11 +20,6 @@ namespace fs = std::filesystem;
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            registerUiComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registered;
         Log::setQuiet(true);
         // One folder per test: CTest runs them in parallel processes.
         work = fs::temp_directory_path() /

@@ -3,7 +3,6 @@
 #include "platform/Quaternion.hpp"
 #include "platform/ScrollView.hpp"
 #include "platform/TextField.hpp"
-#include "platform/UiComponents.hpp"
 #include "platform/UiFixture.hpp"
 
 namespace lirabelle {

@@ -13,18 +13,12 @@
 #include "platform/Log.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Picture.hpp"
-#include "platform/UiComponents.hpp"
 
 namespace lirabelle::testing {
 
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() : input(CanvasScaler(1080, 1920)), events(input) {
-        static const bool registered = [] {
-            registerUiComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registered;
         Canvas::setScreen(input.scaler());
         canvas = GameObject::create("Canvas");
         canvas->addComponent<Canvas>();

@@ -19,7 +19,6 @@
 #include "platform/Log.hpp"
 #include "platform/ManualLocalClock.hpp"
 #include "platform/PreferenceStore.hpp"
-#include "platform/UiComponents.hpp"
 #include "records/ManejadorDatos.hpp"
 
 namespace lirabelle {
@@ -29,11 +28,6 @@ namespace fs = std::filesystem;
 class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            registerUiComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registered;
         Log::setQuiet(true);
         Log::clearLines();
         work = fs::temp_directory_path() /

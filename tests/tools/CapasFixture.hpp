@@ -15,7 +15,6 @@
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
-#include "platform/UiComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/moverCapa.hpp"
 
@@ -34,7 +33,6 @@ class CapasFixture : public ::testing::Test {
 protected:
     CapasFixture() {
         static const bool registered = [] {
-            registerUiComponents(ComponentRegistry::global());
             registerCatalogoComponents(ComponentRegistry::global());
             registerCapasComponents(ComponentRegistry::global());
             ComponentRegistry::global().define<SondaInicio>("SondaInicio");
