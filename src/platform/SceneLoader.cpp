@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.hpp"
 
+#include <cctype>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -16,9 +17,14 @@ constexpr std::size_t kMaxSceneFileBytes = 64u << 20;
 
 struct Work {
     std::string label;  // the file, for error lines
+    std::string folder;  // where included part files are looked up; empty: no includes
     Engine* engine = nullptr;
     pugi::xml_document doc;
+    std::vector<std::unique_ptr<pugi::xml_document>> parts;  // included part files
     std::vector<pugi::xml_node> nodes;
+    std::vector<std::string> nodeFiles;  // per node, the file it came from
+    std::vector<pugi::xml_node> connectionLists;
+    std::vector<std::string> connectionFiles;
     std::vector<GameObject*> objects;  // built so far, in node order
     std::vector<std::vector<Component*>> components;  // per node, in file order
     std::unique_ptr<Scene> scene;
@@ -51,9 +57,74 @@ std::string lineOf(const std::string& text, std::ptrdiff_t offset) {
     return std::to_string(line);
 }
 
-std::shared_ptr<Work> open(const std::string& name, const std::string& xml, const std::string& label, Engine& engine) {
+bool readFile(const std::string& path, std::string& out, std::string& error);
+
+// A part file is named relative to the scene's folder, by plain names only, so a scene
+// cannot reach files outside the scene folder.
+bool validPartName(const std::string& file) {
+    if (file.empty() || file.front() == '/' || file.back() == '/') return false;
+    std::size_t start = 0;
+    while (start <= file.size()) {
+        std::size_t end = file.find('/', start);
+        if (end == std::string::npos) end = file.size();
+        std::string_view step(file.data() + start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        for (char c : step)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Adds the nodes and connections of one element list (<scene> or an included <part>).
+bool collect(Work& w, const pugi::xml_node& root, const std::string& label, bool allowIncludes) {
+    for (pugi::xml_node n : root.children()) {
+        if (n.type() != pugi::node_element) continue;
+        std::string_view tag = n.name();
+        if (tag == "node") {
+            w.nodes.push_back(n);
+            w.nodeFiles.push_back(label);
+        } else if (tag == "connections") {
+            w.connectionLists.push_back(n);
+            w.connectionFiles.push_back(label);
+        } else if (tag == "include" && allowIncludes) {
+            std::string file = n.attribute("file").as_string();
+            if (!validPartName(file)) {
+                w.error = label + ": include file=\"" + file + "\" is not a plain path inside the scene folder";
+                return false;
+            }
+            if (w.folder.empty()) {
+                w.error = label + ": include \"" + file + "\": this scene has no folder to include from";
+                return false;
+            }
+            std::string path = w.folder + "/" + file, xml;
+            if (!readFile(path, xml, w.error)) return false;
+            auto doc = std::make_unique<pugi::xml_document>();
+            pugi::xml_parse_result r = doc->load_buffer(xml.data(), xml.size());
+            if (!r) {
+                w.error = path + ": line " + lineOf(xml, r.offset) + ": " + r.description();
+                return false;
+            }
+            pugi::xml_node part = doc->child("part");
+            if (!part) {
+                w.error = path + ": the root element is not <part>";
+                return false;
+            }
+            w.parts.push_back(std::move(doc));
+            if (!collect(w, part, path, false)) return false;
+        } else {
+            w.error = label + ": unknown element <" + std::string(tag) + "> in <" + root.name() + ">";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<Work> open(const std::string& name, const std::string& xml, const std::string& label, Engine& engine,
+                           const std::string& folder = {}) {
     auto w = std::make_shared<Work>();
     w->label = label;
+    w->folder = folder;
     w->engine = &engine;
     w->scene = std::make_unique<Scene>(name);
     pugi::xml_parse_result r = w->doc.load_buffer(xml.data(), xml.size());
@@ -66,19 +137,14 @@ std::shared_ptr<Work> open(const std::string& name, const std::string& xml, cons
         w->error = label + ": the root element is not <scene>";
         return w;
     }
-    for (pugi::xml_node n : root.children()) {
-        if (n.type() != pugi::node_element) continue;
-        if (std::string_view(n.name()) == "node") w->nodes.push_back(n);
-        else if (std::string_view(n.name()) != "connections") {
-            w->error = label + ": unknown element <" + std::string(n.name()) + "> in <scene>";
-            return w;
-        }
-    }
+    collect(*w, root, label, true);
     return w;
 }
 
 std::string nodeLabel(const Work& w, const pugi::xml_node& n, GameObject* o) {
-    return w.label + ": object " + (o ? o->path() : std::string(n.attribute("name").as_string()));
+    std::size_t i = static_cast<std::size_t>(&n - w.nodes.data());
+    const std::string& file = i < w.nodeFiles.size() ? w.nodeFiles[i] : w.label;
+    return file + ": object " + (o ? o->path() : std::string(n.attribute("name").as_string()));
 }
 
 bool applyTransform(const pugi::xml_node& t, GameObject& o, std::string& err) {
@@ -157,18 +223,18 @@ bool createObjects(Work& w, std::size_t budget, std::string& error) {
         const pugi::xml_node& n = w.nodes[w.created];
         std::string name = n.attribute("name").as_string();
         if (name.empty()) {
-            error = w.label + ": node " + std::to_string(w.created + 1) + " has no name";
+            error = w.nodeFiles[w.created] + ": node " + std::to_string(w.created + 1) + " has no name";
             return false;
         }
         if (name.find('/') != std::string::npos) {
-            error = w.label + ": object name \"" + name + "\" contains '/'";
+            error = w.nodeFiles[w.created] + ": object name \"" + name + "\" contains '/'";
             return false;
         }
         GameObject* parent = &w.scene->root();
         if (pugi::xml_attribute pa = n.attribute("parent"); pa && *pa.as_string()) {
             parent = w.scene->root().findPath(pa.as_string());
             if (!parent) {
-                error = w.label + ": object " + name + ": parent \"" + pa.as_string() + "\" is not an earlier object";
+                error = w.nodeFiles[w.created] + ": object " + name + ": parent \"" + pa.as_string() + "\" is not an earlier object";
                 return false;
             }
         }
@@ -268,12 +334,12 @@ bool configureObjects(Work& w, std::size_t budget, std::string& error) {
 }
 
 bool connect(Work& w, std::string& error) {
-    pugi::xml_node list = w.doc.child("scene").child("connections");
+  for (std::size_t l = 0; l < w.connectionLists.size(); ++l) {
     int index = 0;
-    for (pugi::xml_node c : list.children()) {
+    for (pugi::xml_node c : w.connectionLists[l].children()) {
         if (c.type() != pugi::node_element) continue;
         ++index;
-        std::string where = w.label + ": connection " + std::to_string(index) + ": ";
+        std::string where = w.connectionFiles[l] + ": connection " + std::to_string(index) + ": ";
         if (std::string_view(c.name()) != "connect") {
             error = where + "unknown element <" + std::string(c.name()) + ">";
             return false;
@@ -368,6 +434,7 @@ bool connect(Work& w, std::string& error) {
         }
         action->bind(*target, opName, arg);
     }
+  }
     return true;
 }
 
@@ -402,7 +469,8 @@ std::shared_ptr<void> SceneLoader::begin(const std::string& name, const std::str
         w->error = error;
         return w;
     }
-    return open(name, xml, path, engine);
+    std::size_t slash = path.find_last_of('/');
+    return open(name, xml, path, engine, slash == std::string::npos ? std::string(".") : path.substr(0, slash));
 }
 
 float SceneLoader::step(std::shared_ptr<void>& work, int objects, std::string& error) {
@@ -446,9 +514,12 @@ std::unique_ptr<Scene> SceneLoader::loadText(const std::string& name, const std:
 
 std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& name, const std::string& path, Engine& engine,
                                              std::string& error) {
-    std::string xml;
-    if (!readFile(path, xml, error)) return nullptr;
-    return loadText(name, xml, path, engine, error);
+    std::shared_ptr<void> work = begin(name, path, engine);
+    for (;;) {
+        float p = step(work, 1 << 30, error);
+        if (p < 0.0f) return nullptr;
+        if (p >= 1.0f) return finish(work);
+    }
 }
 
 }  // namespace lirabelle

@@ -249,5 +249,32 @@ TEST_F(SceneLoaderTest, MissingSpriteGetsThePlaceholderAndAWarning) {
     EXPECT_TRUE(Log::contains("WARNING: missing resource: Sprites/nada"));
 }
 
+TEST_F(SceneLoaderTest, IncludedPartsAddTheirObjectsAndConnectionsInPlace) {
+    ASSERT_TRUE(engine.scenes().load("ConPartes")) << (Log::lines().empty() ? "" : Log::lines().back());
+    Scene& s = engine.scenes().active();
+    GameObject* panel = s.findPath("Canvas/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getComponent<Controlador>()->max, 3);
+    ASSERT_NE(s.findPath("Canvas/Panel/Fin"), nullptr);  // the scene's later nodes see the part's objects
+    EXPECT_EQ(s.findPath("Canvas/Panel/Fin")->siblingIndex(), 1);
+    s.findPath("Canvas/Panel/Boton")->getComponent<Boton>()->press();
+    EXPECT_EQ(panel->getComponent<Controlador>()->calls, (std::vector<std::string>{"moverItem(2)", "cerrar()"}));
+}
+
+TEST_F(SceneLoaderTest, BrokenPartsFailNamingThePartFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ParteRota", "partes/rota.xml: object Canvas/Mal: Controlador.max: \"diez\" is not an integer"},
+        {"ParteFuera", "include file=\"../Start.xml\" is not a plain path inside the scene folder"},
+        {"ParteFalta", "partes/nada.xml: no such scene file"},
+    };
+    for (const auto& [scene, want] : cases) {
+        ASSERT_TRUE(engine.scenes().load("Start"));
+        Log::clearLines();
+        EXPECT_FALSE(engine.scenes().load(scene)) << scene;
+        EXPECT_TRUE(Log::contains(want)) << scene << "\n  log: " << (Log::lines().empty() ? "" : Log::lines().back());
+        EXPECT_NE(GameObject::find("StartMenu"), nullptr) << scene;
+    }
+}
+
 }  // namespace
 }  // namespace lirabelle
