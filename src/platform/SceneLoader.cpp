@@ -25,6 +25,8 @@ struct Work {
     std::vector<std::string> nodeFiles;  // per node, the file it came from
     std::vector<pugi::xml_node> connectionLists;
     std::vector<std::string> connectionFiles;
+    std::vector<pugi::xml_node> sets;  // <set> elements, applied after the nodes
+    std::vector<std::string> setFiles;
     std::vector<GameObject*> objects;  // built so far, in node order
     std::vector<std::vector<Component*>> components;  // per node, in file order
     std::unique_ptr<Scene> scene;
@@ -87,6 +89,9 @@ bool collect(Work& w, const pugi::xml_node& root, const std::string& label, bool
         } else if (tag == "connections") {
             w.connectionLists.push_back(n);
             w.connectionFiles.push_back(label);
+        } else if (tag == "set") {
+            w.sets.push_back(n);
+            w.setFiles.push_back(label);
         } else if (tag == "include" && allowIncludes) {
             std::string file = n.attribute("file").as_string();
             if (!validPartName(file)) {
@@ -283,6 +288,47 @@ bool createObjects(Work& w, std::size_t budget, std::string& error) {
     return true;
 }
 
+// Sets the <field> children of one component element on comp; prefix names the object.
+bool applyFields(Work& w, Resolver& resolver, const pugi::xml_node& c, const ComponentType& type, Component& comp,
+                 const std::string& prefix, std::string& error) {
+    const std::string typeName = type.name;
+    for (pugi::xml_node f : c.children()) {
+        if (f.type() != pugi::node_element) continue;
+        std::string fieldName = f.attribute("name").as_string();
+        // Only built for an error line: this runs for every field of the file.
+        auto where = [&] { return prefix + ": " + typeName + "." + fieldName + ": "; };
+        if (std::string_view(f.name()) != "field") {
+            error = prefix + ": " + typeName + ": unknown element <" + f.name() + ">";
+            return false;
+        }
+        const FieldInfo* info = type.field(fieldName);
+        if (!info) {
+            error = where() + "unknown field";
+            return false;
+        }
+        std::vector<std::string> values;
+        if (info->array) {
+            if (f.attribute("value")) {
+                error = where() + "an array field takes <item value=\"...\"/> children";
+                return false;
+            }
+            for (pugi::xml_node item : f.children("item")) values.push_back(item.attribute("value").as_string());
+        } else {
+            if (!f.attribute("value")) {
+                error = where() + "no value";
+                return false;
+            }
+            values.push_back(f.attribute("value").as_string());
+        }
+        std::string err = info->assign(comp, values, resolver);
+        if (!err.empty()) {
+            error = where() + err;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool configureObjects(Work& w, std::size_t budget, std::string& error) {
     Resolver resolver(w);
     const ComponentRegistry& registry = ComponentRegistry::global();
@@ -291,44 +337,41 @@ bool configureObjects(Work& w, std::size_t budget, std::string& error) {
         GameObject* o = w.objects[w.configured];
         std::size_t index = 0;
         for (pugi::xml_node c : n.children("component")) {
-            std::string typeName = c.attribute("type").as_string();
-            const ComponentType* type = registry.find(typeName);
+            const ComponentType* type = registry.find(c.attribute("type").as_string());
             Component* comp = w.components[w.configured][index++];
-            for (pugi::xml_node f : c.children()) {
-                if (f.type() != pugi::node_element) continue;
-                std::string fieldName = f.attribute("name").as_string();
-                // Only built for an error line: this runs for every field of the file.
-                auto where = [&] { return nodeLabel(w, n, o) + ": " + typeName + "." + fieldName + ": "; };
-                if (std::string_view(f.name()) != "field") {
-                    error = nodeLabel(w, n, o) + ": " + typeName + ": unknown element <" + f.name() + ">";
-                    return false;
-                }
-                const FieldInfo* info = type->field(fieldName);
-                if (!info) {
-                    error = where() + "unknown field";
-                    return false;
-                }
-                std::vector<std::string> values;
-                if (info->array) {
-                    if (f.attribute("value")) {
-                        error = where() + "an array field takes <item value=\"...\"/> children";
-                        return false;
-                    }
-                    for (pugi::xml_node item : f.children("item")) values.push_back(item.attribute("value").as_string());
-                } else {
-                    if (!f.attribute("value")) {
-                        error = where() + "no value";
-                        return false;
-                    }
-                    values.push_back(f.attribute("value").as_string());
-                }
-                std::string err = info->assign(*comp, values, resolver);
-                if (!err.empty()) {
-                    error = where() + err;
-                    return false;
-                }
-            }
+            if (!applyFields(w, resolver, c, *type, *comp, nodeLabel(w, n, o), error)) return false;
         }
+    }
+    return true;
+}
+
+// <set object="PATH" component="TYPE"> sets more fields of a component that an earlier
+// node declared, so that a part file can hand its objects to a controller declared
+// elsewhere. Applied after every node is configured.
+bool applySets(Work& w, std::string& error) {
+    Resolver resolver(w);
+    for (std::size_t i = 0; i < w.sets.size(); ++i) {
+        const pugi::xml_node& s = w.sets[i];
+        std::string path = s.attribute("object").as_string(), typeName = s.attribute("component").as_string();
+        std::string prefix = w.setFiles[i] + ": set " + path;
+        GameObject* o = w.scene->root().findPath(path);
+        if (!o) {
+            error = prefix + ": no object at this path";
+            return false;
+        }
+        const ComponentType* type = ComponentRegistry::global().find(typeName);
+        Component* comp = nullptr;
+        if (type)
+            for (auto& c : o->components())
+                if (ComponentRegistry::global().typeOf(*c) == type) {
+                    comp = c.get();
+                    break;
+                }
+        if (!comp) {
+            error = prefix + ": the object has no component \"" + typeName + "\"";
+            return false;
+        }
+        if (!applyFields(w, resolver, s, *type, *comp, prefix, error)) return false;
     }
     return true;
 }
@@ -489,7 +532,7 @@ float SceneLoader::step(std::shared_ptr<void>& work, int objects, std::string& e
     } else if (w->configured < w->nodes.size()) {
         if (!configureObjects(*w, budget, error)) return -1.0f;
     } else if (!w->connected) {
-        if (!connect(*w, error)) return -1.0f;
+        if (!applySets(*w, error) || !connect(*w, error)) return -1.0f;
         w->connected = true;
     }
     return progressOf(*w);

@@ -255,6 +255,8 @@ TEST_F(SceneLoaderTest, IncludedPartsAddTheirObjectsAndConnectionsInPlace) {
     GameObject* panel = s.findPath("Canvas/Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getComponent<Controlador>()->max, 3);
+    EXPECT_EQ(panel->getComponent<Controlador>()->panel, s.findPath("Canvas/Otro"));  // set by a later part
+    EXPECT_EQ(panel->getComponent<Controlador>()->texto, "desde la parte");
     ASSERT_NE(s.findPath("Canvas/Panel/Fin"), nullptr);  // the scene's later nodes see the part's objects
     EXPECT_EQ(s.findPath("Canvas/Panel/Fin")->siblingIndex(), 1);
     s.findPath("Canvas/Panel/Boton")->getComponent<Boton>()->press();
@@ -266,6 +268,9 @@ TEST_F(SceneLoaderTest, BrokenPartsFailNamingThePartFile) {
         {"ParteRota", "partes/rota.xml: object Canvas/Mal: Controlador.max: \"diez\" is not an integer"},
         {"ParteFuera", "include file=\"../Start.xml\" is not a plain path inside the scene folder"},
         {"ParteFalta", "partes/nada.xml: no such scene file"},
+        {"AjusteSinObjeto", "AjusteSinObjeto.xml: set Canvas/Nada: no object at this path"},
+        {"AjusteSinComponente", "AjusteSinComponente.xml: set Canvas: the object has no component \"Controlador\""},
+        {"AjusteCampo", "AjusteCampo.xml: set Canvas/A: Controlador.maximo: unknown field"},
     };
     for (const auto& [scene, want] : cases) {
         ASSERT_TRUE(engine.scenes().load("Start"));
