@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/ComponentesCatalogo.hpp"
-#include "editor/ComponentesControlJuego.hpp"
-#include "languages/LanguageComponents.hpp"
 #include "platform/AppOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/SceneRenderer.hpp"
-#include "tools/ComponentesCapas.hpp"
+#include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
 
 int main(int argc, char** argv) {
@@ -28,10 +25,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::usage(), stdout);
         return 0;
     }
-    registerCatalogoComponents(ComponentRegistry::global());
-    registerCapasComponents(ComponentRegistry::global());
-    registerControlJuegoComponents(ComponentRegistry::global());
-    registerLanguageComponents(ComponentRegistry::global());
+    registerGameComponents(ComponentRegistry::global());
     // Made first, so the services outlive the scenes that use them.
     GameStartup startup(options);
     Application app(options);

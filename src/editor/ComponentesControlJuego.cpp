@@ -8,8 +8,8 @@
 namespace lirabelle {
 
 void registerControlJuegoComponents(ComponentRegistry& r) {
-    r.define<ControlJuego>("ControlJuego")
-        .field("infoBio", &ControlJuego::infoBio)
+    auto b = r.define<ControlJuego>("ControlJuego");
+    b.field("infoBio", &ControlJuego::infoBio)
         .field("tienda", &ControlJuego::tienda)
         .field("panelMenu", &ControlJuego::panelMenu)
         .field("panelConfirmar", &ControlJuego::panelConfirmar)
@@ -55,6 +55,22 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("rotarObjetoActivo", &ControlJuego::rotarObjetoActivo)
         .operation("cargarEscenaPersonajes", &ControlJuego::cargarEscenaPersonajes)
         .startOrder(kOrdenInicioControlJuego);
+
+    // Item browser.
+
+    // Menus and dialogs.
+
+    // Random character.
+
+    // Character gallery.
+
+    // Character scene.
+
+    // Stickers, text boxes, backgrounds and floors.
+
+    // Pictures.
+
+    // Coins and rewards.
 }
 
 }  // namespace lirabelle

@@ -127,7 +127,38 @@ public:
     void guardarFondo(const std::string& nombre);
     void guardarPiso(const std::string& nombre);
 
+    // ---- Item browser (ControlJuego_navegador.cpp) ------------------------------------
+
+    // ---- Menus and dialogs (ControlJuego_menus.cpp) ----------------------------------
+
+    // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
+
+    // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
+
+    // ---- Character scene (ControlJuego_escena.cpp) ------------------------------------
+
+    // ---- Stickers, text boxes, backgrounds and floors (ControlJuego_decoracion.cpp) ----
+
+    // ---- Pictures (ControlJuego_imagenes.cpp) -----------------------------------------
+
+    // ---- Coins and rewards ------------------------------------------------------------
+
 private:
+    // ---- Private state of the sections above, each in its own block -------------------
+    // (item browser)
+
+    // (menus and dialogs)
+
+    // (random character)
+
+    // (gallery)
+
+    // (scene)
+
+    // (decoration)
+
+    // (pictures)
+
     // The figure the assembly works on: the editor's (null) or a scene figure.
     GameObject* figura_ = nullptr;
 

@@ -177,4 +177,61 @@ GameObject* PlantillaPersonaje::construir(GameObject* padre, ResourceStore& recu
     return personaje;
 }
 
+namespace {
+
+std::string atributo(std::string_view texto) {
+    std::string r;
+    for (char c : texto) {
+        switch (c) {
+            case '&': r += "&amp;"; break;
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            case '"': r += "&quot;"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
+std::string numero(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string posicion(const Vector3& v) { return numero(v.x) + " " + numero(v.y) + " " + numero(v.z); }
+
+void imagenNodo(std::ostream& out, const std::string& imagen, bool detras) {
+    out << "    <component type=\"Picture\"><field name=\"nativeSize\" value=\"true\"/>";
+    if (detras) out << "<field name=\"drawBehindParent\" value=\"true\"/>";
+    if (!imagen.empty()) out << "<field name=\"sprite\" value=\"" << atributo(imagen) << "\"/>";
+    out << "</component>\n";
+}
+
+}  // namespace
+
+void PlantillaPersonaje::escribirNodos(std::ostream& out, const Colocacion& donde) const {
+    const std::string raiz = donde.padre.empty() ? std::string("Personaje") : donde.padre + "/Personaje";
+    out << "  <node name=\"Personaje\"";
+    if (!donde.padre.empty()) out << " parent=\"" << atributo(donde.padre) << "\"";
+    if (!donde.etiqueta.empty()) out << " tag=\"" << atributo(donde.etiqueta) << "\"";
+    out << ">\n    <transform position=\"" << posicion(donde.posicion) << "\" scale=\"" << numero(donde.escala) << " "
+        << numero(donde.escala) << "\"/>\n";
+    if (donde.conGrupo) out << "    <component type=\"FigureGroup\"/>\n";
+    out << "  </node>\n";
+    for (const Capa& c : capas_) {
+        out << "  <node name=\"" << atributo(c.nombre) << "\" parent=\"" << atributo(raiz) << "\">\n"
+            << "    <transform position=\"" << posicion(c.posicion) << "\"" << (c.espejo ? " quaternion=\"0 -1 0 0\"" : "")
+            << "/>\n";
+        imagenNodo(out, c.imagen, false);
+        out << "  </node>\n";
+        for (const Hijo& h : c.hijos) {
+            out << "  <node name=\"" << atributo(h.nombre) << "\" parent=\"" << atributo(raiz + "/" + c.nombre) << "\">\n"
+                << "    <transform position=\"" << posicion(h.posicion) << "\"/>\n";
+            imagenNodo(out, h.imagen, h.detras);
+            out << "  </node>\n";
+        }
+    }
+}
+
 }  // namespace lirabelle

@@ -4,6 +4,7 @@
 // the layer table and the character assembly then work on the objects it made.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,19 @@ public:
     // layer per <capa> in file order. Fixed pictures come from recursos; every tint starts
     // white. A fixed picture the store lacks is logged and left empty.
     GameObject* construir(GameObject* padre, ResourceStore& recursos) const;
+
+    // The same tree as scene-file nodes (docs/scene-format.md) so that a scene can hold the
+    // figure and refer to its objects: "Personaje" under the object at path padre, at
+    // posicion and uniform escala, with tag etiqueta ("" for none); conGrupo adds a
+    // FigureGroup so the figure is composed as one cached picture.
+    struct Colocacion {
+        std::string padre;
+        Vector3 posicion;
+        float escala = 1.0f;
+        std::string etiqueta;
+        bool conGrupo = false;
+    };
+    void escribirNodos(std::ostream& out, const Colocacion& donde) const;
 
 private:
     std::string archivo_;

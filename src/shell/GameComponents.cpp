@@ -1,0 +1,30 @@
+#include "shell/GameComponents.hpp"
+
+#include "decoration/ComponentesDecoracion.hpp"
+#include "editor/ComponentesCatalogo.hpp"
+#include "editor/ComponentesControlJuego.hpp"
+#include "editor/ComponentesGaleria.hpp"
+#include "editor/ComponentesNavegador.hpp"
+#include "languages/LanguageComponents.hpp"
+#include "pictures/ComponentesImagenes.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "tools/ComponentesCapas.hpp"
+#include "tools/ComponentesColor.hpp"
+#include "tools/ComponentesPosicion.hpp"
+
+namespace lirabelle {
+
+void registerGameComponents(ComponentRegistry& r) {
+    registerCatalogoComponents(r);
+    registerCapasComponents(r);
+    registerControlJuegoComponents(r);
+    registerLanguageComponents(r);
+    registerNavegadorComponents(r);
+    registerPosicionComponents(r);
+    registerColorComponents(r);
+    registerGaleriaComponents(r);
+    registerDecoracionComponents(r);
+    registerImagenesComponents(r);
+}
+
+}  // namespace lirabelle
