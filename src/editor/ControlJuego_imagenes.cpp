@@ -1,0 +1,6 @@
+// ControlJuego: pictures.
+#include "editor/ControlJuego.hpp"
+
+namespace lirabelle {
+
+}  // namespace lirabelle

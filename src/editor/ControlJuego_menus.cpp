@@ -1,0 +1,6 @@
+// ControlJuego: menus and dialogs.
+#include "editor/ControlJuego.hpp"
+
+namespace lirabelle {
+
+}  // namespace lirabelle
