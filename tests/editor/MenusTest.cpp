@@ -383,8 +383,10 @@ TEST_F(MenusTest, QuitGoesThroughTheSystemShell) {
 }
 
 TEST_F(MenusTest, Exit2LoadsTheStartSceneAndAMissingOneLeavesTheEditorAsItWas) {
+    control->destruirPublicidad = [this] { pasos.push_back("ads"); };
     control->panelMenu->setActive(true);
     control->cambioMenu("exit2");
+    EXPECT_EQ(pasos, std::vector<std::string>({"ads"}));
     EXPECT_TRUE(Log::contains("the start scene \"Start\" did not load"));
     EXPECT_FALSE(control->panelMenu->activeSelf());
     engine.step(1.0f / 60.0f);
