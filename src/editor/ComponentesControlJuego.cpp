@@ -63,6 +63,13 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("OcultarMostrar", &ControlJuego::OcultarMostrar);
 
     // Menus and dialogs.
+    b.operation("MostrarMenu", &ControlJuego::MostrarMenu)
+        .operation("cambioMenu", &ControlJuego::cambioMenu)
+        .operation("cerrar", &ControlJuego::cerrar)
+        .operation("cerrarPanel", &ControlJuego::cerrarPanel)
+        .operation("MostrarOpciones", &ControlJuego::MostrarOpciones)
+        .operation("mostrarTienda", &ControlJuego::mostrarTienda)
+        .operation("CerrarApplicacion", &ControlJuego::CerrarApplicacion);
 
     // Random character.
 
