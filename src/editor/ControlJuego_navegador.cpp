@@ -10,9 +10,11 @@
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"
+#include "platform/GridLayout.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "platform/ResourceStore.hpp"
+#include "platform/ScrollView.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {
@@ -174,6 +176,12 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
     }
 
     for (std::size_t i = 0; i < sprites.size(); ++i) ponerElementoTema(categoria, static_cast<int>(i), false, sprites[i]);
+
+    // The grid has grown with its new buttons: show its first row from the start.
+    if (ScrollView* vista = contenedor->getComponentInParent<ScrollView>()) {
+        if (GridLayout* grid = contenedor->getComponent<GridLayout>()) grid->layoutNow();
+        vista->setNormalizedPosition({0.0f, 1.0f});
+    }
 }
 
 void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool, SpritePtr sp) {

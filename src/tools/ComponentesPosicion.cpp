@@ -5,6 +5,7 @@
 #include "platform/Label.hpp"
 #include "platform/Picture.hpp"
 #include "tools/DragScriptEditor.hpp"
+#include "tools/OrdenBotonesController.hpp"
 #include "tools/PositionController.hpp"
 #include "tools/ZoomPersonaje.hpp"
 
@@ -21,6 +22,7 @@ void registerPosicionComponents(ComponentRegistry& r) {
         .field("activo", &PositionController::activo)
         .field("panelActivo", &PositionController::panelActivo)
         .operation("moverLibreCategoria", &PositionController::moverLibreCategoria)
+        .operation("alternarLibre", &PositionController::alternarLibre)
         .operation("ponerLibreCategoria", &PositionController::ponerLibreCategoria)
         .operation("quitarLibreCategoria", &PositionController::quitarLibreCategoria)
         .operation("cerrarPanelSiEstaAbierto", &PositionController::cerrarPanelSiEstaAbierto)

@@ -6,11 +6,11 @@
 #include "editor/ErrorConfiguracion.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Button.hpp"
-#include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "tools/DragScriptEditor.hpp"
+#include "tools/OrdenBotonesController.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {
@@ -86,24 +86,6 @@ std::string PositionController::categoriaAbierta() const {
     return n.size() > 5 ? n.substr(5) : std::string();
 }
 
-// The button layout's operations by name: that component lives beside this one in the
-// scene, and only these two of its calls are needed.
-void PositionController::llamarOrden(const char* operacion, int argumento, bool conArgumento) {
-    if (!ordenB) {
-        Log::warning(std::string("PositionController: ordenB is not set; ") + operacion + " skipped");
-        return;
-    }
-    for (const auto& c : ordenB->components()) {
-        const ComponentType* tipo = ComponentRegistry::global().typeOf(*c);
-        if (!tipo || tipo->name != "OrdenBotonesController") continue;
-        const OperationInfo* op = tipo->operation(operacion);
-        if (!op) break;
-        op->call(*c, conArgumento ? CallArgument{argumento} : CallArgument{});
-        return;
-    }
-    Log::warning("PositionController: " + ordenB->path() + " has no OrdenBotonesController." + operacion);
-}
-
 void PositionController::cerrarPanelSiEstaAbierto() {
     const std::string abierta = categoriaAbierta();
     if (abierta.size() >= 3 && btnPanel) {
@@ -114,7 +96,7 @@ void PositionController::cerrarPanelSiEstaAbierto() {
         if (Picture* p = btnPanel->getComponent<Picture>(); p && i < moveIcon.size()) p->sprite = moveIcon[i];
     }
     if (!panelActivo.empty()) {
-        llamarOrden("cerrarPanelPos", 0, false);
+        if (ordenB) ordenB->cerrarPanelPos();
         quitarLibreCategoria(panelActivo);
     }
 }
@@ -122,13 +104,32 @@ void PositionController::cerrarPanelSiEstaAbierto() {
 void PositionController::moverLibreCategoria() {
     if (!pn) throw ErrorConfiguracion("PositionController on " + gameObject().path() + ": pn is not set");
     if (!pn->parent() || !pn->parent()->activeInHierarchy()) return;
-    llamarOrden("mostrarPanel", 4, true);
+    if (ordenB) {
+        ordenB->mostrarPanel(4);
+    } else {
+        Log::warning("PositionController: ordenB is not set; the position panel stays as it is");
+    }
     if (activo) {
         quitarLibreCategoria(categoriaAbierta());
     } else {
         ponerLibreCategoria(categoriaAbierta());
         activo = true;
     }
+}
+
+void PositionController::alternarLibre() {
+    if (!pn) throw ErrorConfiguracion("PositionController on " + gameObject().path() + ": pn is not set");
+    if (!pn->parent() || !pn->parent()->activeInHierarchy()) return;
+    if (activo) {
+        quitarLibreCategoria(panelActivo.empty() ? categoriaAbierta() : panelActivo);
+    } else {
+        ponerLibreCategoria(categoriaAbierta());
+        activo = true;
+    }
+}
+
+void PositionController::update() {
+    if (activo && !panelActivo.empty() && btnPanel && !btnPanel->activeInHierarchy()) quitarLibreCategoria(panelActivo);
 }
 
 void PositionController::ponerLibreCategoria(std::string categoria) {

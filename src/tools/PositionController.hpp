@@ -14,6 +14,7 @@
 namespace lirabelle {
 
 class ControlJuego;
+class OrdenBotonesController;
 
 class PositionController : public Component {
 public:
@@ -21,16 +22,22 @@ public:
 
     ControlJuego* cj = nullptr;
     GameObject* pn = nullptr;      // the item container "PANEL" + open category
-    GameObject* ordenB = nullptr;  // the object of the OrdenBotonesController
+    OrdenBotonesController* ordenB = nullptr;
     GameObject* prefabRecuadro = nullptr;
-    GameObject* btnPanel = nullptr;    // the position button's picture (its button: here or above)
+    GameObject* btnPanel = nullptr;    // the free-move button's picture (its button: here or above)
     std::vector<SpritePtr> moveIcon;   // 0: the part can move, 1: it cannot
     bool activo = false;
     std::string panelActivo;
 
     void awake() override;
+    // Leaves the free-move state when the button that controls it is no longer shown
+    // (its tool panel was closed some other way).
+    void update() override;
 
     void moverLibreCategoria();
+    // The free-move button inside the position panel: enters or leaves the free-move state
+    // of the open category and leaves the panel as it is. Nothing without an item panel.
+    void alternarLibre();
     void ponerLibreCategoria(std::string categoria);
     void quitarLibreCategoria(std::string categoria);
     void cerrarPanelSiEstaAbierto();
@@ -42,7 +49,6 @@ public:
     std::string categoriaAbierta() const;
 
 private:
-    void llamarOrden(const char* operacion, int argumento, bool conArgumento);
     GameObject* padreRecuadro_ = nullptr;
 };
 
