@@ -69,7 +69,7 @@ Rect cajaDeParte(const GameObject& parte) {
 
 }  // namespace
 
-void PositionController::awake() {
+void PositionController::start() {
     if (prefabRecuadro) padreRecuadro_ = prefabRecuadro->parent();
     // A change of category updates the position button and ends the free move.
     if (cj) {

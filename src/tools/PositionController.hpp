@@ -29,7 +29,7 @@ public:
     bool activo = false;
     std::string panelActivo;
 
-    void awake() override;
+    void start() override;
     // Leaves the free-move state when the button that controls it is no longer shown
     // (its tool panel was closed some other way).
     void update() override;
