@@ -145,7 +145,6 @@ public:
     std::function<void()> zoomPersonajeCara;                 // ZoomPersonaje.PersonajeCara
     std::function<void()> alCambiarCategoria;                // PositionController.cerrarPanelSiEstaAbierto
     std::function<void()> contarInterstitial;                // seDebeMostrarAD (advertising)
-    std::function<void()> mostrarOpcionesPantalla;           // MostrarOpciones (menus)
     std::function<void(int)> elegirFondoGaleria;             // PNGUploader.PickImage, max size
     std::function<void(const std::string&)> crearDragables;  // CrearDragables with the category
     std::function<SpritePtr()> spriteSubirFondo;             // ControlFondo.subirFondo

@@ -225,7 +225,7 @@ void ControlJuego::moverItem(int arriba) {
 
 void ControlJuego::OcultarMostrar(std::string tema) {
     sonidoClick();
-    if (tema == "pantallaCompleta") paso(mostrarOpcionesPantalla, "MostrarOpciones");
+    if (tema == "pantallaCompleta") MostrarOpciones();
 }
 
 }  // namespace lirabelle
