@@ -1,6 +1,7 @@
 #include "editor/ComponentesNavegador.hpp"
 
 #include "editor/BotonPanelPartes.hpp"
+#include "editor/MarcadorElemento.hpp"
 #include "editor/ObjetPooler.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/AudioSource.hpp"
@@ -17,6 +18,11 @@ void registerNavegadorComponents(ComponentRegistry& r) {
         .field("basicImg", &ObjetPooler::basicImg);
 
     r.define<botonSeleccion>("botonSeleccion");
+
+    r.define<MarcadorElemento>("MarcadorElemento")
+        .field("contenedor", &MarcadorElemento::contenedor)
+        .field("marcado", &MarcadorElemento::marcado)
+        .field("normal", &MarcadorElemento::normal);
 
     r.define<BotonPanelPartes>("BotonPanelPartes")
         .field("nombreBotonAnterior", &BotonPanelPartes::nombreBotonAnterior)

@@ -4,6 +4,7 @@
 
 #include "NavegadorFixture.hpp"
 #include "editor/ErrorConfiguracion.hpp"
+#include "editor/MarcadorElemento.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {
@@ -216,6 +217,27 @@ TEST_F(Navegador, OcultarMostrarSwitchesOnlyForFullScreen) {
     EXPECT_NO_THROW(control->OcultarMostrar("otra"));
     EXPECT_NO_THROW(control->OcultarMostrar(""));
     EXPECT_THROW(control->OcultarMostrar("pantallaCompleta"), ErrorConfiguracion);
+}
+
+TEST_F(Navegador, TheItemJustPressedIsMarkedUntilAnotherIs) {
+    auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
+    marca->contenedor = contenedor;
+    marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
+    marca->normal = basica;
+    elegir("boca");
+    GameObject* dos = holderLlamado("panelboca_2");
+    GameObject* cuatro = holderLlamado("panelboca_4");
+    pulsar(dos);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(dos), "botonItemSeleccion");
+    pulsar(cuatro);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(dos), "botonItem");
+    EXPECT_EQ(imagenDe(cuatro), "botonItemSeleccion");
+    // A category button pressed and the panel refilled: every card is plain again.
+    elegir("ojos");
+    engine.step(1.0f / 60.0f);
+    for (GameObject* h : mostrados()) EXPECT_EQ(imagenDe(h), "botonItem");
 }
 
 }  // namespace
