@@ -57,6 +57,10 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .startOrder(kOrdenInicioControlJuego);
 
     // Item browser.
+    b.operation("ConstruirPanelCategoria", &ControlJuego::ConstruirPanelCategoria)
+        .operation("cargarElementosTema", &ControlJuego::cargarElementosTema)
+        .operation("moverItem", &ControlJuego::moverItem)
+        .operation("OcultarMostrar", &ControlJuego::OcultarMostrar);
 
     // Menus and dialogs.
     b.operation("MostrarMenu", &ControlJuego::MostrarMenu)

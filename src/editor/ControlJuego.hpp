@@ -128,6 +128,26 @@ public:
     void guardarPiso(const std::string& nombre);
 
     // ---- Item browser (ControlJuego_navegador.cpp) ------------------------------------
+    // Bound to every category button: marks the category open, zooms, and fills the item
+    // panel unless it already shows this category.
+    void ConstruirPanelCategoria(std::string categoria);
+    // Fills the item panel with the "none" button and one button per item of the sheet.
+    void cargarElementosTema(std::string categoria);
+    // One item button from the pool; compra is always false (no buttons for locked items).
+    void ponerElementoTema(const std::string& categoria, int i, bool compra, SpritePtr sp);
+    // 0: the open part one unit down, 1: one unit up, else back to its start height.
+    void moverItem(int arriba);
+    // Plays the click; "pantallaCompleta" switches the full-screen view.
+    void OcultarMostrar(std::string tema);
+
+    // Steps of other components the browser takes; each is skipped with a log line while
+    // unset. The zoom hooks are set by ZoomPersonaje, alCambiarCategoria by PositionController.
+    std::function<void()> zoomPersonajeCara;                 // ZoomPersonaje.PersonajeCara
+    std::function<void()> alCambiarCategoria;                // PositionController.cerrarPanelSiEstaAbierto
+    std::function<void()> contarInterstitial;                // seDebeMostrarAD (advertising)
+    std::function<void(int)> elegirFondoGaleria;             // PNGUploader.PickImage, max size
+    std::function<void(const std::string&)> crearDragables;  // CrearDragables with the category
+    std::function<SpritePtr()> spriteSubirFondo;             // ControlFondo.subirFondo
 
     // ---- Menus and dialogs (ControlJuego_menus.cpp) ----------------------------------
     void MostrarMenu();
@@ -176,6 +196,8 @@ public:
 private:
     // ---- Private state of the sections above, each in its own block -------------------
     // (item browser)
+    void marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const;
+    GameObject* botonDelPool(const std::string& categoria) const;
 
     // (menus and dialogs)
     // The question dialog: texts, rename button and name input, and the confirm action.
