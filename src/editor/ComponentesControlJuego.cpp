@@ -69,6 +69,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Stickers, text boxes, backgrounds and floors.
 
     // Pictures.
+    b.operation("capturarImagen", &ControlJuego::capturarImagen);
 
     // Coins and rewards.
 }
