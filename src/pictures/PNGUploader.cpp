@@ -31,8 +31,6 @@ namespace lirabelle {
 
 namespace {
 
-constexpr const char* kTituloSinPermiso = "NOT PERMISSION FOR THIS";
-constexpr const char* kMensajeSinPermiso = "Go to your settings to set up storage permission";
 // Thumbnails and the background are JPEG files the game wrote itself; anything much
 // larger than a screen-sized JPEG is not one of them.
 constexpr std::uintmax_t kMaxBytesImagen = 64u << 20;
@@ -267,12 +265,12 @@ void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinP
         if (titulo) titulo->setText(a);
         if (mensaje) mensaje->setText(b);
     };
-    if (sinPermiso) {
-        poner(kTituloSinPermiso, kMensajeSinPermiso);
-        return;
-    }
     std::unique_ptr<IDIOMA> reserva;
     const IDIOMA* tabla = tablaActual(reserva);
+    if (sinPermiso) {
+        if (tabla) poner(tabla->SAVED_PICTURE[2], tabla->SAVED_PICTURE[3]);
+        return;
+    }
     if (tipoFoto == "icon") {
         Log::info("Se guardo correctamente el personaje");
         if (tabla) poner(tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[0], tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[1]);

@@ -11,6 +11,7 @@
 
 #include "editor/ComponentesControlJuego.hpp"
 #include "editor/ControlJuego.hpp"
+#include "languages/IdiomaController.hpp"
 #include "pictures/ComponentesImagenes.hpp"
 #include "pictures/PNGUploader.hpp"
 #include "platform/Button.hpp"
@@ -412,6 +413,28 @@ TEST_F(PNGUploaderTest, DeniedStorageSavesNothingAndSaysWhy) {
     EXPECT_EQ(titulo->text, "NOT PERMISSION FOR THIS");
     EXPECT_EQ(mensaje->text, "Go to your settings to set up storage permission");
     EXPECT_TRUE(botones->activeSelf());
+}
+
+TEST_F(PNGUploaderTest, TheDialogSpeaksTheCurrentLanguage) {
+    ManejadorDatos::Instance().establecerIDIOMA(IdiomaController::ESPAÑOL);
+    GameObject::create(IdiomaController::NOMBRE_OBJETO)->addComponent<IdiomaController>();
+    paso();
+    struct Caso {
+        bool permiso;
+        const char* tipo;
+        const char* titulo;
+        const char* mensaje;
+    };
+    for (const Caso& c : {Caso{true, "capture", "¡Guardado correctamente!", "Guardado en: lirabelle"},
+                          Caso{false, "capture", "SIN PERMISO PARA ESTO",
+                               "Ve a los ajustes para dar permiso de almacenamiento"},
+                          Caso{true, "icon", "¡PERSONAJE GUARDADO!", nullptr}}) {
+        permisos().set(Permissions::kWriteStorage, c.permiso);
+        uploader->capturarImagen(c.tipo, "Ana");
+        paso();
+        EXPECT_EQ(titulo->text, c.titulo) << c.tipo << " " << c.permiso;
+        if (c.mensaje) EXPECT_EQ(mensaje->text, c.mensaje) << c.tipo << " " << c.permiso;
+    }
 }
 
 TEST_F(PNGUploaderTest, WithoutTheGalleryPermissionNoPictureIsTaken) {
