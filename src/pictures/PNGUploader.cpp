@@ -11,6 +11,8 @@
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
 #include "platform/CallArgument.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/CanvasScaler.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/GameObject.hpp"
@@ -109,13 +111,10 @@ void PNGUploader::awake() {
 }
 
 void PNGUploader::start() {
-    const Texture* pantalla = ScreenSource::current();
-    if (pantalla && pantalla->width() > 0) {
-        proporcion = static_cast<float>(pantalla->height()) / static_cast<float>(pantalla->width());
-    } else {
-        Log::warning("PNGUploader: no screen to measure; the proportion of 1080 x 1920 is assumed");
-        proporcion = 1920.0f / 1080.0f;
-    }
+    const CanvasScaler& pantalla = Canvas::screen();
+    proporcion = pantalla.screenWidth() > 0
+                     ? static_cast<float>(pantalla.screenHeight()) / static_cast<float>(pantalla.screenWidth())
+                     : 1920.0f / 1080.0f;
 }
 
 void PNGUploader::onDestroy() {

@@ -15,6 +15,8 @@
 #include "pictures/ComponentesImagenes.hpp"
 #include "pictures/PNGUploader.hpp"
 #include "platform/Button.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/CanvasScaler.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/Engine.hpp"
@@ -338,6 +340,26 @@ TEST_F(PNGUploaderTest, TheThumbnailIsTheSquareUnderTheTopOfTheScreen) {
     cerrar->press();
     EXPECT_FALSE(antigua);
     EXPECT_TRUE(Log::contains("exit1"));
+}
+
+TEST_F(PNGUploaderTest, OnATallPhoneTheThumbnailSitsAnEighthBelowTheTop) {
+    Canvas::setScreen(CanvasScaler(1080, 2400));
+    PNGUploader* alto = nuevoUploader();
+    paso();  // starts it: the proportion is the screen's
+    Canvas::setScreen(CanvasScaler(1080, 1920));
+    EXPECT_NEAR(alto->proporcion, 2400.0f / 1080.0f, 1e-5);
+    auto t = pantallaDe(1080, 2400, 0xFF000000u);
+    for (int y = 1830; y < 1830 + 270; ++y) {
+        for (int x = 417; x < 417 + 270; ++x) t->pixels()[static_cast<std::size_t>(2399 - y) * 1080 + x] = kVerde;
+    }
+    ponerPantalla(t);
+    alto->capturarMiniatura("Alta");
+    paso();
+    const DecodeResult d = decodificar(archivo("Alta.JPG"));
+    ASSERT_TRUE(d.ok()) << d.error;
+    for (int y : {2, 135, 267}) {
+        for (int x : {2, 135, 267}) EXPECT_TRUE(parecido(rgb(*d.texture, x, y), 0x00FF00)) << x << "," << y;
+    }
 }
 
 TEST_F(PNGUploaderTest, ThumbnailsReadBackAndMissingOrBrokenOnesShowThePlaceholder) {
