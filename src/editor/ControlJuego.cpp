@@ -78,16 +78,4 @@ Vector3 ControlJuego::obtenerPosicionInicial(const std::string& categoria) const
     return it->second;
 }
 
-void ControlJuego::cargarEscenaPersonajes() {
-    Log::info("ControlJuego: the stored scene of characters is rebuilt by the gallery (not built yet)");
-}
-
-void ControlJuego::guardarFondo(const std::string& nombre) {
-    Log::info("ControlJuego: background \"" + Log::printable(nombre) + "\" chosen; the background tool records it");
-}
-
-void ControlJuego::guardarPiso(const std::string& nombre) {
-    Log::info("ControlJuego: floor \"" + Log::printable(nombre) + "\" chosen; the background tool records it");
-}
-
 }  // namespace lirabelle

@@ -7,6 +7,7 @@
 #include "platform/ControlProbe.hpp"
 #include "platform/Dropdown.hpp"
 #include "platform/FigureGroup.hpp"
+#include "platform/TabletRect.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Label.hpp"
 #include "platform/Picture.hpp"
@@ -43,6 +44,13 @@ template <class T> void selectableFields(ComponentRegistry::Builder<T>& b) {
 void registerUiComponents(ComponentRegistry& r) {
     r.define<Canvas>("Canvas");
     r.define<FigureGroup>("FigureGroup");
+    r.define<TabletRect>("TabletRect")
+        .field("maxProportion", &TabletRect::maxProportion)
+        .field("anchorMin", &TabletRect::anchorMin)
+        .field("anchorMax", &TabletRect::anchorMax)
+        .field("pivot", &TabletRect::pivot)
+        .field("size", &TabletRect::size)
+        .field("position", &TabletRect::position);
 
     {
         auto b = r.define<Picture>("Picture");

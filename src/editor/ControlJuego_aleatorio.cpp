@@ -1,0 +1,6 @@
+// ControlJuego: the random character.
+#include "editor/ControlJuego.hpp"
+
+namespace lirabelle {
+
+}  // namespace lirabelle

@@ -1,0 +1,6 @@
+// ControlJuego: the character gallery.
+#include "editor/ControlJuego.hpp"
+
+namespace lirabelle {
+
+}  // namespace lirabelle

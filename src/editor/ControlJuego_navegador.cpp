@@ -1,0 +1,6 @@
+// ControlJuego: the item browser.
+#include "editor/ControlJuego.hpp"
+
+namespace lirabelle {
+
+}  // namespace lirabelle

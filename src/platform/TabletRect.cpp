@@ -1,0 +1,41 @@
+#include "platform/TabletRect.hpp"
+
+#include <cmath>
+
+#include "platform/Canvas.hpp"
+#include "platform/CanvasScaler.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/RectTransform.hpp"
+
+namespace lirabelle {
+namespace {
+
+void replace(Vector2& target, const Vector2& given) {
+    if (!std::isnan(given.x)) target.x = given.x;
+    if (!std::isnan(given.y)) target.y = given.y;
+}
+
+}  // namespace
+
+bool TabletRect::applies(int screenWidth, int screenHeight) const {
+    if (screenWidth <= 0) return false;
+    return static_cast<float>(screenHeight) / static_cast<float>(screenWidth) < maxProportion;
+}
+
+void TabletRect::awake() {
+    const CanvasScaler& screen = Canvas::screen();
+    if (!applies(screen.screenWidth(), screen.screenHeight())) return;
+    RectTransform* r = gameObject().rect();
+    if (!r) {
+        Log::warning("TabletRect on " + gameObject().path() + ": the object has no rectangle");
+        return;
+    }
+    replace(r->anchorMin, anchorMin);
+    replace(r->anchorMax, anchorMax);
+    replace(r->pivot, pivot);
+    replace(r->sizeDelta, size);
+    replace(r->anchoredPosition, position);
+}
+
+}  // namespace lirabelle

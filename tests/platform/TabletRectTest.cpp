@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.hpp"
+#include "platform/CanvasScaler.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/TabletRect.hpp"
+#include "platform/UiComponents.hpp"
+
+namespace lirabelle {
+namespace {
+
+constexpr const char* kScene = R"(<scene>
+  <node name="Canvas"><rect size="1080 1920"/></node>
+  <node name="Panel" parent="Canvas">
+    <rect anchorMin="0 0" anchorMax="1 0" pivot="0.5 0" size="0 460" position="0 0"/>
+    <component type="TabletRect"><field name="size" value="0 230"/></component>
+  </node>
+</scene>)";
+
+struct Caso {
+    int w, h;
+    float alto;  // the panel's height after the scene woke
+};
+
+TEST(TabletRectTest, OnlyTabletShapedScreensGetTheGivenValuesAndTheRestIsKept) {
+    registerUiComponents(ComponentRegistry::global());
+    Log::setQuiet(true);
+    const Caso casos[] = {{1080, 1920, 460}, {1080, 2400, 460}, {1536, 2048, 230}, {1200, 1600, 230}, {1920, 1080, 230}};
+    for (const Caso& c : casos) {
+        Canvas::setScreen(CanvasScaler(c.w, c.h));
+        Engine engine;
+        ASSERT_TRUE(engine.scenes().loadFromText("T", kScene, "t.xml"));
+        engine.beginFrame(1.0f / 60.0f);
+        const RectTransform* r = GameObject::find("Panel")->rect();
+        EXPECT_FLOAT_EQ(r->sizeDelta.y, c.alto) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(r->sizeDelta.x, 0.0f);                        // given as 0: kept 0
+        EXPECT_EQ(r->anchorMax, (Vector2{1.0f, 0.0f}));               // not given: the scene's own
+        EXPECT_EQ(r->pivot, (Vector2{0.5f, 0.0f}));
+    }
+    Canvas::setScreen(CanvasScaler(1080, 1920));
+}
+
+}  // namespace
+}  // namespace lirabelle
