@@ -18,6 +18,7 @@ void registerImagenesComponents(ComponentRegistry& r) {
         .field("control", &PNGUploader::control)
         .field("fondo", &PNGUploader::fondo)
         .field("carpetaDatos", &PNGUploader::carpetaDatos)
+        .field("ocultarTambien", &PNGUploader::ocultarTambien)
         .operation("enviarImagen", &PNGUploader::enviarImagen)
         .operation("capturarMiniatura", &PNGUploader::capturarMiniatura)
         .operation("PickImage", &PNGUploader::PickImage)

@@ -107,6 +107,7 @@ PNGUploader::PNGUploader() {
 void PNGUploader::awake() {
     if (control) {
         control->capturarImagenUploader = [this](const std::string& t, const std::string& n) { capturarImagen(t, n); };
+        control->enviarImagen = [this] { enviarImagen(); };
     }
 }
 
@@ -118,7 +119,10 @@ void PNGUploader::start() {
 }
 
 void PNGUploader::onDestroy() {
-    if (control) control->capturarImagenUploader = nullptr;
+    if (control) {
+        control->capturarImagenUploader = nullptr;
+        control->enviarImagen = nullptr;
+    }
 }
 
 // ---- The rules -------------------------------------------------------------------------
@@ -195,11 +199,19 @@ void PNGUploader::enviarImagen() {
 void PNGUploader::ocultarControles() {
     if (botones) botones->setActive(false);
     if (principal) principal->setActive(false);
+    for (GameObject* o : ocultarTambien) {
+        if (o && o->activeSelf()) {
+            o->setActive(false);
+            ocultados_.push_back(o);
+        }
+    }
 }
 
 void PNGUploader::mostrarControles() {
     if (botones) botones->setActive(true);
     if (principal) principal->setActive(true);
+    for (GameObject* o : ocultados_) o->setActive(true);
+    ocultados_.clear();
 }
 
 // The kind and names travel with the routine: a second picture asked for before this one
@@ -256,23 +268,20 @@ void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinP
         Log::warning("PNGUploader: no saved dialog to show");
         return;
     }
-    infoGuardado->setActive(true);
-    Label* titulo = etiquetaEn(infoGuardado->findInDescendants("texto1"));
-    Label* mensaje = etiquetaEn(infoGuardado->findInDescendants("texto2"));
-    if (!titulo || !mensaje) Log::error("PNGUploader: the saved dialog has no \"texto1\" or \"texto2\"");
-    auto poner = [&](const std::string& a, const std::string& b) {
-        if (titulo) titulo->setText(a);
-        if (mensaje) mensaje->setText(b);
-    };
     std::unique_ptr<IDIOMA> reserva;
     const IDIOMA* tabla = tablaActual(reserva);
+    if (!tabla) {
+        infoGuardado->setActive(true);
+        return;
+    }
+    auto poner = [&](const std::string& a, const std::string& b) { ponerTextos(a, b); };
     if (sinPermiso) {
-        if (tabla) poner(tabla->SAVED_PICTURE[2], tabla->SAVED_PICTURE[3]);
+        poner(tabla->SAVED_PICTURE[2], tabla->SAVED_PICTURE[3]);
         return;
     }
     if (tipoFoto == "icon") {
         Log::info("Se guardo correctamente el personaje");
-        if (tabla) poner(tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[0], tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
+        poner(tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[0], tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
         GameObject* cerrar = infoGuardado->findInDescendants("btnCerrar");
         Button* boton = cerrar ? cerrar->getComponent<Button>() : nullptr;
         if (boton) {
@@ -282,7 +291,26 @@ void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinP
         }
         return;
     }
-    if (tabla) poner(tabla->SAVED_PICTURE[0], tabla->SAVED_PICTURE[1]);
+    poner(tabla->SAVED_PICTURE[0], tabla->SAVED_PICTURE[1]);
+}
+
+// The editor's message dialog is filled through the controller, as every report is;
+// another dialog directly.
+void PNGUploader::ponerTextos(const std::string& titulo, const std::string& mensaje) {
+    if (control && infoGuardado == control->panelConfirmacion) {
+        try {
+            control->PonerTextoPanel("panelConfirmacion", titulo, mensaje, "btnCerrar", {}, false);
+            return;
+        } catch (const std::exception& e) {
+            Log::error(std::string("PNGUploader: the saved dialog could not be filled: ") + e.what());
+        }
+    }
+    infoGuardado->setActive(true);
+    Label* t = etiquetaEn(infoGuardado->findInDescendants("texto1"));
+    Label* m = etiquetaEn(infoGuardado->findInDescendants("texto2"));
+    if (!t || !m) Log::error("PNGUploader: the saved dialog has no \"texto1\" or \"texto2\"");
+    if (t) t->setText(titulo);
+    if (m) m->setText(mensaje);
 }
 
 // ---- Files of the data folder ----------------------------------------------------------

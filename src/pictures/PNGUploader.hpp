@@ -55,6 +55,9 @@ public:
     GameObject* fondo = nullptr;
     // The data folder; empty: the one of the running game's services.
     std::string carpetaDatos;
+    // More controls kept out of the pictures (those over the interface, such as the
+    // full-screen button); each comes back only if it was shown.
+    std::vector<GameObject*> ocultarTambien;
 
     // ---- State ---------------------------------------------------------------------------
     float proporcion = 0.0f;  // screen height / width, taken at start
@@ -110,11 +113,13 @@ private:
     void terminar(const std::string& tipo, bool guardada, bool sinPermiso);
     void ocultarControles();
     void mostrarControles();
+    void ponerTextos(const std::string& titulo, const std::string& mensaje);
     std::filesystem::path carpeta() const;
     SpritePtr leerImagen(const std::string& archivo) const;
     GameObject* objetoFondo() const;
     void fondoElegido(const std::string& ruta, int maxSize);
     bool guardarSprite(const Sprite& s);  // JPEG into the background file
+    std::vector<GameObject*> ocultados_;    // of ocultarTambien, hidden by the picture in progress
 };
 
 }  // namespace lirabelle

@@ -204,6 +204,7 @@ protected:
         mensaje = GameObject::create("texto2", panel)->addComponent<Label>();
         cerrar = GameObject::create("btnCerrar", panel)->addComponent<Button>();
         dialogo->setActive(false);
+        control->panelConfirmacion = dialogo;
         fondo = GameObject::create("fondo", canvas)->addComponent<Picture>();
         fondoAnterior = engine.resources().loadSpriteOrPlaceholder("fondo1");
         fondo->setSprite(fondoAnterior);
@@ -292,16 +293,23 @@ TEST_F(PNGUploaderTest, TheScenePictureIsTheTopOfTheScreenAfterTheFrame) {
     auto t = pantallaDe(1080, 1920, kRojo);
     pintarFilas(*t, 0, 499, kAzul);
     ponerPantalla(t);
+    GameObject* encima = GameObject::create("encima", GameObject::find("Canvas"));
+    GameObject* yaOculto = GameObject::create("yaOculto", GameObject::find("Canvas"));
+    yaOculto->setActive(false);
+    uploader->ocultarTambien = {encima, yaOculto};
     uploader->capturarImagen("capture", "captureX");
-    // The controls are gone while the picture waits for the frame, the sticker layer shown.
+    // The controls are gone while the picture waits for the frame, the picture's mark shown.
     EXPECT_FALSE(botones->activeSelf());
     EXPECT_FALSE(principal->activeSelf());
+    EXPECT_FALSE(encima->activeSelf());
     EXPECT_TRUE(items->activeSelf());
     EXPECT_TRUE(galeria().saved().empty()) << "nothing is read before the frame is drawn";
     paso();
     EXPECT_TRUE(botones->activeSelf());
     EXPECT_TRUE(principal->activeSelf());
     EXPECT_FALSE(items->activeSelf());
+    EXPECT_TRUE(encima->activeSelf());
+    EXPECT_FALSE(yaOculto->activeSelf()) << "what was hidden before stays hidden";
     ASSERT_EQ(galeria().saved().size(), 1u);
     const DecodeResult d = decodificar(galeria().saved()[0].bytes);
     ASSERT_TRUE(d.ok());
@@ -336,10 +344,12 @@ TEST_F(PNGUploaderTest, TheThumbnailIsTheSquareUnderTheTopOfTheScreen) {
     EXPECT_EQ(titulo->text, "CHARACTER SAVED!");
     EXPECT_EQ(mensaje->text, "Your character has been saved successfully.");
     EXPECT_TRUE(Log::contains("Se guardo correctamente el personaje"));
-    // The close button now leads back to the scene, and only there.
+    // The close button now leads back to the scene ("exit1"), which closes the dialog and
+    // gives the button back its plain close.
     cerrar->press();
     EXPECT_FALSE(antigua);
-    EXPECT_TRUE(Log::contains("exit1"));
+    EXPECT_FALSE(dialogo->activeSelf());
+    EXPECT_TRUE(Log::contains("the list of saved characters")) << "exit1 ends by opening the list";
 }
 
 TEST_F(PNGUploaderTest, OnATallPhoneTheThumbnailSitsAnEighthBelowTheTop) {
