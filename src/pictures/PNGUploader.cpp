@@ -36,6 +36,9 @@ namespace {
 // Thumbnails and the background are JPEG files the game wrote itself; anything much
 // larger than a screen-sized JPEG is not one of them.
 constexpr std::uintmax_t kMaxBytesImagen = 64u << 20;
+// The same for their sizes: a thumbnail is a quarter of a screen's width and the gallery
+// background at most 1080 on its longer side.
+constexpr DecodeLimits kLimitesImagen{4096, 16u << 20, 16u << 20};
 
 int redondeoPar(float v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
 
@@ -332,7 +335,7 @@ SpritePtr PNGUploader::leerImagen(const std::string& archivo) const {
         Log::error("PNGUploader: " + Log::printable(archivo) + " cannot be read; a placeholder is shown");
         return ResourceStore::placeholder();
     }
-    DecodeResult r = ImageDecoder::decode(*bytes, 0, archivo);
+    DecodeResult r = ImageDecoder::decode(*bytes, 0, archivo, kLimitesImagen);
     if (!r) {
         Log::error("PNGUploader: " + Log::printable(archivo) + " is not a picture (" + r.error +
                    "); a placeholder is shown");

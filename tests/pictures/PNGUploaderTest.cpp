@@ -399,6 +399,8 @@ TEST_F(PNGUploaderTest, ThumbnailsReadBackAndMissingOrBrokenOnesShowThePlacehold
         {"Corta", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 40)},
         {"Gigante", gigante},
         {"Vacia", {}},
+        // A whole, valid JPEG, but far wider than any picture the game keeps there.
+        {"Ancha", ImageEncoder::encodeJpeg(RgbImage(4100, 8), 75)},
     };
     for (const auto& [n, bytes] : casos) {
         escribir(datos.path() / (n + ".JPG"), bytes);
