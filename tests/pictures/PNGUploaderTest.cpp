@@ -263,8 +263,12 @@ protected:
 };
 
 TEST_F(PNGUploaderTest, ScenePicturesAreNamedByTheStoredIndexAndGoToTheAlbum) {
+    GameObject* pegatinas = GameObject::create("ObjetosDrag", GameObject::find("Canvas"));
+    pegatinas->setActive(false);
+    control->ObjetosDrag = pegatinas;
     for (int i = 0; i < 3; ++i) {
         control->capturarImagen();
+        EXPECT_TRUE(pegatinas->activeSelf()) << "the stickers are in the picture";
         paso();
     }
     ASSERT_EQ(galeria().saved().size(), 3u);
