@@ -189,7 +189,7 @@ void PNGUploader::capturarImagen(const std::string& t, const std::string& n) {
     ocultarControles();
     tipo = t;
     nombre = n;
-    if (objetosItems) objetosItems->setActive(true);
+    if (GameObject* capa = capaPegatinas()) capa->setActive(true);
     startRoutine(UploadPNG(t, nombreArchivo, n));
 }
 
@@ -197,6 +197,11 @@ void PNGUploader::enviarImagen() {
     nombreArchivo = ARCHIVO_COMPARTIR;
     ocultarControles();
     startRoutine(UploadPNG("send", nombreArchivo, nombre));
+}
+
+GameObject* PNGUploader::capaPegatinas() const {
+    if (objetosItems) return objetosItems;
+    return control ? control->ObjetosDrag : nullptr;
 }
 
 void PNGUploader::ocultarControles() {
@@ -264,7 +269,7 @@ void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinP
     if (textomostrar) textomostrar->setText("Done");
     mostrarControles();
     if (textomostrarPersonaje) textomostrarPersonaje->setText("");
-    if (objetosItems) objetosItems->setActive(false);
+    if (GameObject* capa = capaPegatinas()) capa->setActive(false);
     // A picture that was not kept is not reported as saved: the log says why.
     if (!guardada && !sinPermiso) return;
     if (!infoGuardado) {

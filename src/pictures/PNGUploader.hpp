@@ -46,7 +46,9 @@ public:
     // ---- Set in the scene ---------------------------------------------------------------
     GameObject* botones = nullptr;       // the editor's button bar, hidden while shooting
     GameObject* principal = nullptr;     // the main panel, hidden while shooting
-    GameObject* objetosItems = nullptr;  // the sticker layer, shown for a scene picture
+    // The layer of the scene's stickers, shown while a picture is taken and hidden after it
+    // (closing the saved dialog brings it back); null: the controller's ObjetosDrag.
+    GameObject* objetosItems = nullptr;
     GameObject* infoGuardado = nullptr;  // the "saved" dialog ("texto1", "texto2", "btnCerrar")
     Label* textomostrar = nullptr;
     Label* textomostrarPersonaje = nullptr;
@@ -112,6 +114,7 @@ private:
     Routine UploadPNG(std::string tipo, std::string nombreArchivo, std::string nombre);
     void terminar(const std::string& tipo, bool guardada, bool sinPermiso);
     void ocultarControles();
+    GameObject* capaPegatinas() const;
     void mostrarControles();
     void ponerTextos(const std::string& titulo, const std::string& mensaje);
     std::filesystem::path carpeta() const;

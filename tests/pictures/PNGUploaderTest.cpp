@@ -283,6 +283,17 @@ TEST_F(PNGUploaderTest, ScenePicturesAreNamedByTheStoredIndexAndGoToTheAlbum) {
     EXPECT_EQ(d.texture->height(), 1421);
 }
 
+TEST_F(PNGUploaderTest, WithoutALayerOfItsOwnTheControllersStickersAreShownForThePicture) {
+    GameObject* pegatinas = GameObject::create("ObjetosDrag", GameObject::find("Canvas"));
+    pegatinas->setActive(false);
+    control->ObjetosDrag = pegatinas;
+    uploader->objetosItems = nullptr;
+    uploader->capturarImagen("capture", "capture0");
+    EXPECT_TRUE(pegatinas->activeSelf());
+    paso();
+    EXPECT_FALSE(pegatinas->activeSelf()) << "hidden after the picture, until the dialog closes";
+}
+
 TEST_F(PNGUploaderTest, TheIndexIsNeverReusedAfterARestart) {
     ManejadorDatos::Instance().aumentarIndiceFotos(7);
     control->capturarImagen();
