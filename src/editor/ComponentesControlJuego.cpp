@@ -80,6 +80,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Stickers, text boxes, backgrounds and floors.
 
     // Pictures.
+    b.operation("capturarImagen", &ControlJuego::capturarImagen);
 
     // Coins and rewards.
 }

@@ -190,6 +190,11 @@ public:
     // ---- Stickers, text boxes, backgrounds and floors (ControlJuego_decoracion.cpp) ----
 
     // ---- Pictures (ControlJuego_imagenes.cpp) -----------------------------------------
+    // The picture component's capture (PNGUploader.capturarImagen with a kind and a name),
+    // set by it when it wakes; unset, the save-picture button only logs.
+    std::function<void(const std::string& tipo, const std::string& nombre)> capturarImagenUploader;
+    // The save-picture button: the scene picture named after the next picture index.
+    void capturarImagen();
 
     // ---- Coins and rewards ------------------------------------------------------------
 

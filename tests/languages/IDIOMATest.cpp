@@ -32,7 +32,7 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 41u);
+    EXPECT_EQ(total, 43u);
     EXPECT_EQ(IDIOMA::arreglos().size(), 12u);
 
     const IDIOMA ingles(0, kCarpeta);
@@ -119,6 +119,8 @@ const TextoFijo kTextosFijos[] = {
     {0, "CONFIRMATION_PANEL_SAVED_CHARACTER", 1, "Your character has been saved successfully."},
     {0, "SAVED_PICTURE", 0, "Saved successfully!"},
     {0, "SAVED_PICTURE", 1, "Save direction: lirabelle"},
+    {0, "SAVED_PICTURE", 2, "NOT PERMISSION FOR THIS"},
+    {0, "SAVED_PICTURE", 3, "Go to your settings to set up storage permission"},
     {0, "CLOSE_EDIT_CHARACTER_PANEL", 0, "Are you sure?"},
     {0, "CLOSE_EDIT_CHARACTER_PANEL", 1, "You will lose your character if you did not save."},
     {0, "FULLBODY_FACE", 0, "FULLBODY"},
