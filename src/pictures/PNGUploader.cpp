@@ -111,6 +111,7 @@ void PNGUploader::awake() {
     if (control) {
         control->capturarImagenUploader = [this](const std::string& t, const std::string& n) { capturarImagen(t, n); };
         control->enviarImagen = [this] { enviarImagen(); };
+        control->elegirFondoGaleria = [this](int maxSize) { PickImage(maxSize); };
     }
 }
 
@@ -125,6 +126,7 @@ void PNGUploader::onDestroy() {
     if (control) {
         control->capturarImagenUploader = nullptr;
         control->enviarImagen = nullptr;
+        control->elegirFondoGaleria = nullptr;
     }
 }
 
