@@ -63,8 +63,25 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Random character.
 
     // Character gallery.
+    b.field("miniaturaVacia", &ControlJuego::miniaturaVacia)
+        .field("btnPersonaje", &ControlJuego::btnPersonaje)
+        .operation("guardarPersonaje", &ControlJuego::guardarPersonaje)
+        .operation("renamePersonaje", &ControlJuego::renamePersonaje)
+        .operation("guardarBio", &ControlJuego::guardarBio)
+        .operation("cerrarBio", &ControlJuego::cerrarBio)
+        .operation("cargarPersonajes", &ControlJuego::cargarPersonajes)
+        .operation("cargarPersonaje", &ControlJuego::cargarPersonaje)
+        .operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
+        .operation("borrarPersonaje", &ControlJuego::borrarPersonaje)
+        .operation("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)
+        .operation("CrearPersonajeEjemplo", &ControlJuego::CrearPersonajeEjemplo)
+        .operation("cargarPersonajeEjemploEscena",
+                   static_cast<void (ControlJuego::*)()>(&ControlJuego::cargarPersonajeEjemploEscena));
 
     // Character scene.
+    b.operation("CargarPersonajeMulti", &ControlJuego::CargarPersonajeMulti)
+        .operation("borrarEscenaPantalla", &ControlJuego::borrarEscenaPantalla)
+        .operation("borrarEscena", &ControlJuego::borrarEscena);
 
     // Stickers, text boxes, backgrounds and floors.
 

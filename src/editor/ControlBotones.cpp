@@ -1,0 +1,55 @@
+#include "editor/ControlBotones.hpp"
+
+#include "editor/ControlJuego.hpp"
+#include "platform/Log.hpp"
+
+namespace lirabelle {
+
+namespace {
+ControlBotones* compartido = nullptr;
+
+void mostrar(GameObject* o, bool visible) {
+    if (o) o->setActive(visible);
+}
+}  // namespace
+
+ControlBotones* ControlBotones::instance() { return compartido; }
+
+void ControlBotones::awake() {
+    compartido = this;
+    ControlJuego* control = controlJuego;
+    if (!control) {
+        if (GameObject* o = GameObject::find("ControlJuego")) control = o->getComponent<ControlJuego>();
+    }
+    if (!control) {
+        Log::warning("ControlBotones: no ControlJuego to tell whether the character scene is shown");
+        return;
+    }
+    control->escenaPersonajesVisible = [] {
+        ControlBotones* c = ControlBotones::instance();
+        return c && c->escenaVisible();
+    };
+}
+
+void ControlBotones::onDestroy() {
+    if (compartido == this) compartido = nullptr;
+}
+
+bool ControlBotones::escenaVisible() const { return personajes && personajes->activeInHierarchy(); }
+
+void ControlBotones::verEditorMulti(std::string tipo) {
+    if (tipo != "editor" && tipo != "multi") {
+        Log::info("ControlBotones: no button set \"" + Log::printable(tipo) + "\"");
+        return;
+    }
+    const bool editor = tipo == "editor";
+    mostrar(PanelPartesEditor, editor);
+    mostrar(botonesEditor, editor);
+    mostrar(personaje, editor);
+    mostrar(botonesColor, editor);
+    mostrar(PanelPartesMulti, !editor);
+    mostrar(botonesMulti, !editor);
+    mostrar(personajes, !editor);
+}
+
+}  // namespace lirabelle
