@@ -71,11 +71,9 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
 
     // Character gallery.
     b.field("miniaturaVacia", &ControlJuego::miniaturaVacia)
-        .field("btnPersonaje", &ControlJuego::btnPersonaje)
         .operation("guardarPersonaje", &ControlJuego::guardarPersonaje)
         .operation("renamePersonaje", &ControlJuego::renamePersonaje)
         .operation("guardarBio", &ControlJuego::guardarBio)
-        .operation("cerrarBio", &ControlJuego::cerrarBio)
         .operation("cargarPersonajes", &ControlJuego::cargarPersonajes)
         .operation("cargarPersonaje", &ControlJuego::cargarPersonaje)
         .operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)

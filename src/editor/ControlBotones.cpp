@@ -29,6 +29,14 @@ void ControlBotones::awake() {
         ControlBotones* c = ControlBotones::instance();
         return c && c->escenaVisible();
     };
+    control->verEditorMulti = [](const std::string& tipo) {
+        if (ControlBotones* c = ControlBotones::instance()) c->verEditorMulti(tipo);
+    };
+    control->ocultarVistaPersonaje = [] {
+        if (ControlBotones* c = ControlBotones::instance(); c && c->personaje) c->personaje->setActive(false);
+    };
+    control->pasoGuardarPersonaje = [control](bool sobrescribir) { control->guardarPersonaje(sobrescribir); };
+    control->pasoCargarPersonajes = [control] { control->cargarPersonajes(); };
 }
 
 void ControlBotones::onDestroy() {

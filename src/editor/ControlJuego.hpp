@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "editor/ListasCategorias.hpp"
-#include "platform/CallArgument.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"
@@ -172,7 +171,6 @@ public:
     // Clears the shown background and floor (the background component's QuitarFondo).
     std::function<void()> quitarFondoYPiso;
     SpritePtr miniaturaVacia;
-    GameObject* btnPersonaje = nullptr;  // the scene's button that opens the list
 
     static const std::array<std::string_view, 27>& nombresReservados();
     static constexpr std::string_view caracteresProhibidos = "\\|!#$%&/()=?\u00bb\u00ab@\u00a3\u00a7\u20ac{}.-;'<>*/_,";
@@ -182,7 +180,6 @@ public:
     void guardarPersonaje(bool overr);
     void renamePersonaje();
     void guardarBio();
-    void cerrarBio();  // the biography form's close button: closes it without keeping
     void cargarPersonajes();
     void cargarPersonaje(std::string nombrePersonaje);
     void borrarPersonajePantalla(std::string nombre);
@@ -200,9 +197,6 @@ public:
     // removal of every sticker and text box; both from the sticker layer.
     std::function<void(const std::string& nombre, bool borrar)> actualizarDragable;
     std::function<void()> quitarDragablesEscena;
-    // Shows the gallery photo stored as the scene's background (the picture component
-    // loads it, the background component shows it).
-    std::function<void()> ponerFondoCargado;
 
     void CargarPersonajeMulti(std::string per);
     void AgregarEscenaPersonajes(Personaje& p);
@@ -232,11 +226,9 @@ private:
 
     // (gallery)
     GameObject* hijoDialogo(GameObject* panel, std::string_view ruta) const;  // never null
-    void ponerTextoDialogo(GameObject* panel, const std::string& texto1, const std::string& texto2);
-    // The question dialog with its confirm button bound to operation(argument).
-    void preguntar(const std::string& texto1, const std::string& texto2, bool conNombre, bool conRename,
-                   const std::string& operacion, CallArgument argumento);
-    void comandoMenu(const std::string& comando);  // the menu command, when registered
+    // The question dialog through PonerTextoPanel, with the rename button shown or not.
+    void preguntarGaleria(const std::string& texto1, const std::string& texto2, bool conNombre, bool conRename,
+                          std::function<void()> alConfirmar);
     void pedirNombre(const std::string& mensaje);
     void ocultarPanelItems();
     void quitarFondoEditor();

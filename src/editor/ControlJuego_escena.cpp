@@ -189,7 +189,7 @@ void ControlJuego::cargarEscenaPersonajes() {
         paso("background \"" + Log::printable(fondo) + "\"", [&] {
             if (fondo.find("LoadedFondo") != std::string::npos) {
                 if (ponerFondoCargado) {
-                    ponerFondoCargado();
+                    ponerFondoCargado(personajeslista->Piso().value_or(""));
                 } else {
                     Log::info("ControlJuego: no picture loader yet; the gallery background is not shown");
                 }
@@ -229,7 +229,7 @@ void ControlJuego::cargarEscenaPersonajes() {
 void ControlJuego::borrarEscenaPantalla() {
     if (panelMenu) panelMenu->setActive(false);
     const IDIOMA& t = textosEscena();
-    preguntar(t.CLEAN_SCENE[0], t.CLEAN_SCENE[1], false, false, "borrarEscena", CallArgument{});
+    preguntarGaleria(t.CLEAN_SCENE[0], t.CLEAN_SCENE[1], false, false, [this] { borrarEscena(); });
 }
 
 void ControlJuego::borrarEscena() {

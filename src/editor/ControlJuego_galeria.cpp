@@ -109,51 +109,15 @@ GameObject* ControlJuego::hijoDialogo(GameObject* panel, std::string_view ruta) 
     return o;
 }
 
-void ControlJuego::ponerTextoDialogo(GameObject* panel, const std::string& texto1, const std::string& texto2) {
-    escribir(hijoDialogo(panel, "Panel/texto1"), texto1);
-    escribir(hijoDialogo(panel, "Panel/texto2"), texto2);
-}
-
-void ControlJuego::preguntar(const std::string& texto1, const std::string& texto2, bool conNombre, bool conRename,
-                             const std::string& operacion, CallArgument argumento) {
-    if (!panelConfirmar) throw ErrorConfiguracion("ControlJuego: panelConfirmar is not set in the scene");
-    panelConfirmar->setActive(true);
-    ponerTextoDialogo(panelConfirmar, texto1, texto2);
+void ControlJuego::preguntarGaleria(const std::string& texto1, const std::string& texto2, bool conNombre,
+                                    bool conRename, std::function<void()> alConfirmar) {
+    PonerTextoPanel("panelConfirmar", texto1, texto2, "btnConfirmar", std::move(alConfirmar), conNombre);
     if (btnRename) btnRename->setActive(conRename);
-    if (inputNombre) inputNombre->gameObject().setActive(conNombre);
-    Button* confirmar = componente<Button>(hijoDialogo(panelConfirmar, "btnConfirmar"), "button");
-    confirmar->onClick.clear();
-    if (!confirmar->onClick.bind(*this, operacion, std::move(argumento))) {
-        throw ErrorConfiguracion("ControlJuego: cannot bind \"" + operacion + "\" to the confirm button");
-    }
-}
-
-void ControlJuego::comandoMenu(const std::string& comando) {
-    const ComponentType* tipo = ComponentRegistry::global().typeOf(*this);
-    const OperationInfo* op = tipo ? tipo->operation("cambioMenu") : nullptr;
-    if (op && op->argument == ArgumentKind::Text) {
-        op->call(*this, CallArgument(comando));
-        return;
-    }
-    // Without the menus, "save" is the naming decision alone.
-    if (comando != "save") {
-        Log::info("ControlJuego: no menu to run \"" + Log::printable(comando) + "\"");
-        return;
-    }
-    const IDIOMA& t = textos();
-    const TextoOpcional& nombre = personaje_.Name();
-    if (!nombre || nombre->empty()) {
-        pedirNombre(t.CONFIRMATION_PANELNAME_YOUR_CHARACTER[1]);
-    } else if (manager && manager->Cargar(*nombre)) {
-        preguntar(t.CONFIRMATION_PANELNAME_YOUR_CHARACTER[4], t.CONFIRMATION_PANELNAME_YOUR_CHARACTER[3], false, true,
-                  "guardarPersonaje", true);
-    } else {
-        guardarPersonaje(false);
-    }
 }
 
 void ControlJuego::pedirNombre(const std::string& mensaje) {
-    preguntar(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[0], mensaje, true, false, "guardarPersonaje", false);
+    preguntarGaleria(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[0], mensaje, true, false,
+                     [this] { guardarPersonaje(false); });
 }
 
 // ---- Saving ---------------------------------------------------------------------------
@@ -189,7 +153,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
 
     if (inputNombre) inputNombre->setText("");
     if (!overr && manager->Cargar(*nombre)) {
-        comandoMenu("save");
+        cambioMenu("save");
         return;
     }
 
@@ -213,7 +177,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
 
 void ControlJuego::renamePersonaje() {
     personaje_.Name().reset();
-    comandoMenu("save");
+    cambioMenu("save");
 }
 
 void ControlJuego::guardarBio() {
@@ -227,17 +191,7 @@ void ControlJuego::guardarBio() {
     personaje_.Gustos() = leer("InputLikes");
     personaje_.Disgustos() = leer("InputDislikes");
     personaje_.Resumen() = leer("InputSummary");
-    cerrarBio();
-}
-
-void ControlJuego::cerrarBio() {
-    const ComponentType* tipo = ComponentRegistry::global().typeOf(*this);
-    if (const OperationInfo* op = tipo ? tipo->operation("cerrar") : nullptr) {
-        op->call(*this, CallArgument{});
-    } else if (infoBio) {
-        sonidoClick();
-        infoBio->setActive(false);
-    }
+    cerrar();
 }
 
 // ---- The list -------------------------------------------------------------------------
@@ -396,7 +350,8 @@ void ControlJuego::cargarPersonajeEjemploEscena(const Vector3& posicion) {
 
 void ControlJuego::borrarPersonajePantalla(std::string nombre) {
     const IDIOMA& t = textos();
-    preguntar(t.CONFIRMATION_PANEL[0], t.CONFIRMATION_PANEL[1], false, false, "borrarPersonaje", CallArgument(nombre));
+    preguntarGaleria(t.CONFIRMATION_PANEL[0], t.CONFIRMATION_PANEL[1], false, false,
+                     [this, nombre] { borrarPersonaje(nombre); });
 }
 
 void ControlJuego::borrarPersonaje(std::string nombre) {

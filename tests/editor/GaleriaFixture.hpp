@@ -16,6 +16,7 @@
 #include "editor/ControlJuego.hpp"
 #include "editor/PartesRef.hpp"
 #include "editor/PlantillaPersonaje.hpp"
+#include "languages/IdiomaController.hpp"
 #include "platform/Button.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
@@ -140,6 +141,7 @@ protected:
             dragables.push_back(n + (borrar ? ":borrar" : ":guardar"));
         };
 
+        GameObject::create("IdiomaController")->addComponent<IdiomaController>();
         capas = GameObject::create("Capas")->addComponent<moverCapa>();
         capas->personaje = figura;
         capas->fondo = fondo;
