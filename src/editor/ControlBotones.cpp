@@ -43,6 +43,13 @@ void ControlBotones::onDestroy() {
     if (compartido == this) compartido = nullptr;
 }
 
+void ControlBotones::update() {
+    if (!multi_) return;
+    for (GameObject* o : {PanelPartesEditor, botonesEditor, botonesColor}) {
+        if (o && o->activeSelf()) o->setActive(false);
+    }
+}
+
 bool ControlBotones::escenaVisible() const { return personajes && personajes->activeInHierarchy(); }
 
 void ControlBotones::verEditorMulti(std::string tipo) {
@@ -51,6 +58,7 @@ void ControlBotones::verEditorMulti(std::string tipo) {
         return;
     }
     const bool editor = tipo == "editor";
+    multi_ = !editor;
     mostrar(PanelPartesEditor, editor);
     mostrar(botonesEditor, editor);
     mostrar(personaje, editor);

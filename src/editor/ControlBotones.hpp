@@ -29,10 +29,16 @@ public:
 
     void awake() override;
     void onDestroy() override;
+    // In the scene mode the editor's set stays hidden, also when a panel's closing shows
+    // the editor buttons again.
+    void update() override;
 
     // "editor" or "multi"; anything else changes nothing.
     void verEditorMulti(std::string tipo);
     bool escenaVisible() const;
+
+private:
+    bool multi_ = false;
 };
 
 }  // namespace lirabelle
