@@ -220,9 +220,11 @@ void ControlJuego::cargarEscenaPersonajes() {
             }
         });
     }
-    // A stored scene with characters opens in the scene mode, with its own buttons.
+    // A stored scene with characters opens in the scene mode, with its own buttons and the
+    // list of saved characters.
     if (alguno) {
         if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("multi");
+        paso("list of saved characters", [&] { cargarPersonajes(); });
     }
 }
 

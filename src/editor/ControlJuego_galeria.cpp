@@ -363,8 +363,8 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
             if (Engine* e = Engine::currentOrNull()) e->destroy(*entrada);
         }
     }
-    if (moverCapa* capas = moverCapa::Instance(); capas && capas->personajeActual) capas->personajeActual->setActive(false);
-    // Its figure leaves the scene with it: the stored scene no longer names it.
+    // Its figure leaves the scene with it: the stored scene no longer names it. The other
+    // figures stay, the layer tool's current one included.
     if (ControlBotones* b = ControlBotones::instance(); b && b->personajes) {
         if (GameObject* figura = b->personajes->child(nombre); figura && !figura->destroyPending()) {
             if (moverCapa* capas = moverCapa::Instance(); capas && capas->personajeActual == figura) {

@@ -173,6 +173,8 @@ TEST_F(EscenaGuardada, TheStoredSceneComesBackInItsMapOrderAtItsPositions) {
     EXPECT_FALSE(campo->activeSelf());
     EXPECT_TRUE(panelMulti->activeSelf());
     EXPECT_TRUE(Log::contains("Borrada"));
+    // The scene mode opens with its list filled.
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "SolPanel", "LunaPanel"}));
 }
 
 TEST_F(EscenaGuardada, AFigureThatWasNeverDraggedComesBackAtTheOrigin) {

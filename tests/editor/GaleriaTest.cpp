@@ -262,6 +262,7 @@ TEST_F(Galeria, DeletingAsksThenRemovesRecordListEntryCardAndSceneFigure) {
     EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Sol"}));
     EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "SolPanel"}));
     EXPECT_EQ(figuras(), (std::vector<std::string>{"Sol"}));
+    EXPECT_TRUE(escena->child("Sol")->activeSelf());  // the current figure, not the deleted one
     auto escenaGuardada = ManejadorDatos::Instance().CargarPersonajes();
     ASSERT_TRUE(escenaGuardada);
     EXPECT_FALSE(escenaGuardada->PersonajesLista()->contains("Luna"));
