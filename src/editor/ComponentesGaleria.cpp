@@ -2,6 +2,8 @@
 
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
+#include "editor/TextosBio.hpp"
+#include "platform/Label.hpp"
 #include "platform/ComponentRegistry.hpp"
 
 namespace lirabelle {
@@ -17,6 +19,7 @@ void registerGaleriaComponents(ComponentRegistry& r) {
         .field("personajes", &ControlBotones::personajes)
         .field("controlJuego", &ControlBotones::controlJuego)
         .operation("verEditorMulti", &ControlBotones::verEditorMulti);
+    r.define<TextosBio>("TextosBio").field("titulo", &TextosBio::titulo).field("etiquetas", &TextosBio::etiquetas);
 }
 
 }  // namespace lirabelle
