@@ -159,6 +159,7 @@ public:
     std::function<void(const std::string& fondo, const std::string& piso)> ponerPisoFondo;
     std::function<void(const std::string& piso)> ponerFondoCargado;
     std::function<void()> mostrarInterstitial;                    // the advertising's interstitial
+    std::function<void()> destruirPublicidad;  // the banner and the advertising controller, before "exit2"
 
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
 
