@@ -166,7 +166,12 @@ void ControlJuego::guardarPersonaje(bool overr) {
     construirPersonaje();
     ocultar(panelConfirmar);
     if (capturarMiniatura) {
-        capturarMiniatura(guardado);
+        // A thumbnail that cannot be taken must not cost the player the character.
+        try {
+            capturarMiniatura(guardado);
+        } catch (const std::exception& e) {
+            Log::error("ControlJuego: no thumbnail for \"" + Log::printable(guardado) + "\": " + e.what());
+        }
     } else {
         Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
     }

@@ -109,6 +109,28 @@ TEST_F(Galeria, ARefusedNameKeepsTheDialogOpenAndStoresNothing) {
     EXPECT_FALSE(store->HasKey("personaje:ojos"));
 }
 
+// Characters live under their own prefix: a name equal to a fixed key leaves that key alone.
+TEST_F(Galeria, NamesEqualToFixedKeysNeverTouchThem) {
+    ManejadorDatos& m = ManejadorDatos::Instance();
+    m.obtenerMondeas();  // the first read writes the starting balance
+    m.actualizarMondeas(250);
+    m.noMostrarTutorial();
+    for (const char* n : {ManejadorDatos::MONEDAS, ManejadorDatos::PERSONAJES, ManejadorDatos::MOSTRAR_TUTORIAL}) {
+        guardarComo(n);
+    }
+    EXPECT_EQ(m.obtenerMondeas(), 250);
+    EXPECT_FALSE(m.mostrarTutorial());
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Monedas", "personajes", "mostrarTutorial"}));
+    EXPECT_TRUE(m.Cargar("personajes").has_value());
+}
+
+TEST_F(Galeria, AThumbnailThatFailsDoesNotLoseTheCharacter) {
+    control->capturarMiniatura = [](const std::string&) { throw std::runtime_error("no screen"); };
+    guardarComo("Luna");
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    EXPECT_FALSE(control->personaje().Name().has_value());
+}
+
 // A name refused from the biography form, with no dialog open, opens the name question.
 TEST_F(Galeria, ARefusedBiographyNameAsksForANameInTheDialog) {
     control->personaje().Name() = "x_y";
