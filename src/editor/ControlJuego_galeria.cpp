@@ -7,7 +7,6 @@
 #include "editor/ControlJuego.hpp"
 #include "editor/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/BoxCollider2D.hpp"
 #include "platform/Button.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"

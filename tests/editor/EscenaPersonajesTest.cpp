@@ -48,9 +48,12 @@ TEST_F(Escena, ASavedCharacterStandsOnTheSceneOnceAtTheOriginDressedFromItsRecor
     control->ponerItem("ojos", "ojos_16", false);
     guardarComo("Luna");
     control->reestablecerPersonaje();
+    std::vector<std::string> arrastrables;
+    control->hacerArrastrable = [&](GameObject& f) { arrastrables.push_back(f.name()); };
 
     control->CargarPersonajeMulti("Luna");
     control->CargarPersonajeMulti("Luna");
+    EXPECT_EQ(arrastrables, (std::vector<std::string>{"Luna"}));
     ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna"}));
     GameObject* luna = escena->child("Luna");
     EXPECT_EQ(luna->tag(), "Personaje");
