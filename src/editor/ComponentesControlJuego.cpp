@@ -74,8 +74,23 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Random character.
 
     // Character gallery.
+    b.field("miniaturaVacia", &ControlJuego::miniaturaVacia)
+        .operation("guardarPersonaje", &ControlJuego::guardarPersonaje)
+        .operation("renamePersonaje", &ControlJuego::renamePersonaje)
+        .operation("guardarBio", &ControlJuego::guardarBio)
+        .operation("cargarPersonajes", &ControlJuego::cargarPersonajes)
+        .operation("cargarPersonaje", &ControlJuego::cargarPersonaje)
+        .operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
+        .operation("borrarPersonaje", &ControlJuego::borrarPersonaje)
+        .operation("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)
+        .operation("CrearPersonajeEjemplo", &ControlJuego::CrearPersonajeEjemplo)
+        .operation("cargarPersonajeEjemploEscena",
+                   static_cast<void (ControlJuego::*)()>(&ControlJuego::cargarPersonajeEjemploEscena));
 
     // Character scene.
+    b.operation("CargarPersonajeMulti", &ControlJuego::CargarPersonajeMulti)
+        .operation("borrarEscenaPantalla", &ControlJuego::borrarEscenaPantalla)
+        .operation("borrarEscena", &ControlJuego::borrarEscena);
 
     // Stickers, text boxes, backgrounds and floors.
 

@@ -184,8 +184,46 @@ public:
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
+    // The thumbnail of a saved character: the capture that writes it (the picture
+    // component's icon capture) and the read-back for the list; each is skipped with a
+    // log line while unset, and a missing thumbnail shows miniaturaVacia.
+    std::function<void(const std::string& nombre)> capturarMiniatura;
+    std::function<SpritePtr(const std::string& nombre)> cargarMiniatura;
+    // Clears the shown background and floor (the background component's QuitarFondo).
+    std::function<void()> quitarFondoYPiso;
+    SpritePtr miniaturaVacia;
+
+    static const std::array<std::string_view, 27>& nombresReservados();
+    static constexpr std::string_view caracteresProhibidos = "\\|!#$%&/()=?\u00bb\u00ab@\u00a3\u00a7\u20ac{}.-;'<>*/_,";
+    // True when the name may not be a character's: reserved, or with a forbidden character.
+    static bool hasSpecialChar(const std::string& input);
+
+    void guardarPersonaje(bool overr);
+    void renamePersonaje();
+    void guardarBio();
+    void cargarPersonajes();
+    void cargarPersonaje(std::string nombrePersonaje);
+    void borrarPersonajePantalla(std::string nombre);
+    void borrarPersonaje(std::string nombre);
+    void CrearNuevoPersonaje();
+    void CrearPersonajeEjemplo();
+    void cargarPersonajeEjemploEscena();
+    void cargarPersonajeEjemploEscena(const Vector3& posicion);
 
     // ---- Character scene (ControlJuego_escena.cpp) ------------------------------------
+    // Makes a scene figure draggable; unset, the drag component registered as
+    // "DragScript" is added when there is one.
+    std::function<void(GameObject& figura)> hacerArrastrable;
+    // The sticker list's update for a moved (borrar false) or removed sticker, and the
+    // removal of every sticker and text box; both from the sticker layer.
+    std::function<void(const std::string& nombre, bool borrar)> actualizarDragable;
+    std::function<void()> quitarDragablesEscena;
+
+    void CargarPersonajeMulti(std::string per);
+    void AgregarEscenaPersonajes(Personaje& p);
+    void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);
+    void borrarEscenaPantalla();
+    void borrarEscena();
 
     // ---- Stickers, text boxes, backgrounds and floors (ControlJuego_decoracion.cpp) ----
 
@@ -215,8 +253,21 @@ private:
     // (random character)
 
     // (gallery)
+    GameObject* hijoDialogo(GameObject* panel, std::string_view ruta) const;  // never null
+    // The question dialog through PonerTextoPanel, with the rename button shown or not.
+    void preguntarGaleria(const std::string& texto1, const std::string& texto2, bool conNombre, bool conRename,
+                          std::function<void()> alConfirmar);
+    void pedirNombre(const std::string& mensaje);
+    void ocultarPanelItems();
+    void quitarFondoEditor();
+    void restaurarBotonCategoria();
+    GameObject* contenedorLista() const;
 
     // (scene)
+    GameObject* contenedorEscena() const;  // never null
+    GameObject* crearFiguraEscena(GameObject* plantilla, const std::string& nombre);
+    void colocarFiguraGuardada(const std::string& nombre, const Vector3& posicion);
+    void mostrarEscena();
 
     // (decoration)
 
