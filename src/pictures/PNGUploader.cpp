@@ -112,6 +112,8 @@ void PNGUploader::awake() {
         control->capturarImagenUploader = [this](const std::string& t, const std::string& n) { capturarImagen(t, n); };
         control->enviarImagen = [this] { enviarImagen(); };
         control->elegirFondoGaleria = [this](int maxSize) { PickImage(maxSize); };
+        control->capturarMiniatura = [this](const std::string& nombre) { capturarMiniatura(nombre); };
+        control->cargarMiniatura = [this](const std::string& nombre) { return colocarIcono(nombre); };
     }
 }
 
@@ -127,6 +129,8 @@ void PNGUploader::onDestroy() {
         control->capturarImagenUploader = nullptr;
         control->enviarImagen = nullptr;
         control->elegirFondoGaleria = nullptr;
+        control->capturarMiniatura = nullptr;
+        control->cargarMiniatura = nullptr;
     }
 }
 
