@@ -61,6 +61,10 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Menus and dialogs.
 
     // Random character.
+    b.operation("RestRandomPersonaje", &ControlJuego::RestRandomPersonaje)
+        .operation("restrandom", &ControlJuego::restrandom)
+        .operation("generadorRandomDos", &ControlJuego::generadorRandomDos)
+        .operation("generadorRandom", &ControlJuego::generadorRandom);
 
     // Character gallery.
 

@@ -14,6 +14,7 @@
 
 #include "editor/ListasCategorias.hpp"
 #include "platform/Component.hpp"
+#include "platform/RandomSource.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"
 #include "records/ItemIndividual.hpp"
@@ -132,6 +133,17 @@ public:
     // ---- Menus and dialogs (ControlJuego_menus.cpp) ----------------------------------
 
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
+    // RESET ("rest") and RANDOM (anything else): asks first, then restrandom(tipo).
+    void RestRandomPersonaje(std::string tipo);
+    void restrandom(std::string tipo);
+    void generadorRandomDos();  // reset, then dress and colour from the palettes
+    void generadorRandom();     // the older one: dresses without resetting, free colours
+    // Seeds every random source the generators make; unset, each takes the millisecond
+    // tick count when made. Tests fix it to replay a generation.
+    std::function<uint32_t()> semillaAleatoria;
+    // Fills and shows the question dialog; set by the menus when they provide theirs.
+    std::function<void(const std::string& titulo, const std::string& mensaje, std::function<void()> confirmar)>
+        preguntar;
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
 
@@ -150,6 +162,8 @@ private:
     // (menus and dialogs)
 
     // (random character)
+    RandomSource fuenteAleatoria() const;
+    void preguntarPorDefecto(const std::string& titulo, const std::string& mensaje, std::function<void()> confirmar);
 
     // (gallery)
 
