@@ -59,6 +59,13 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Item browser.
 
     // Menus and dialogs.
+    b.operation("MostrarMenu", &ControlJuego::MostrarMenu)
+        .operation("cambioMenu", &ControlJuego::cambioMenu)
+        .operation("cerrar", &ControlJuego::cerrar)
+        .operation("cerrarPanel", &ControlJuego::cerrarPanel)
+        .operation("MostrarOpciones", &ControlJuego::MostrarOpciones)
+        .operation("mostrarTienda", &ControlJuego::mostrarTienda)
+        .operation("CerrarApplicacion", &ControlJuego::CerrarApplicacion);
 
     // Random character.
     b.operation("RestRandomPersonaje", &ControlJuego::RestRandomPersonaje)

@@ -131,6 +131,35 @@ public:
     // ---- Item browser (ControlJuego_navegador.cpp) ------------------------------------
 
     // ---- Menus and dialogs (ControlJuego_menus.cpp) ----------------------------------
+    void MostrarMenu();
+    // A menu command: "music", "terms", "share", "Bio", "save", "exit", "exit1", "exit2",
+    // "load"; anything else only plays the click, hides the stickers and closes the menu.
+    void cambioMenu(std::string valorReal);
+    // The close button: the first open panel plays its "isClose" animation, then closes.
+    void cerrar();
+    void cerrarPanel();
+    // The full-screen toggle: "isHide" / "isShow" on the Canvas animator.
+    void MostrarOpciones();
+    // Fills panelConfirmar (nomrePanel "panelConfirmar") or else panelConfirmacion and shows
+    // it; unless nmboton is "btnCerrar", that button's only press action becomes action.
+    void PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
+                         const std::string& nmboton, std::function<void()> action, bool inputnombre);
+    void mostrarTienda();
+    void CerrarApplicacion();
+
+    // Steps of other groups that the menu commands take; each is skipped with a log line
+    // while unset.
+    std::function<void(bool sobrescribir)> pasoGuardarPersonaje;  // guardarPersonaje
+    std::function<void()> pasoCargarPersonajes;                   // cargarPersonajes
+    std::function<void()> enviarImagen;                           // PNGUploader.enviarImagen
+    std::function<void(const std::string&)> verEditorMulti;       // ControlBotones.verEditorMulti
+    std::function<void()> ocultarVistaPersonaje;                  // ControlBotones.personaje hidden
+    // The scene's background and floor by name (ControlFondo.ponerPisoFondo), and the
+    // gallery photo as background with the floor by name (PNGUploader.cargarFondoPersonaje,
+    // ControlFondo.ponerFondo and ponerPiso).
+    std::function<void(const std::string& fondo, const std::string& piso)> ponerPisoFondo;
+    std::function<void(const std::string& piso)> ponerFondoCargado;
+    std::function<void()> mostrarInterstitial;                    // the advertising's interstitial
 
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
     // RESET ("rest") and RANDOM (anything else): asks first, then restrandom(tipo).
@@ -160,6 +189,12 @@ private:
     // (item browser)
 
     // (menus and dialogs)
+    // The question dialog: texts, rename button and name input, and the confirm action.
+    void preguntar(const std::string& titulo, const std::string& mensaje, bool rename, bool nombre,
+                   std::function<void()> alConfirmar);
+    void menuGuardar();
+    void menuSalirEditor();
+    void menuBio();
 
     // (random character)
     RandomSource fuenteAleatoria() const;
