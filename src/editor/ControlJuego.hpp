@@ -170,9 +170,6 @@ public:
     // Seeds every random source the generators make; unset, each takes the millisecond
     // tick count when made. Tests fix it to replay a generation.
     std::function<uint32_t()> semillaAleatoria;
-    // Fills and shows the question dialog; set by the menus when they provide theirs.
-    std::function<void(const std::string& titulo, const std::string& mensaje, std::function<void()> confirmar)>
-        preguntar;
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
 
@@ -198,7 +195,6 @@ private:
 
     // (random character)
     RandomSource fuenteAleatoria() const;
-    void preguntarPorDefecto(const std::string& titulo, const std::string& mensaje, std::function<void()> confirmar);
 
     // (gallery)
 

@@ -6,8 +6,6 @@
 #include "editor/ControlJuego.hpp"
 #include "editor/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/Button.hpp"
-#include "platform/Label.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "platform/TextField.hpp"
@@ -68,43 +66,14 @@ RandomSource ControlJuego::fuenteAleatoria() const {
 }
 
 void ControlJuego::RestRandomPersonaje(std::string tipo) {
-    std::string titulo = "Are you sure?";
-    std::string mensaje = "this action can not be undone.";
-    try {
-        const IDIOMA& idioma = IdiomaController::Instance().idiomaActual;
-        titulo = idioma.CONFIRMATION_PANEL[0];
-        mensaje = idioma.CONFIRMATION_PANEL[1];
-    } catch (const std::exception& e) {
-        Log::error(std::string("ControlJuego: no language controller for the question, English shown: ") + e.what());
-    }
+    const IDIOMA& idioma = IdiomaController::Instance().idiomaActual;
     auto confirmar = [this, tipo, h = handle()] {
         if (h.expired() || !*h.lock()) return;
         restrandom(tipo);
     };
-    if (preguntar) {
-        preguntar(titulo, mensaje, confirmar);
-    } else {
-        preguntarPorDefecto(titulo, mensaje, confirmar);
-    }
-}
-
-void ControlJuego::preguntarPorDefecto(const std::string& titulo, const std::string& mensaje, std::function<void()> confirmar) {
-    if (!panelConfirmar) throw ErrorConfiguracion("ControlJuego: no question dialog (panelConfirmar) in the scene");
-    panelConfirmar->setActive(true);
-    GameObject* panel = panelConfirmar->child("Panel");
-    if (!panel) throw ErrorConfiguracion("ControlJuego: the question dialog has no \"Panel\"");
-    for (auto [nombre, texto] : {std::pair{"texto1", &titulo}, std::pair{"texto2", &mensaje}}) {
-        GameObject* o = panel->child(nombre);
-        Label* l = o ? o->getComponent<Label>() : nullptr;
-        if (!l) throw ErrorConfiguracion(std::string("ControlJuego: the question dialog has no label \"") + nombre + "\"");
-        l->text = *texto;
-    }
+    PonerTextoPanel("panelConfirmar", idioma.CONFIRMATION_PANEL[0], idioma.CONFIRMATION_PANEL[1], "btnConfirmar",
+                    std::move(confirmar), false);
     if (btnRename) btnRename->setActive(false);
-    if (inputNombre) inputNombre->gameObject().setActive(false);
-    GameObject* b = panelConfirmar->findInDescendants("btnConfirmar");
-    Button* boton = b ? b->getComponent<Button>() : nullptr;
-    if (!boton) throw ErrorConfiguracion("ControlJuego: the question dialog has no button \"btnConfirmar\"");
-    boton->onClick.set(std::move(confirmar));
 }
 
 void ControlJuego::restrandom(std::string tipo) {

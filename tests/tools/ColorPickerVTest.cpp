@@ -13,7 +13,7 @@ Color c255(int r, int g, int b, int a = 255) { return ColorUtility::from255(r, g
 
 class ColorPickerVTest : public PickerFixture {
 protected:
-    GameObject* tira() { return en("paleta/panel_color"); }
+    GameObject* tira() { return engine.scenes().active().findPath("Canvas/Interfaz/Herramientas/panelColor/paleta/panel_color"); }
     GameObject* borrado() { return en("panelBorrarColores/lista/panelColores"); }
     int columnas() { return tira()->getComponent<GridLayout>()->constraintCount; }
     void escribir(const std::string& texto) {

@@ -22,27 +22,27 @@ protected:
 };
 
 TEST_F(DragColorTest, TheLimitsComeFromTheAreaAndTheBallsWidth) {
-    // Area 440 x 290 with its corner at (-220, -145), ball 56 wide.
-    EXPECT_FLOAT_EQ(bola->xLimMin, -220.0f);
-    EXPECT_FLOAT_EQ(bola->xLinMax, 220.0f);
-    EXPECT_FLOAT_EQ(bola->yLimMin, -145.0f + 56.0f / 3);
-    EXPECT_FLOAT_EQ(bola->yLimMax, 145.0f - 56.0f / 3);
-    EXPECT_TRUE(bola->isBallInsideArea(-220.0f, bola->yLimMin));  // the limits themselves are inside
-    EXPECT_FALSE(bola->isBallInsideArea(-220.01f, 0.0f));
-    EXPECT_FALSE(bola->isBallInsideArea(0.0f, 140.0f));
+    // Area 400 x 270 with its corner at (-200, -135), ball 52 wide.
+    EXPECT_FLOAT_EQ(bola->xLimMin, -200.0f);
+    EXPECT_FLOAT_EQ(bola->xLinMax, 200.0f);
+    EXPECT_FLOAT_EQ(bola->yLimMin, -135.0f + 52.0f / 3);
+    EXPECT_FLOAT_EQ(bola->yLimMax, 135.0f - 52.0f / 3);
+    EXPECT_TRUE(bola->isBallInsideArea(-200.0f, bola->yLimMin));  // the limits themselves are inside
+    EXPECT_FALSE(bola->isBallInsideArea(-200.01f, 0.0f));
+    EXPECT_FALSE(bola->isBallInsideArea(0.0f, 130.0f));
 }
 
 TEST_F(DragColorTest, SamplesOneSeventhOfTheWidthHalvedRightAndAboveTheBall) {
     gradienteDePrueba();
-    // Column bx + W/2 + W/14 and row by + H/2 + W/14 (W 440, H 290), truncated, rows from
+    // Column bx + W/2 + W/14 and row by + H/2 + W/14 (W 400, H 270), truncated, rows from
     // the bottom; beyond the picture the edge pixel.
     struct Caso {
         float x, y;
         int col, fila;
     };
     const Caso casos[] = {
-        {0, 0, 251, 176},      {-220, -145, 31, 31},  {-251.43f, -176.43f, 0, 0},
-        {100.6f, -50.2f, 352, 126}, {220, 145, 439, 289}, {-300, 0, 0, 176},
+        {0, 0, 228, 163},      {-200, -135, 28, 28},  {-228.5f, -163.5f, 0, 0},
+        {100.6f, -50.2f, 329, 113}, {200, 135, 399, 269}, {-300, 0, 0, 163},
     };
     for (const Caso& c : casos) {
         ponerBola(c.x, c.y);
@@ -69,7 +69,7 @@ TEST_F(DragColorTest, ThePreviewOfADragLagsOneMoveBehindTheBall) {
         EXPECT_NEAR(local().x, x, 1e-3f);
         EXPECT_FLOAT_EQ(local().z, -1.0f);
         // The sample was taken where the ball stood before this move.
-        EXPECT_EQ(pixelDe(picker->colorShow->color).first, static_cast<int>(anterior + 220 + 440.0f / 14)) << x;
+        EXPECT_EQ(pixelDe(picker->colorShow->color).first, static_cast<int>(anterior + 200 + 400.0f / 14)) << x;
         anterior = x;
     }
     bola->seguirToque(TouchPhase::Ended, escenaDeLocal(40, 0));
@@ -109,7 +109,7 @@ TEST_F(DragColorTest, AJumpInsideTheAreaSamplesThereAndOneOutsidePutsTheBallBack
     EXPECT_NEAR(local().x, -150.0f, 1e-3f);
     EXPECT_NEAR(local().y, 60.0f, 1e-3f);
     EXPECT_TRUE(bola->isTouhcInside);
-    EXPECT_EQ(pixelDe(picker->colorShow->color), std::make_pair(-150 + 220 + 31, 60 + 145 + 31));
+    EXPECT_EQ(pixelDe(picker->colorShow->color), std::make_pair(78, 223));
 
     // Still in the jump mode, a move that leaves the area puts the ball back where it was.
     bola->seguirToque(TouchPhase::Moved, escenaDeLocal(-150, 400));

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/ComponentesControlJuego.hpp"
 #include "platform/Button.hpp"
 #include "platform/ColorUtility.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -39,15 +41,21 @@ protected:
     PickerFixture() : engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
         static const bool registrado = [] {
             registerCapasComponents(ComponentRegistry::global());
+            registerControlJuegoComponents(ComponentRegistry::global());
             registerColorComponents(ComponentRegistry::global());
             return true;
         }();
         (void)registrado;
         Log::setQuiet(true);
         Log::clearLines();
-        store = std::make_unique<PreferenceStore>(dir.path());
+        store = std::make_unique<PreferenceStore>(dir.path() / "datos");
         ManejadorDatos::configurar(*store, nullptr);
-        engine.scenes().setSceneFolder(LIRABELLE_TEST_DATA_DIR "/scenes");
+        // The stand-in frame beside the editor's own colour part.
+        const std::filesystem::path escenas = dir.path() / "scenes";
+        std::filesystem::create_directories(escenas / "editor");
+        std::filesystem::copy_file(LIRABELLE_TEST_DATA_DIR "/scenes/ColorEditor.xml", escenas / "ColorEditor.xml");
+        std::filesystem::copy_file(LIRABELLE_SOURCE_DIR "/data/scenes/editor/color.xml", escenas / "editor/color.xml");
+        engine.scenes().setSceneFolder(escenas.string());
     }
 
     // What the store holds before the panel starts.
