@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ControlJuegoFixture.hpp"
+#include "languages/IdiomaController.hpp"
 #include "platform/Button.hpp"
 #include "platform/Label.hpp"
 #include "platform/TextField.hpp"
@@ -121,6 +122,7 @@ class Pregunta : public Aleatorio {
 protected:
     void SetUp() override {
         Aleatorio::SetUp();
+        GameObject::create("IdiomaController")->addComponent<IdiomaController>();
         dialogo = GameObject::create("panelConfirmar");
         dialogo->setActive(false);
         GameObject* panel = GameObject::create("Panel", dialogo);
