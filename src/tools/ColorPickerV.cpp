@@ -125,6 +125,10 @@ void ColorPickerV::showPanelColores() {
     if (panelColor) panelColor->setActive(!panelColor->activeSelf());
 }
 
+void ColorPickerV::mostrarSelector() {
+    if (panelSelector) panelSelector->setActive(!panelSelector->activeSelf());
+}
+
 void ColorPickerV::borrarColor(const Color& col) {
     auto it = std::find_if(btnColores.begin(), btnColores.end(), [&](Picture* p) { return p && p->color == col; });
     if (it == btnColores.end()) return;

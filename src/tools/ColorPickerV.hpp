@@ -35,6 +35,7 @@ public:
     GameObject* prefabBorrar_color = nullptr;  // a deletion swatch
     GridLayout* panelColores = nullptr;        // the deletion panel
     GameObject* panelColor = nullptr;          // shown and hidden by showPanelColores
+    GameObject* panelSelector = nullptr;       // the picker's card, folded away by mostrarSelector
     std::vector<Picture*> btnColores;          // the strip's swatches, in the order they were made
 
     void start() override;
@@ -48,6 +49,7 @@ public:
     void tryTextColor();
     void tryTextColor(const Color& newCol);
     void showPanelColores();
+    void mostrarSelector();
     void borrarColor(const Color& col);
     // A strip swatch deletes itself: out of btnColores, one column fewer, destroyed.
     void quitarSwatch(Picture* swatch);

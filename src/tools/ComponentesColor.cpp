@@ -38,12 +38,14 @@ void registerColorComponents(ComponentRegistry& r) {
         .field("prefabBorrar_color", &ColorPickerV::prefabBorrar_color)
         .field("panelColores", &ColorPickerV::panelColores)
         .field("panelColor", &ColorPickerV::panelColor)
+        .field("panelSelector", &ColorPickerV::panelSelector)
         .operation("addColor", &ColorPickerV::addColor)
         .operation("changeSaturation", &ColorPickerV::changeSaturation)
         .operation("changeOpacidad", &ColorPickerV::changeOpacidad)
         .operation("putColorText", &ColorPickerV::putColorText)
         .operation("tryTextColor", static_cast<void (ColorPickerV::*)()>(&ColorPickerV::tryTextColor))
-        .operation("showPanelColores", &ColorPickerV::showPanelColores);
+        .operation("showPanelColores", &ColorPickerV::showPanelColores)
+        .operation("mostrarSelector", &ColorPickerV::mostrarSelector);
     r.define<colorController>("colorController")
         .field("imgColor", &colorController::imgColor)
         .operation("AplicarColor", &colorController::AplicarColor)

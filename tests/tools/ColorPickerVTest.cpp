@@ -13,7 +13,7 @@ Color c255(int r, int g, int b, int a = 255) { return ColorUtility::from255(r, g
 
 class ColorPickerVTest : public PickerFixture {
 protected:
-    GameObject* tira() { return engine.scenes().active().findPath("Canvas/Interfaz/Herramientas/panelColor/paleta/panel_color"); }
+    GameObject* tira() { return en("paleta/panel_color"); }
     GameObject* borrado() { return en("panelBorrarColores/lista/panelColores"); }
     int columnas() { return tira()->getComponent<GridLayout>()->constraintCount; }
     void escribir(const std::string& texto) {
@@ -184,6 +184,18 @@ TEST_F(PaletaGuardada, DeletingAColourNoLongerStoredStillRemovesTheSwatch) {
     EXPECT_EQ(guardados(), (std::vector<Color>{c255(0, 0, 255)}));
     EXPECT_EQ(tintes(borrado()), (std::vector<Color>{c255(0, 0, 255)}));
     EXPECT_EQ(tintes(tira()), (std::vector<Color>{c255(0, 0, 255)}));
+}
+
+TEST_F(PaletaGuardada, FoldingThePickerAwayKeepsTheStripAndItsSwatchesWorking) {
+    picker->mostrarSelector();
+    EXPECT_FALSE(en("contenidoColor")->activeInHierarchy());
+    EXPECT_TRUE(tira()->activeInHierarchy());
+    // Still found by the deletion swatches and the strip.
+    swatchDeLaTira(0)->getComponent<colorController>()->BorrarColor();
+    frame();
+    EXPECT_EQ(guardados(), (std::vector<Color>{c255(255, 0, 0)}));
+    picker->mostrarSelector();
+    EXPECT_TRUE(en("contenidoColor")->activeInHierarchy());
 }
 
 class PaletaIlegible : public ColorPickerVTest {

@@ -36,7 +36,7 @@ namespace lirabelle::testing {
 
 class PickerFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kPanel = "Canvas/Interfaz/Herramientas/panelColor/contenidoColor";
+    static constexpr const char* kPanel = "Canvas/Interfaz/Herramientas/panelColor";
 
     PickerFixture() : engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
         static const bool registrado = [] {
@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(engine.scenes().load("ColorEditor")) << (Log::lines().empty() ? "" : Log::lines().back());
         engine.step(1.0f / 60.0f);
         picker = en("colorPickerHandler")->getComponent<ColorPickerV>();
-        bola = en("areaColor/bola")->getComponent<DragColor>();
+        bola = en("contenidoColor/areaColor/bola")->getComponent<DragColor>();
         ASSERT_NE(picker, nullptr);
         ASSERT_NE(bola, nullptr);
     }
