@@ -134,8 +134,9 @@ void DragColor::changeColor() {
         return;
     }
     const Sprite& s = *gradient->sprite;
-    if (s.texture && !s.texture->readable()) {
+    if (s.texture && !s.texture->readable() && !avisoLegible_) {
         Log::warning("DragColor: the gradient \"" + s.name + "\" is not marked readable");
+        avisoLegible_ = true;
     }
     const Vector2 tam = gradient->gameObject().hasRect() ? gradient->gameObject().rectSize()
                                                          : Vector2{s.widthUnits(), s.heightUnits()};

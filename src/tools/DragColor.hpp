@@ -57,6 +57,7 @@ public:
 
 private:
     float saturacion = 0.0f;
+    bool avisoLegible_ = false;  // the unreadable-gradient warning, once
     bool aceptar(Vector2 punto);  // moves the ball there; whether it is inside the area
     void volver();
 };
