@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "languages/IdiomaController.hpp"
 #include "platform/ColorUtility.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GridLayout.hpp"
@@ -29,6 +30,15 @@ Picture* imagenDe(GameObject* o) {
     if (!o) return nullptr;
     if (Picture* p = o->getComponent<Picture>()) return p;
     return o->getComponentInChildren<Picture>(true);
+}
+
+// The message of the current language; English without a language controller.
+std::string formatoIncorrecto() {
+    try {
+        return IdiomaController::Instance().idiomaActual.DATOS_DE_LAYOUT_EDITOR[9];
+    } catch (const std::exception&) {
+        return ColorPickerV::TEXTO_FORMATO_INCORRECTO;
+    }
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ void ColorPickerV::tryTextColor() {
     if (!inputColor) return;
     const std::optional<Color> c = ColorUtility::parseHtmlColor("#" + inputColor->text);
     if (!c) {
-        if (textformat) textformat->text = TEXTO_FORMATO_INCORRECTO;
+        if (textformat) textformat->text = formatoIncorrecto();
         return;
     }
     if (colorShow) colorShow->color = *c;

@@ -22,6 +22,8 @@ class TextField;
 class ColorPickerV : public Component {
 public:
     static constexpr const char* NOMBRE_OBJETO = "colorPickerHandler";
+    // Shown under the field when a typed colour does not read: slot 9 of the editor layout
+    // texts of the current language; this English text without a language controller.
     static constexpr const char* TEXTO_FORMATO_INCORRECTO = "INCORRECT FORMAT";
 
     Picture* colorShow = nullptr;

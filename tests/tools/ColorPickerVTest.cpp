@@ -2,6 +2,7 @@
 // shown in the strip and the deletion panel, kept in the store.
 #include "tools/PickerFixture.hpp"
 
+#include "languages/IdiomaController.hpp"
 #include "platform/Button.hpp"
 #include "tools/BorrarColor.hpp"
 #include "tools/colorController.hpp"
@@ -56,6 +57,17 @@ TEST_F(ColorPickerVTest, TheFieldReadsThreeFourSixOrEightDigitsAndRefusesTheRest
     const Color muestra = bola->colorActual;
     escribir("123");
     EXPECT_EQ(bola->colorActual, muestra);
+}
+
+TEST_F(ColorPickerVTest, TheFormatMessageIsInTheCurrentLanguage) {
+    IdiomaController* idiomas = GameObject::create("IdiomaController")->addComponent<IdiomaController>();
+    frame();
+    idiomas->cambiarIdioma(IdiomaController::ESPAÑOL);
+    escribir("12345");
+    EXPECT_EQ(picker->textformat->text, "FORMATO INCORRECTO");
+    idiomas->cambiarIdioma(IdiomaController::JAPONES);
+    escribir("xyz");
+    EXPECT_EQ(picker->textformat->text, "形式が正しくありません");
 }
 
 TEST_F(ColorPickerVTest, TheFieldShowsThePreviewAsEightUpperCaseDigits) {
