@@ -33,6 +33,8 @@ void DragColor::start() {
 void DragColor::update() {
     Input* input = Input::current();
     if (!input || input->touchCount() == 0) return;
+    // The deletion panel lies over the gradient: its presses are not picks.
+    if (GameObject::findWithTag("ColorPicker")) return;
     const Touch& t = input->touch(0);
     seguirToque(t.phase, input->screenToScene(t.position));
 }

@@ -3,6 +3,7 @@
 #include "tools/PickerFixture.hpp"
 
 #include "platform/BoxCollider2D.hpp"
+#include "platform/Input.hpp"
 
 namespace lirabelle::testing {
 namespace {
@@ -115,6 +116,26 @@ TEST_F(DragColorTest, AJumpInsideTheAreaSamplesThereAndOneOutsidePutsTheBallBack
     bola->seguirToque(TouchPhase::Moved, escenaDeLocal(-150, 400));
     EXPECT_NEAR(local().y, 60.0f, 1e-3f);
     EXPECT_FALSE(bola->isTouhcInside);
+}
+
+TEST_F(DragColorTest, TheBallFollowsTheFirstTouchButNotThroughTheDeletionPanel) {
+    Input entrada;
+    auto tocar = [&](float x, float y) {
+        const Vector2 p = escenaDeLocal(x, y);
+        entrada.pointerDown(0, {p.x, 1920.0f - p.y});
+        entrada.beginFrame();
+        bola->update();
+        entrada.pointerUp(0, {p.x, 1920.0f - p.y});
+        entrada.beginFrame();
+        bola->update();
+    };
+    ponerBola(0, 0);
+    tocar(-120, 50);
+    EXPECT_NEAR(local().x, -120.0f, 0.5f);
+    EXPECT_NEAR(local().y, 50.0f, 0.5f);
+    picker->showPanelColores();  // tagged "ColorPicker"
+    tocar(100, -60);
+    EXPECT_NEAR(local().x, -120.0f, 0.5f);
 }
 
 TEST_F(DragColorTest, TheRealGradientIsPaleAboveAndDarkBelow) {
