@@ -14,7 +14,6 @@
 
 #include "editor/ListasCategorias.hpp"
 #include "platform/Component.hpp"
-#include "platform/RandomSource.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"
 #include "records/ItemIndividual.hpp"
@@ -169,7 +168,7 @@ public:
     void generadorRandom();     // the older one: dresses without resetting, free colours
     // Seeds every random source the generators make; unset, each takes the millisecond
     // tick count when made. Tests fix it to replay a generation.
-    std::function<uint32_t()> semillaAleatoria;
+    std::function<unsigned()> semillaAleatoria;
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
 
@@ -194,7 +193,6 @@ private:
     void menuBio();
 
     // (random character)
-    RandomSource fuenteAleatoria() const;
 
     // (gallery)
 

@@ -8,6 +8,7 @@
 #include "languages/IdiomaController.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
+#include "platform/RandomSource.hpp"
 #include "platform/TextField.hpp"
 #include "tools/ColorList.hpp"
 #include "tools/moverCapa.hpp"
@@ -59,11 +60,10 @@ void pintarObjeto(const std::string& nombre, const Color& c) { imagenDe(GameObje
 constexpr std::string_view kExclusionesFijas =
     "bolsa_manos_animal_letras_extra_fondo_base_comida_texto_fondo_manoI_manoD_nariz_lentes_cuernos_alas_manos_cuerpo";
 
-}  // namespace
+// A source seeded by the hook when it is set, else from the millisecond tick count.
+RandomSource fuente(const std::function<unsigned()>& semilla) { return semilla ? RandomSource(semilla()) : RandomSource(); }
 
-RandomSource ControlJuego::fuenteAleatoria() const {
-    return semillaAleatoria ? RandomSource(semillaAleatoria()) : RandomSource();
-}
+}  // namespace
 
 void ControlJuego::RestRandomPersonaje(std::string tipo) {
     const IDIOMA& idioma = IdiomaController::Instance().idiomaActual;
@@ -88,7 +88,7 @@ void ControlJuego::restrandom(std::string tipo) {
 void ControlJuego::generadorRandomDos() {
     reestablecerPersonaje();
     sonidoClick();
-    RandomSource azar = fuenteAleatoria();
+    RandomSource azar = fuente(semillaAleatoria);
 
     const std::string conjunto = "camiseta";
     std::string excluidas;
@@ -102,8 +102,8 @@ void ControlJuego::generadorRandomDos() {
     const Color cabello = dePaleta(azar, ColorList::coloresCompletos());
     for (const std::string& c : categorias) {
         if (contiene(excluidas, c)) continue;
-        RandomSource fuente = fuenteAleatoria();
-        const int indice = sorteo(fuente, 0, 17);
+        RandomSource porCategoria = fuente(semillaAleatoria);
+        const int indice = sorteo(porCategoria, 0, 17);
         const std::string hoja = (c == "mangaI" || c == "mangaD") ? std::string("manga") : c;
         ponerItem(c, hoja + "_" + std::to_string(indice), false);
 
@@ -124,7 +124,7 @@ void ControlJuego::generadorRandomDos() {
 
 void ControlJuego::generadorRandom() {
     sonidoClick();
-    RandomSource azar = fuenteAleatoria();
+    RandomSource azar = fuente(semillaAleatoria);
     sorteo(azar, 1, 99);  // drawn and never used
     static const char* opcionales[] = {"gorro", "colitas", "lentes", "cuernos", "alas", "sueter", "cabelloAtras"};
     std::map<std::string, bool> puesto;
@@ -136,8 +136,8 @@ void ControlJuego::generadorRandom() {
         if (contiene(excluidas, c)) continue;
         auto opcional = puesto.find(c);
         const bool lleva = opcional == puesto.end() || opcional->second;
-        RandomSource fuente = fuenteAleatoria();
-        const int indice = c == "cuerpo" ? sorteo(fuente, 0, 3) : sorteo(fuente, 0, 17);
+        RandomSource porCategoria = fuente(semillaAleatoria);
+        const int indice = c == "cuerpo" ? sorteo(porCategoria, 0, 3) : sorteo(porCategoria, 0, 17);
         const std::string hoja = (c == "mangaI" || c == "mangaD") ? std::string("manga") : c;
         ponerItem(c, lleva ? hoja + "_" + std::to_string(indice) : std::string("mascara"), false);
 

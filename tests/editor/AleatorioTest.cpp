@@ -9,6 +9,7 @@
 #include "languages/IdiomaController.hpp"
 #include "platform/Button.hpp"
 #include "platform/Label.hpp"
+#include "platform/RandomSource.hpp"
 #include "platform/TextField.hpp"
 #include "tools/ColorList.hpp"
 
