@@ -82,7 +82,7 @@ void ColorPickerV::handleColor(const Color& c) {
 
 void ColorPickerV::addColor() {
     if (!colorShow) return;
-    const Color c = colorShow->color;
+    const Color c = ColorUtility::to8Bit(colorShow->color);
     handleColor(c);
     ManejadorDatos::Instance().guardarColor(c);
 }

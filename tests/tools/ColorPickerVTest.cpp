@@ -160,6 +160,17 @@ TEST_F(ColorPickerVTest, TheSameColourTwiceMakesTwoSwatchesAndDeletingOneRemoves
     EXPECT_EQ(columnas(), 3);
 }
 
+TEST_F(ColorPickerVTest, AnAddedColourIsStoredAsAnEightBitColour) {
+    picker->colorShow->color = {0.1234f, 0.5f, 1.2f, 0.999f};
+    picker->addColor();
+    const Color ocho = c255(31, 128, 255, 255);
+    EXPECT_EQ(guardados(), (std::vector<Color>{ocho}));
+    EXPECT_EQ(swatchDeLaTira(0)->getComponent<Picture>()->color, ocho);
+    // So the stored entry and the swatch compare equal when it is deleted.
+    swatchDeLaTira(0)->getComponent<colorController>()->BorrarColor();
+    EXPECT_TRUE(guardados().empty());
+}
+
 TEST_F(ColorPickerVTest, AHalfTransparentTypedColourMakesAHalfTransparentSwatch) {
     escribir("FF000080");
     picker->addColor();
