@@ -124,6 +124,7 @@ void ControlJuego::cambioMenu(std::string valorReal) {
         paso(mostrarInterstitial, "the interstitial");
         cambioMenu("load");
     } else if (valorReal == "exit2") {
+        paso(destruirPublicidad, "removing the banner and the advertising");
         Log::info("ControlJuego: leaving the editor for the start scene");
         if (!Engine::current().scenes().load("Start")) Log::error("ControlJuego: the start scene \"Start\" did not load");
     } else if (valorReal == "load") {

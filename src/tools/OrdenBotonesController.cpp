@@ -89,6 +89,11 @@ void OrdenBotonesController::mostrarPanel(int newButton) {
 
     if (newButton == 1) {
         if (mostrado(objBotones)) {
+            // The colour panel takes the tool bar's place, where an open tool panel would
+            // overlap it and its button would be out of reach: that panel closes first.
+            if (CURRENT_BUTTON > 1 && mostrado(panel(CURRENT_BUTTON))) {
+                mostrarPanel(CURRENT_BUTTON, "cerrar" + nombrePanel(CURRENT_BUTTON));
+            }
             mostrarPanel(0, "cerrar");
             objBotones->setActive(false);
             if (objColores) objColores->setActive(true);

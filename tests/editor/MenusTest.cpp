@@ -382,5 +382,16 @@ TEST_F(MenusTest, QuitGoesThroughTheSystemShell) {
     EXPECT_TRUE(servicios.recordingShell()->quitRequested());
 }
 
+TEST_F(MenusTest, Exit2LoadsTheStartSceneAndAMissingOneLeavesTheEditorAsItWas) {
+    control->destruirPublicidad = [this] { pasos.push_back("ads"); };
+    control->panelMenu->setActive(true);
+    control->cambioMenu("exit2");
+    EXPECT_EQ(pasos, std::vector<std::string>({"ads"}));
+    EXPECT_TRUE(Log::contains("the start scene \"Start\" did not load"));
+    EXPECT_FALSE(control->panelMenu->activeSelf());
+    engine.step(1.0f / 60.0f);
+    EXPECT_NE(GameObject::find("ControlJuego"), nullptr);
+}
+
 }  // namespace
 }  // namespace lirabelle::testing

@@ -299,6 +299,22 @@ TEST_F(OrdenBotonesTest, AnotherToolButtonClosesThePanelOpenedLast) {
     EXPECT_FALSE(o_panels[4]->activeSelf());
 }
 
+TEST_F(OrdenBotonesTest, TheColourPanelClosesAnOpenToolPanelAndKeepsTheCurrentButton) {
+    construir(1080, 1920);
+    c->mostrarPanel(2);
+    pasos(0.3f);
+    c->mostrarPanel(1);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(estado(2), "Cerrando");
+    EXPECT_EQ(c->CURRENT_BUTTON, 2);
+    pasos(0.3f);
+    EXPECT_FALSE(o_panels[2]->activeSelf());
+    c->mostrarPanel(1);
+    c->mostrarPanel(2);  // the same button again: the closed panel opens
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(estado(2), "Abriendo");
+}
+
 TEST_F(OrdenBotonesTest, ToolNumbersWithoutAPanelAreLoggedAndIgnored) {
     construir(1080, 1920);
     for (int n : {7, -3}) {
