@@ -23,27 +23,27 @@ protected:
 };
 
 TEST_F(DragColorTest, TheLimitsComeFromTheAreaAndTheBallsWidth) {
-    // Area 400 x 270 with its corner at (-200, -135), ball 52 wide.
-    EXPECT_FLOAT_EQ(bola->xLimMin, -200.0f);
-    EXPECT_FLOAT_EQ(bola->xLinMax, 200.0f);
+    // Area 380 x 270 with its corner at (-190, -135), ball 52 wide.
+    EXPECT_FLOAT_EQ(bola->xLimMin, -190.0f);
+    EXPECT_FLOAT_EQ(bola->xLinMax, 190.0f);
     EXPECT_FLOAT_EQ(bola->yLimMin, -135.0f + 52.0f / 3);
     EXPECT_FLOAT_EQ(bola->yLimMax, 135.0f - 52.0f / 3);
-    EXPECT_TRUE(bola->isBallInsideArea(-200.0f, bola->yLimMin));  // the limits themselves are inside
-    EXPECT_FALSE(bola->isBallInsideArea(-200.01f, 0.0f));
+    EXPECT_TRUE(bola->isBallInsideArea(-190.0f, bola->yLimMin));  // the limits themselves are inside
+    EXPECT_FALSE(bola->isBallInsideArea(-190.01f, 0.0f));
     EXPECT_FALSE(bola->isBallInsideArea(0.0f, 130.0f));
 }
 
 TEST_F(DragColorTest, SamplesOneSeventhOfTheWidthHalvedRightAndAboveTheBall) {
     gradienteDePrueba();
-    // Column bx + W/2 + W/14 and row by + H/2 + W/14 (W 400, H 270), truncated, rows from
+    // Column bx + W/2 + W/14 and row by + H/2 + W/14 (W 380, H 270), truncated, rows from
     // the bottom; beyond the picture the edge pixel.
     struct Caso {
         float x, y;
         int col, fila;
     };
     const Caso casos[] = {
-        {0, 0, 228, 163},      {-200, -135, 28, 28},  {-228.5f, -163.5f, 0, 0},
-        {100.6f, -50.2f, 329, 113}, {200, 135, 399, 269}, {-300, 0, 0, 163},
+        {0, 0, 217, 162},      {-190, -135, 27, 27},  {-217.1f, -162.1f, 0, 0},
+        {100.6f, -50.2f, 317, 111}, {190, 135, 379, 269}, {-300, 0, 0, 162},
     };
     for (const Caso& c : casos) {
         ponerBola(c.x, c.y);
@@ -70,7 +70,7 @@ TEST_F(DragColorTest, ThePreviewOfADragLagsOneMoveBehindTheBall) {
         EXPECT_NEAR(local().x, x, 1e-3f);
         EXPECT_FLOAT_EQ(local().z, -1.0f);
         // The sample was taken where the ball stood before this move.
-        EXPECT_EQ(pixelDe(picker->colorShow->color).first, static_cast<int>(anterior + 200 + 400.0f / 14)) << x;
+        EXPECT_EQ(pixelDe(picker->colorShow->color).first, static_cast<int>(anterior + 190 + 380.0f / 14)) << x;
         anterior = x;
     }
     bola->seguirToque(TouchPhase::Ended, escenaDeLocal(40, 0));
@@ -110,7 +110,7 @@ TEST_F(DragColorTest, AJumpInsideTheAreaSamplesThereAndOneOutsidePutsTheBallBack
     EXPECT_NEAR(local().x, -150.0f, 1e-3f);
     EXPECT_NEAR(local().y, 60.0f, 1e-3f);
     EXPECT_TRUE(bola->isTouhcInside);
-    EXPECT_EQ(pixelDe(picker->colorShow->color), std::make_pair(78, 223));
+    EXPECT_EQ(pixelDe(picker->colorShow->color), std::make_pair(67, 222));
 
     // Still in the jump mode, a move that leaves the area puts the ball back where it was.
     bola->seguirToque(TouchPhase::Moved, escenaDeLocal(-150, 400));
