@@ -111,6 +111,19 @@ TEST_F(Escena, TheExampleCharacterStandsOnTheSceneOnce) {
     EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"personaje_ejemplo", {50.0f, 60.0f, 0.0f}}}));
 }
 
+// The scene's example figure is a copy of a bare template, so it has to be dressed in the
+// example look when it is placed; bare, its blank head covers the faces behind it.
+// Disabled until the example look can be put on a figure other than the editor's one.
+TEST_F(Escena, DISABLED_TheExampleOnTheSceneWearsTheExampleLook) {
+    control->cargarPersonajeEjemploEscena();
+    GameObject* ejemplo = escena->child("personaje_ejemplo");
+    ASSERT_NE(ejemplo, nullptr);
+    EXPECT_EQ(mostrado(ejemplo, "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);
+    EXPECT_EQ(mostrado(ejemplo, "cabelloFrente/cabelloFrente_0"), control->obtenerSprite("cabelloFrente", 6)[0]->name);
+    // The editor's own figure keeps its look.
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 37)[0]->name);
+}
+
 TEST_F(Escena, ClearingRemovesBackgroundFloorAndStickersAndKeepsTheCharacters) {
     guardarComo("Luna");
     control->CargarPersonajeMulti("Luna");
