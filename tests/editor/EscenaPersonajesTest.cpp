@@ -1,5 +1,7 @@
 // The scene of several characters: switching the button sets, placing saved characters,
 // keeping their positions, rebuilding the stored scene at start and clearing it.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GaleriaFixture.hpp"
@@ -113,15 +115,37 @@ TEST_F(Escena, TheExampleCharacterStandsOnTheSceneOnce) {
 
 // The scene's example figure is a copy of a bare template, so it has to be dressed in the
 // example look when it is placed; bare, its blank head covers the faces behind it.
-// Disabled until the example look can be put on a figure other than the editor's one.
-TEST_F(Escena, DISABLED_TheExampleOnTheSceneWearsTheExampleLook) {
+TEST_F(Escena, TheExampleOnTheSceneWearsTheExampleLook) {
     control->cargarPersonajeEjemploEscena();
     GameObject* ejemplo = escena->child("personaje_ejemplo");
     ASSERT_NE(ejemplo, nullptr);
-    EXPECT_EQ(mostrado(ejemplo, "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);
-    EXPECT_EQ(mostrado(ejemplo, "cabelloFrente/cabelloFrente_0"), control->obtenerSprite("cabelloFrente", 6)[0]->name);
-    // The editor's own figure keeps its look.
+    // The editor's own figure keeps its look and the character being edited its name.
     EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 37)[0]->name);
+    EXPECT_FALSE(control->personaje().Name().has_value());
+    EXPECT_EQ(capas->personajeActual, ejemplo);
+
+    // Every picture of the scene copy matches the editor's figure in the example look.
+    control->colocarZudor();
+    const std::string raiz = figura->path();
+    int comparadas = 0;
+    figura->forEachDescendant([&](GameObject& o) {
+        Picture* p = o.getComponent<Picture>();
+        if (!p || &o == figura) return;
+        const std::string ruta = o.path().substr(raiz.size() + 1);
+        GameObject* copia = ejemplo->findPath(ruta);
+        ASSERT_NE(copia, nullptr) << ruta;
+        Picture* q = copia->getComponent<Picture>();
+        ASSERT_NE(q, nullptr) << ruta;
+        EXPECT_EQ(q->sprite ? q->sprite->name : "(none)", p->sprite ? p->sprite->name : "(none)") << ruta;
+        // The editor's reset stores white as 255 on the 0-to-1 scale; both show as white.
+        auto visto = [](Color c) {
+            return Color{std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)};
+        };
+        EXPECT_EQ(visto(q->color), visto(p->color)) << ruta;
+        EXPECT_EQ(copia->localPosition(), o.localPosition()) << ruta;
+        ++comparadas;
+    });
+    EXPECT_GT(comparadas, 20);
 }
 
 TEST_F(Escena, ClearingRemovesBackgroundFloorAndStickersAndKeepsTheCharacters) {
