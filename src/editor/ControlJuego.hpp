@@ -270,6 +270,7 @@ private:
     void quitarFondoEditor();
     void restaurarBotonCategoria();
     GameObject* contenedorLista() const;
+    void vestirEjemploEscena(GameObject* figura);  // the example look on a scene figure
 
     // (scene)
     GameObject* contenedorEscena() const;  // never null

@@ -1,5 +1,7 @@
 // The scene of several characters: switching the button sets, placing saved characters,
 // keeping their positions, rebuilding the stored scene at start and clearing it.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GaleriaFixture.hpp"
@@ -109,6 +111,41 @@ TEST_F(Escena, TheExampleCharacterStandsOnTheSceneOnce) {
     escena->child("personaje_ejemplo")->setLocalPosition({50.0f, 60.0f, 0.0f});
     control->ActualizarEscenaPersonajes("personaje_ejemplo", "guardar");
     EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"personaje_ejemplo", {50.0f, 60.0f, 0.0f}}}));
+}
+
+// The scene's example figure is a copy of a bare template, so it has to be dressed in the
+// example look when it is placed; bare, its blank head covers the faces behind it.
+TEST_F(Escena, TheExampleOnTheSceneWearsTheExampleLook) {
+    control->cargarPersonajeEjemploEscena();
+    GameObject* ejemplo = escena->child("personaje_ejemplo");
+    ASSERT_NE(ejemplo, nullptr);
+    // The editor's own figure keeps its look and the character being edited its name.
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 37)[0]->name);
+    EXPECT_FALSE(control->personaje().Name().has_value());
+    EXPECT_EQ(capas->personajeActual, ejemplo);
+
+    // Every picture of the scene copy matches the editor's figure in the example look.
+    control->colocarZudor();
+    const std::string raiz = figura->path();
+    int comparadas = 0;
+    figura->forEachDescendant([&](GameObject& o) {
+        Picture* p = o.getComponent<Picture>();
+        if (!p || &o == figura) return;
+        const std::string ruta = o.path().substr(raiz.size() + 1);
+        GameObject* copia = ejemplo->findPath(ruta);
+        ASSERT_NE(copia, nullptr) << ruta;
+        Picture* q = copia->getComponent<Picture>();
+        ASSERT_NE(q, nullptr) << ruta;
+        EXPECT_EQ(q->sprite ? q->sprite->name : "(none)", p->sprite ? p->sprite->name : "(none)") << ruta;
+        // The editor's reset stores white as 255 on the 0-to-1 scale; both show as white.
+        auto visto = [](Color c) {
+            return Color{std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)};
+        };
+        EXPECT_EQ(visto(q->color), visto(p->color)) << ruta;
+        EXPECT_EQ(copia->localPosition(), o.localPosition()) << ruta;
+        ++comparadas;
+    });
+    EXPECT_GT(comparadas, 20);
 }
 
 TEST_F(Escena, ClearingRemovesBackgroundFloorAndStickersAndKeepsTheCharacters) {

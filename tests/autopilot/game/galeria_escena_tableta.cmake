@@ -1,2 +1,8 @@
-# The same on a tablet-shaped screen.
-game_autopilot_test(galeria_escena_tableta galeria_escena.txt 0 ARGS --scene Editor --screen 1536x2048)
+# The same on a tablet-shaped screen, where a thumbnail is a quarter of 1536 pixels wide.
+set(galeria_fuente ${CMAKE_CURRENT_SOURCE_DIR}/game/galeria_escena.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${galeria_fuente})
+file(READ ${galeria_fuente} galeria_texto)
+string(REPLACE ".JPG 270x270" ".JPG 384x384" galeria_texto "${galeria_texto}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/game/galeria_escena_tableta.txt "${galeria_texto}")
+game_autopilot_test(galeria_escena_tableta ${CMAKE_CURRENT_BINARY_DIR}/game/galeria_escena_tableta.txt 0
+  ARGS --scene Editor --screen 1536x2048)
