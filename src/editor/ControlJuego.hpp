@@ -292,7 +292,9 @@ private:
     void pintar(std::string_view nombre, const Color& color);
     void quitarDragablesYZoom();
     void ponerInicio();       // empty parts, start positions, white tints
-    void vestirAspectoInicial();  // dresses the default look's items
+    void vestirAspectoInicial(bool esPersonajeNoEditor = false);  // the default look's items
+    void vestirEjemplo(bool esPersonajeNoEditor);                 // the example's items
+    void pintarEjemplo();  // the example's tints and moved parts, on the figure worked on
     void quitarNombreYBio();
 
     Personaje personaje_;

@@ -352,9 +352,8 @@ void ControlJuego::cargarPersonajeEjemploEscena(const Vector3& posicion) {
 }
 
 // The scene's example template is a bare figure; the copy is dressed here in the look the
-// example card gives the editor's figure (reestablecerPersonaje's default items, then
-// colocarZudor's items, tints and two nudged parts). Those work on the editor's figure
-// only, hence the tables here; a test compares both figures picture by picture. The
+// example card gives the editor's figure (the default look's items, then the example's
+// items, tints and two moved parts); a test compares both figures picture by picture. The
 // character being edited and its figure are left as they are.
 void ControlJuego::vestirEjemploEscena(GameObject* figura) {
     struct Restaurar {
@@ -370,50 +369,10 @@ void ControlJuego::vestirEjemploEscena(GameObject* figura) {
 
     // ponerItem finds a scene figure by the current character's name.
     personaje_.Name() = kEjemplo;
-    static const std::pair<const char*, const char*> inicial[] = {
-        {"cuerpo", "cuerpo_0"},       {"manoI", "mascara"},    {"manoD", "mascara"},
-        {"ojos", "ojos_37"},          {"boca", "boca_6"},      {"nariz", "nariz_8"},
-        {"orejas", "orejas_0"},       {"blush", "blush_39"},   {"cejas", "cejas_31"},
-        {"cabelloFrente", "cabelloFrente_31"},
-        {"cabelloAtras", "mascara"},  {"colitas", "mascara"},  {"cuernos", "mascara"},
-        {"collar", "mascara"},        {"aretes", "mascara"},   {"lentes", "mascara"},
-        {"gorro", "mascara"},         {"camiseta", "mascara"}, {"mangaD", "mascara"},
-        {"mangaI", "mascara"},        {"sellos", "mascara"},   {"bufanda", "mascara"},
-        {"faldaCorta", "mascara"},    {"pantalon", "mascara"}, {"corset", "mascara"},
-        {"faldaLarga", "mascara"},    {"faldilla", "mascara"}, {"vestido", "mascara"},
-        {"sueter", "mascara"},        {"calcetines", "mascara"}, {"zapatos", "mascara"},
-        {"alas", "mascara"},
-    };
-    for (const auto& [c, n] : inicial) ponerItem(c, n, true);
-    static const std::pair<const char*, const char*> vestir[] = {
-        {"cuerpo", "cuerpo_0"},         {"ojos", "ojos_16"},           {"boca", "boca_6"},
-        {"orejas", "orejas_37"},        {"cabelloFrente", "cabelloFrente_6"},
-        {"cabelloAtras", "cabelloAtras_22"}, {"colitas", "colitas_11"}, {"collar", "collar_18"},
-        {"gorro", "gorro_33"},          {"camiseta", "camiseta_0"},    {"mangaD", "manga_1"},
-        {"mangaI", "manga_1"},          {"sellos", "sellos_32"},       {"bufanda", "mascara"},
-        {"faldaCorta", "mascara"},      {"pantalon", "mascara"},       {"corset", "corset_9"},
-        {"faldaLarga", "faldaLarga_18"}, {"faldilla", "mascara"},      {"vestido", "mascara"},
-        {"sueter", "mascara"},          {"calcetines", "mascara"},     {"zapatos", "zapatos_0"},
-        {"alas", "mascara"},
-    };
-    for (const auto& [c, n] : vestir) ponerItem(c, n, true);
-
-    auto de255 = [](int r, int g, int b) { return Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
-    const std::pair<Color, std::vector<const char*>> tintes[] = {
-        {de255(253, 237, 223),
-         {"cuerpo", "manoI_0", "manoD_0", "manoI", "manoD", "cabeza", "cuerpo_0", "base_manoI", "base_manoD"}},
-        {de255(255, 249, 177), {"cabelloFrente", "cabelloAtras", "colitas", "corset", "orejas_0"}},
-        {de255(255, 133, 208), {"zapatos_0", "faldaLarga_0", "mangaI_0", "mangaD_0", "sellos_0", "gorro_0", "boca_0"}},
-        {de255(255, 184, 228), {"collar_0", "corset_0", "orejas"}},
-        {de255(247, 234, 70), {"gorro"}},
-        {de255(108, 170, 253), {"ojos_0"}},
-    };
+    vestirAspectoInicial(true);
+    vestirEjemplo(true);
     figura_ = figura;
-    for (const auto& [color, objetos] : tintes) {
-        for (const char* o : objetos) pintar(o, color);
-    }
-    parte("sellos")->setLocalPosition({0.0f, 831.5f, 0.0f});
-    parte("orejas")->setLocalPosition({0.0f, 806.0f, 0.0f});
+    pintarEjemplo();
 }
 
 // ---- Deleting -------------------------------------------------------------------------

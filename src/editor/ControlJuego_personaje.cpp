@@ -381,7 +381,7 @@ void ControlJuego::quitarNombreYBio() {
 }
 
 // The items of the default look, dressed in this order.
-void ControlJuego::vestirAspectoInicial() {
+void ControlJuego::vestirAspectoInicial(bool esPersonajeNoEditor) {
     static const std::pair<const char*, const char*> vestir[] = {
         {"cuerpo", "cuerpo_0"},       {"manoI", "mascara"},    {"manoD", "mascara"},
         {"ojos", "ojos_37"},          {"boca", "boca_6"},      {"nariz", "nariz_8"},
@@ -396,7 +396,41 @@ void ControlJuego::vestirAspectoInicial() {
         {"sueter", "mascara"},        {"calcetines", "mascara"}, {"zapatos", "mascara"},
         {"alas", "mascara"},
     };
-    for (const auto& [c, n] : vestir) ponerItem(c, n, false);
+    for (const auto& [c, n] : vestir) ponerItem(c, n, esPersonajeNoEditor);
+}
+
+// The items of the example character, dressed in this order.
+void ControlJuego::vestirEjemplo(bool esPersonajeNoEditor) {
+    static const std::pair<const char*, const char*> vestir[] = {
+        {"cuerpo", "cuerpo_0"},         {"ojos", "ojos_16"},           {"boca", "boca_6"},
+        {"orejas", "orejas_37"},        {"cabelloFrente", "cabelloFrente_6"},
+        {"cabelloAtras", "cabelloAtras_22"}, {"colitas", "colitas_11"}, {"collar", "collar_18"},
+        {"gorro", "gorro_33"},          {"camiseta", "camiseta_0"},    {"mangaD", "manga_1"},
+        {"mangaI", "manga_1"},          {"sellos", "sellos_32"},       {"bufanda", "mascara"},
+        {"faldaCorta", "mascara"},      {"pantalon", "mascara"},       {"corset", "corset_9"},
+        {"faldaLarga", "faldaLarga_18"}, {"faldilla", "mascara"},      {"vestido", "mascara"},
+        {"sueter", "mascara"},          {"calcetines", "mascara"},     {"zapatos", "zapatos_0"},
+        {"alas", "mascara"},
+    };
+    for (const auto& [c, n] : vestir) ponerItem(c, n, esPersonajeNoEditor);
+}
+
+// The example character's tints and its two moved parts, on the figure the assembly works on.
+void ControlJuego::pintarEjemplo() {
+    const std::pair<Color, std::vector<const char*>> tintes[] = {
+        {de255(253, 237, 223),
+         {"cuerpo", "manoI_0", "manoD_0", "manoI", "manoD", "cabeza", "cuerpo_0", "base_manoI", "base_manoD"}},
+        {de255(255, 249, 177), {"cabelloFrente", "cabelloAtras", "colitas", "corset", "orejas_0"}},
+        {de255(255, 133, 208), {"zapatos_0", "faldaLarga_0", "mangaI_0", "mangaD_0", "sellos_0", "gorro_0", "boca_0"}},
+        {de255(255, 184, 228), {"collar_0", "corset_0", "orejas"}},
+        {de255(247, 234, 70), {"gorro"}},
+        {de255(108, 170, 253), {"ojos_0"}},
+    };
+    for (const auto& [color, objetos] : tintes) {
+        for (const char* o : objetos) pintar(o, color);
+    }
+    parte("sellos")->setLocalPosition({0.0f, 831.5f, 0.0f});
+    parte("orejas")->setLocalPosition({0.0f, 806.0f, 0.0f});
 }
 
 void ControlJuego::reestablecerPersonaje() {
@@ -421,39 +455,10 @@ void ControlJuego::colocarZudor() {
     figura_ = nullptr;
     capas().ReestablecerCapas();
     sonidoClick();
-
-    static const std::pair<const char*, const char*> vestir[] = {
-        {"cuerpo", "cuerpo_0"},         {"ojos", "ojos_16"},           {"boca", "boca_6"},
-        {"orejas", "orejas_37"},        {"cabelloFrente", "cabelloFrente_6"},
-        {"cabelloAtras", "cabelloAtras_22"}, {"colitas", "colitas_11"}, {"collar", "collar_18"},
-        {"gorro", "gorro_33"},          {"camiseta", "camiseta_0"},    {"mangaD", "manga_1"},
-        {"mangaI", "manga_1"},          {"sellos", "sellos_32"},       {"bufanda", "mascara"},
-        {"faldaCorta", "mascara"},      {"pantalon", "mascara"},       {"corset", "corset_9"},
-        {"faldaLarga", "faldaLarga_18"}, {"faldilla", "mascara"},      {"vestido", "mascara"},
-        {"sueter", "mascara"},          {"calcetines", "mascara"},     {"zapatos", "zapatos_0"},
-        {"alas", "mascara"},
-    };
-    for (const auto& [c, n] : vestir) ponerItem(c, n, false);
-
+    vestirEjemplo(false);
     ponerInicio();
     quitarNombreYBio();
-
-    const std::pair<Color, std::vector<const char*>> tintes[] = {
-        {de255(253, 237, 223),
-         {"cuerpo", "manoI_0", "manoD_0", "manoI", "manoD", "cabeza", "cuerpo_0", "base_manoI", "base_manoD"}},
-        {de255(255, 249, 177), {"cabelloFrente", "cabelloAtras", "colitas", "corset", "orejas_0"}},
-        {de255(255, 133, 208), {"zapatos_0", "faldaLarga_0", "mangaI_0", "mangaD_0", "sellos_0", "gorro_0", "boca_0"}},
-        {de255(255, 184, 228), {"collar_0", "corset_0", "orejas"}},
-        {de255(247, 234, 70), {"gorro"}},
-        {de255(108, 170, 253), {"ojos_0"}},
-    };
-    for (const auto& [color, objetos] : tintes) {
-        for (const char* o : objetos) pintar(o, color);
-    }
-
-    parte("sellos")->setLocalPosition({0.0f, 831.5f, 0.0f});
-    parte("orejas")->setLocalPosition({0.0f, 806.0f, 0.0f});
-
+    pintarEjemplo();
     quitarDragablesYZoom();
 }
 
