@@ -67,6 +67,11 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     // Character scene.
 
     // Stickers, text boxes, backgrounds and floors.
+    b.operation("CrearDragables", &ControlJuego::CrearDragables)
+        .operation("agregarObjetoDragrable", &ControlJuego::agregarObjetoDragrable)
+        .operation("borrarObjetosDrag", &ControlJuego::borrarObjetosDrag)
+        .operation("guardarFondo", &ControlJuego::guardarFondo)
+        .operation("guardarPiso", &ControlJuego::guardarPiso);
 
     // Pictures.
 
