@@ -183,6 +183,8 @@ private:
     // (decoration)
     int contadorDragables_ = 0;  // numbers the names of new stickers and text boxes
     GameObject* capaDragables() const;  // ObjetosDrag, never null
+    // Stores the scene record when none is stored yet (see the source).
+    void guardarEscenaDecorada();
     // Connects the colocarObjetoDragrable hook when the controller is made.
     struct ConexionDecoracion {
         explicit ConexionDecoracion(ControlJuego& c);

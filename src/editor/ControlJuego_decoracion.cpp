@@ -121,7 +121,13 @@ bool finito(float v) { return std::isfinite(v); }
 }  // namespace
 
 ControlJuego::ConexionDecoracion::ConexionDecoracion(ControlJuego& c) {
-    c.colocarObjetoDragrable = [&c](const ListaDragables& lista) { c.ponerObjetosDragables(lista); };
+    c.colocarObjetoDragrable = [&c](const ListaDragables& lista) {
+        if (!c.ObjetosDrag) {
+            Log::info("ControlJuego: no sticker layer (ObjetosDrag); stickers and text boxes are not removed");
+            return;
+        }
+        c.ponerObjetosDragables(lista);
+    };
 }
 
 GameObject* ControlJuego::capaDragables() const {
@@ -266,11 +272,29 @@ void ControlJuego::borrarObjetosDrag() {
     }
     ObjetosD = ListaDragables{};
     (manager ? *manager : ManejadorDatos::Instance()).guardarDrags(*ObjetosD);
+    guardarEscenaDecorada();
 }
 
 void ControlJuego::guardarObjetosDrag(bool borrar) {
     agregarObjetoDragrable(borrar);
     (manager ? *manager : ManejadorDatos::Instance()).guardarDrags(*ObjetosD);
+    guardarEscenaDecorada();
+}
+
+// The editor rebuilds stickers, background and floor at start only from a stored scene
+// record, which is first written when a character is placed. A scene decorated before
+// that stores its (empty) record with its first decoration, or the decoration would be
+// dropped at the next start and overwritten by the next change. A stored record, even
+// one that does not read back, is left as it is.
+void ControlJuego::guardarEscenaDecorada() {
+    if (!personajeslista) return;
+    ManejadorDatos& m = manager ? *manager : ManejadorDatos::Instance();
+    try {
+        if (m.CargarPersonajes()) return;
+    } catch (const std::exception&) {
+        return;
+    }
+    m.guardarPersonajes(*personajeslista);
 }
 
 void ControlJuego::actualizarEscena(const std::string& nombre, const std::string& tipo) {
@@ -289,11 +313,13 @@ void ControlJuego::actualizarEscena(const std::string& nombre, const std::string
 void ControlJuego::guardarFondo(const std::string& nombre) {
     if (personajeslista) personajeslista->Fondo() = nombre;
     (manager ? *manager : ManejadorDatos::Instance()).guardarFondoEscena(nombre);
+    guardarEscenaDecorada();
 }
 
 void ControlJuego::guardarPiso(const std::string& nombre) {
     if (personajeslista) personajeslista->Piso() = nombre;
     (manager ? *manager : ManejadorDatos::Instance()).guardarPisoEscena(nombre);
+    guardarEscenaDecorada();
 }
 
 }  // namespace lirabelle

@@ -263,3 +263,45 @@ TEST_F(Pegatinas, LaEscenaDeUnaFiguraPasaAlGanchoYNoTocaLasPegatinas) {
 
 }  // namespace
 }  // namespace lirabelle::testing
+
+namespace lirabelle::testing {
+namespace {
+
+// Stickers, background and floor come back at start only with a stored scene record.
+TEST_F(Pegatinas, DecorarUnaEscenaSinRegistroGuardaElRegistroVacio) {
+    ASSERT_FALSE(ManejadorDatos::Instance().CargarPersonajes());
+    crear("sticker", "sticker_1");
+    auto escena = ManejadorDatos::Instance().CargarPersonajes();
+    ASSERT_TRUE(escena);
+    ASSERT_TRUE(escena->PersonajesLista());
+    EXPECT_TRUE(escena->PersonajesLista()->empty());
+    EXPECT_EQ(escena->Fondo().value_or("(absent)"), "");
+
+    store->DeleteKey("personajesString_escena");
+    control->guardarPiso("piso_3");
+    escena = ManejadorDatos::Instance().CargarPersonajes();
+    ASSERT_TRUE(escena);
+    EXPECT_EQ(escena->Piso().value_or(""), "piso_3");
+}
+
+TEST_F(Pegatinas, UnRegistroDeEscenaGuardadoNoSeReescribe) {
+    Personajes conLuna;
+    conLuna.PersonajesLista().emplace();
+    conLuna.PersonajesLista()->set("Luna", Vector3{1, 2, 0});
+    conLuna.Fondo() = "fondo_1";
+    ManejadorDatos::Instance().guardarPersonajes(conLuna);
+    control->guardarFondo("fondo_3");
+    crear("sticker", "sticker_1");
+    auto escena = ManejadorDatos::Instance().CargarPersonajes();
+    ASSERT_TRUE(escena);
+    EXPECT_EQ(escena->PersonajesLista()->size(), 1u);
+    EXPECT_EQ(escena->Fondo().value_or(""), "fondo_3");
+
+    // A record that does not read back stays exactly as stored.
+    store->SetText("personajesString_escena", "<roto");
+    crear("extra", "extra_1");
+    EXPECT_EQ(store->GetText("personajesString_escena"), "<roto");
+}
+
+}  // namespace
+}  // namespace lirabelle::testing
