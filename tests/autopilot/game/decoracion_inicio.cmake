@@ -1,0 +1,3 @@
+# The decoration of a fresh editor scene on the phone and on a tablet.
+game_autopilot_test(decoracion_inicio decoracion_inicio.txt 0 ARGS --scene Editor)
+game_autopilot_test(decoracion_inicio_tableta decoracion_inicio.txt 0 ARGS --scene Editor --screen 1536x2048)
