@@ -61,19 +61,19 @@ void ControlFondo::awake() {
         auto p = yo.lock();
         return p ? static_cast<ControlFondo*>(*p) : nullptr;
     };
-    control->ponerPisoFondo = [vivo](const std::string& f, const std::string& p) {
+    control->pasosFondo.ponerPisoFondo = [vivo](const std::string& f, const std::string& p) {
         if (ControlFondo* c = vivo()) c->ponerPisoFondo(f, p);
     };
-    control->ponerPiso = [vivo](const std::string& p) {
+    control->pasosFondo.ponerPiso = [vivo](const std::string& p) {
         if (ControlFondo* c = vivo()) c->ponerPiso(p);
     };
-    control->ponerFondo = [vivo](SpritePtr s) {
+    control->pasosFondo.ponerFondo = [vivo](SpritePtr s) {
         if (ControlFondo* c = vivo()) c->ponerFondo(std::move(s));
     };
-    control->QuitarFondo = [vivo]() {
+    control->pasosFondo.QuitarFondo = [vivo]() {
         if (ControlFondo* c = vivo()) c->QuitarFondo();
     };
-    control->imagenSubirFondo = [vivo]() -> SpritePtr {
+    control->pasosFondo.subirFondo = [vivo]() -> SpritePtr {
         ControlFondo* c = vivo();
         return c ? c->subirFondo : nullptr;
     };

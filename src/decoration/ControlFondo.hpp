@@ -1,7 +1,7 @@
 // The scene's background and floor pictures: shows a stored background or floor by name
 // (the name-to-resource rules below), a given picture as the background, or neither.
 // One per editor scene, held by ControlJuego.controlFondo; when it wakes it hands its
-// steps to the controller's hooks (ponerPisoFondo, ponerPiso, ponerFondo, QuitarFondo).
+// steps to the controller (ControlJuego.pasosFondo).
 #pragma once
 
 #include <optional>

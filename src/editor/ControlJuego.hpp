@@ -157,12 +157,15 @@ public:
     void actualizarEscena(const std::string& nombre, const std::string& tipo);
     // The character branch (ActualizarEscenaPersonajes of the scene of characters).
     std::function<void(const std::string& nombre, const std::string& tipo)> actualizarEscenaPersonajes;
-    // The background component's steps (ControlFondo), set by it when it wakes.
-    std::function<void(const std::string& nombreFondo, const std::string& nombrePiso)> ponerPisoFondo;
-    std::function<void(const std::string& nombrePiso)> ponerPiso;
-    std::function<void(SpritePtr)> ponerFondo;
-    std::function<void()> QuitarFondo;
-    std::function<SpritePtr()> imagenSubirFondo;  // ControlFondo.subirFondo
+    // The background component's steps (ControlFondo), set by it when it wakes; empty
+    // while the scene has none.
+    struct PasosFondo {
+        std::function<void(const std::string& nombreFondo, const std::string& nombrePiso)> ponerPisoFondo;
+        std::function<void(const std::string& nombrePiso)> ponerPiso;
+        std::function<void(SpritePtr)> ponerFondo;
+        std::function<void()> QuitarFondo;
+        std::function<SpritePtr()> subirFondo;
+    } pasosFondo;
 
     // ---- Pictures (ControlJuego_imagenes.cpp) -----------------------------------------
 

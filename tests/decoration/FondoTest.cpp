@@ -50,6 +50,7 @@ struct Fondos : DecoracionFixture {
         fondos->fondo = capas->fondo;
         fondos->piso = capas->piso;
         fondos->mascara = partes->mascara;
+        fondos->subirFondo = engine.resources().loadSprite("Sprites/ui/subirFondo");
         frame();
         Log::clearLines();
     }
@@ -99,14 +100,26 @@ TEST_F(Fondos, QuitarFondoDejaLaMascaraYNoTocaLoGuardado) {
 }
 
 TEST_F(Fondos, LosPasosLleganAlControlPorSusGanchos) {
-    ASSERT_TRUE(control->ponerPisoFondo && control->ponerPiso && control->ponerFondo && control->QuitarFondo);
-    control->ponerPisoFondo("fondo_1", "piso_0");
+    const ControlJuego::PasosFondo& pasos = control->pasosFondo;
+    ASSERT_TRUE(pasos.ponerPisoFondo && pasos.ponerPiso && pasos.ponerFondo && pasos.QuitarFondo && pasos.subirFondo);
+    pasos.ponerPisoFondo("fondo_1", "piso_0");
     EXPECT_EQ(imagenDe(capas->fondo), "fondo_0_1");
     EXPECT_EQ(imagenDe(capas->piso), "piso_0_0");
-    control->ponerFondo(engine.resources().loadSprite("fondo1"));
+    pasos.ponerFondo(engine.resources().loadSprite("fondo1"));
     EXPECT_EQ(imagenDe(capas->fondo), "fondo1");
-    control->QuitarFondo();
+    pasos.ponerPiso("piso_3");
+    EXPECT_EQ(imagenDe(capas->piso), "piso_0_3");
+    pasos.QuitarFondo();
     EXPECT_EQ(imagenDe(capas->fondo), "mascara");
+    ASSERT_NE(fondos->subirFondo, nullptr);
+    EXPECT_EQ(pasos.subirFondo(), fondos->subirFondo);
+
+    // Once the component is gone its steps do nothing.
+    engine.destroy(fondos->gameObject());
+    frame();
+    pasos.ponerPisoFondo("fondo_2", "piso_2");
+    EXPECT_EQ(imagenDe(capas->fondo), "mascara");
+    EXPECT_EQ(pasos.subirFondo(), nullptr);
 }
 
 TEST_F(Fondos, ElegirFondoYPisoGuardaSusNombres) {
