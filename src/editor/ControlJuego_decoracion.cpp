@@ -225,7 +225,14 @@ void ControlJuego::ponerObjetosDragables(const ListaDragables& objetosDragables)
                 cuadro->setPosition({x, y, 0.0f});
             }
             const std::string texto = letra ? letra->Texto().value_or("") : std::string();
-            campoDe(*cuadro).setTextWithoutNotify(texto);
+            TextField& campo = campoDe(*cuadro);
+            // A stored text longer than the box takes is kept whole rather than cut.
+            if (campo.characterLimit > 0 && TextField::codePoints(texto) > static_cast<std::size_t>(campo.characterLimit)) {
+                Log::warning("ControlJuego: the stored text box \"" + Log::printable(nombre) + "\" holds more than " +
+                             std::to_string(campo.characterLimit) + " characters; it is kept whole");
+                campo.characterLimit = 0;
+            }
+            campo.setTextWithoutNotify(texto);
             const TextoOpcional tipo = letra ? letra->TipoCuadro() : TextoOpcional{};
             imagenDe(*cuadro).sprite = tipo ? marcoCuadro(*tipo) : imagenSinDibujo("");
             if (!tipo) Log::warning("ControlJuego: the stored text box \"" + Log::printable(nombre) + "\" names no frame");

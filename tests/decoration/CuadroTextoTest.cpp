@@ -59,3 +59,26 @@ TEST_F(CuadroTextoTest, LoEscritoSeGuardaConLaSiguienteRecogida) {
 
 }  // namespace
 }  // namespace lirabelle::testing
+
+namespace lirabelle::testing {
+namespace {
+
+TEST_F(CuadroTextoTest, UnTextoGuardadoMasLargoQueElLimiteSeConservaEntero) {
+    plantillas->findPath("TextoDrag/Texto")->getComponent<TextField>()->characterLimit = 10;
+    const std::string largo(5000, 'a');
+    ListaDragables lista{std::make_shared<ObjetoDragableLetra>(100.0f, 200.0f, std::string("TextoDrag1"),
+                                                               std::string("texto_1"), largo)};
+    control->colocarObjetoDragrable(lista);
+    frame();
+    control->agregarObjetoDragrable(false);
+    ASSERT_EQ(control->ObjetosD->size(), 1u);
+    EXPECT_EQ(letra((*control->ObjetosD)[0])->Texto().value_or(""), largo);
+    // A new box still takes no more than its limit.
+    GameObject* t = crear("texto", "texto_2");
+    TextField* campo = t->getComponentInChildren<TextField>(true);
+    campo->setText(std::string(30, 'b'));
+    EXPECT_EQ(campo->text, std::string(10, 'b'));
+}
+
+}  // namespace
+}  // namespace lirabelle::testing
