@@ -37,6 +37,10 @@ void ControlJuego::start() {
         }
     }
 
+    // The figure opens in the default look (the template itself wears nothing); the
+    // record, sounds, stickers and zoom are left alone.
+    vestirAspectoInicial();
+
     personajeslista = manager->CargarPersonajes();
     ObjetosD = manager->cargarDraggables();
 

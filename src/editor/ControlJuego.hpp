@@ -205,6 +205,7 @@ private:
     void pintar(std::string_view nombre, const Color& color);
     void quitarDragablesYZoom();
     void ponerInicio();       // empty parts, start positions, white tints
+    void vestirAspectoInicial();  // dresses the default look's items
     void quitarNombreYBio();
 
     Personaje personaje_;

@@ -380,11 +380,8 @@ void ControlJuego::quitarNombreYBio() {
     personaje_.Resumen().reset();
 }
 
-void ControlJuego::reestablecerPersonaje() {
-    figura_ = nullptr;
-    capas().ReestablecerCapas();
-    sonidoClick();
-
+// The items of the default look, dressed in this order.
+void ControlJuego::vestirAspectoInicial() {
     static const std::pair<const char*, const char*> vestir[] = {
         {"cuerpo", "cuerpo_0"},       {"manoI", "mascara"},    {"manoD", "mascara"},
         {"ojos", "ojos_37"},          {"boca", "boca_6"},      {"nariz", "nariz_8"},
@@ -400,6 +397,14 @@ void ControlJuego::reestablecerPersonaje() {
         {"alas", "mascara"},
     };
     for (const auto& [c, n] : vestir) ponerItem(c, n, false);
+}
+
+void ControlJuego::reestablecerPersonaje() {
+    figura_ = nullptr;
+    capas().ReestablecerCapas();
+    sonidoClick();
+
+    vestirAspectoInicial();
 
     ponerInicio();
     quitarNombreYBio();

@@ -46,6 +46,21 @@ TEST_F(ControlJuegoInicio, OnAFreshInstallationStartsWithAnEmptySceneAndStickerL
     EXPECT_EQ(control->categorias, std::vector<std::string>(todas.begin(), todas.end()));
 }
 
+TEST_F(ControlJuegoInicio, TheFigureOpensInTheDefaultLookWithoutTouchingTheRecord) {
+    auto primera = [&](std::string_view tema, int i) {
+        std::vector<SpritePtr> capas = control->obtenerSprite(tema, i);
+        return capas.empty() || !capas[0] ? std::string("(none)") : capas[0]->name;
+    };
+    EXPECT_EQ(mostrado("ojos", "ojos_0"), primera("ojos", 37));
+    EXPECT_NE(mostrado("cabelloFrente"), "(none)");
+    EXPECT_NE(mostrado("cabelloFrente"), "mascara");
+    EXPECT_EQ(mostrado("cuerpo", "cuerpo_0"), primera("cuerpo", 0));
+    EXPECT_EQ(mostrado("gorro"), "mascara");
+    ASSERT_TRUE(control->personaje().Elementos().has_value());
+    EXPECT_TRUE(control->personaje().Elementos()->empty());
+    EXPECT_TRUE(store->Entries().empty());
+}
+
 TEST_F(ControlJuegoInicio, RecordsTheStartPositionOfThirtyCategoriesButNotTheHands) {
     EXPECT_EQ(ControlJuego::pInicial.size(), 30u);
     EXPECT_EQ(control->obtenerPosicionInicial("sellos"), Vector3(0, 831.5f, 0));
