@@ -57,14 +57,40 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .startOrder(kOrdenInicioControlJuego);
 
     // Item browser.
+    b.operation("ConstruirPanelCategoria", &ControlJuego::ConstruirPanelCategoria)
+        .operation("cargarElementosTema", &ControlJuego::cargarElementosTema)
+        .operation("moverItem", &ControlJuego::moverItem)
+        .operation("OcultarMostrar", &ControlJuego::OcultarMostrar);
 
     // Menus and dialogs.
+    b.operation("MostrarMenu", &ControlJuego::MostrarMenu)
+        .operation("cambioMenu", &ControlJuego::cambioMenu)
+        .operation("cerrar", &ControlJuego::cerrar)
+        .operation("cerrarPanel", &ControlJuego::cerrarPanel)
+        .operation("MostrarOpciones", &ControlJuego::MostrarOpciones)
+        .operation("mostrarTienda", &ControlJuego::mostrarTienda)
+        .operation("CerrarApplicacion", &ControlJuego::CerrarApplicacion);
 
     // Random character.
 
     // Character gallery.
+    b.field("miniaturaVacia", &ControlJuego::miniaturaVacia)
+        .operation("guardarPersonaje", &ControlJuego::guardarPersonaje)
+        .operation("renamePersonaje", &ControlJuego::renamePersonaje)
+        .operation("guardarBio", &ControlJuego::guardarBio)
+        .operation("cargarPersonajes", &ControlJuego::cargarPersonajes)
+        .operation("cargarPersonaje", &ControlJuego::cargarPersonaje)
+        .operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
+        .operation("borrarPersonaje", &ControlJuego::borrarPersonaje)
+        .operation("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)
+        .operation("CrearPersonajeEjemplo", &ControlJuego::CrearPersonajeEjemplo)
+        .operation("cargarPersonajeEjemploEscena",
+                   static_cast<void (ControlJuego::*)()>(&ControlJuego::cargarPersonajeEjemploEscena));
 
     // Character scene.
+    b.operation("CargarPersonajeMulti", &ControlJuego::CargarPersonajeMulti)
+        .operation("borrarEscenaPantalla", &ControlJuego::borrarEscenaPantalla)
+        .operation("borrarEscena", &ControlJuego::borrarEscena);
 
     // Stickers, text boxes, backgrounds and floors.
     b.operation("CrearDragables", &ControlJuego::CrearDragables)
@@ -74,6 +100,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("guardarPiso", &ControlJuego::guardarPiso);
 
     // Pictures.
+    b.operation("capturarImagen", &ControlJuego::capturarImagen);
 
     // Coins and rewards.
 }

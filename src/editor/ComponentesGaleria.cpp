@@ -1,11 +1,25 @@
 #include "editor/ComponentesGaleria.hpp"
 
+#include "editor/ControlBotones.hpp"
+#include "editor/ControlJuego.hpp"
+#include "editor/TextosBio.hpp"
+#include "platform/Label.hpp"
 #include "platform/ComponentRegistry.hpp"
 
 namespace lirabelle {
 
 void registerGaleriaComponents(ComponentRegistry& r) {
-    (void)r;
+    r.define<ControlBotones>("ControlBotones")
+        .field("PanelPartesEditor", &ControlBotones::PanelPartesEditor)
+        .field("botonesEditor", &ControlBotones::botonesEditor)
+        .field("botonesColor", &ControlBotones::botonesColor)
+        .field("personaje", &ControlBotones::personaje)
+        .field("PanelPartesMulti", &ControlBotones::PanelPartesMulti)
+        .field("botonesMulti", &ControlBotones::botonesMulti)
+        .field("personajes", &ControlBotones::personajes)
+        .field("controlJuego", &ControlBotones::controlJuego)
+        .operation("verEditorMulti", &ControlBotones::verEditorMulti);
+    r.define<TextosBio>("TextosBio").field("titulo", &TextosBio::titulo).field("etiquetas", &TextosBio::etiquetas);
 }
 
 }  // namespace lirabelle

@@ -128,14 +128,102 @@ public:
     void guardarPiso(const std::string& nombre);
 
     // ---- Item browser (ControlJuego_navegador.cpp) ------------------------------------
+    // Bound to every category button: marks the category open, zooms, and fills the item
+    // panel unless it already shows this category.
+    void ConstruirPanelCategoria(std::string categoria);
+    // Fills the item panel with the "none" button and one button per item of the sheet.
+    void cargarElementosTema(std::string categoria);
+    // One item button from the pool; compra is always false (no buttons for locked items).
+    void ponerElementoTema(const std::string& categoria, int i, bool compra, SpritePtr sp);
+    // 0: the open part one unit down, 1: one unit up, else back to its start height.
+    void moverItem(int arriba);
+    // Plays the click; "pantallaCompleta" switches the full-screen view.
+    void OcultarMostrar(std::string tema);
+
+    // Steps of other components the browser takes; each is skipped with a log line while
+    // unset. The zoom hooks are set by ZoomPersonaje, alCambiarCategoria by PositionController.
+    std::function<void()> zoomPersonajeCara;                 // ZoomPersonaje.PersonajeCara
+    std::function<void()> alCambiarCategoria;                // PositionController.cerrarPanelSiEstaAbierto
+    std::function<void()> contarInterstitial;                // seDebeMostrarAD (advertising)
+    std::function<void(int)> elegirFondoGaleria;             // PNGUploader.PickImage, max size
+    std::function<void(const std::string&)> crearDragables;  // CrearDragables with the category
+    std::function<SpritePtr()> spriteSubirFondo;             // ControlFondo.subirFondo
 
     // ---- Menus and dialogs (ControlJuego_menus.cpp) ----------------------------------
+    void MostrarMenu();
+    // A menu command: "music", "terms", "share", "Bio", "save", "exit", "exit1", "exit2",
+    // "load"; anything else only plays the click, hides the stickers and closes the menu.
+    void cambioMenu(std::string valorReal);
+    // The close button: the first open panel plays its "isClose" animation, then closes.
+    void cerrar();
+    void cerrarPanel();
+    // The full-screen toggle: "isHide" / "isShow" on the Canvas animator.
+    void MostrarOpciones();
+    // Fills panelConfirmar (nomrePanel "panelConfirmar") or else panelConfirmacion and shows
+    // it; unless nmboton is "btnCerrar", that button's only press action becomes action.
+    void PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
+                         const std::string& nmboton, std::function<void()> action, bool inputnombre);
+    void mostrarTienda();
+    void CerrarApplicacion();
+
+    // Steps of other groups that the menu commands take; each is skipped with a log line
+    // while unset.
+    std::function<void(bool sobrescribir)> pasoGuardarPersonaje;  // guardarPersonaje
+    std::function<void()> pasoCargarPersonajes;                   // cargarPersonajes
+    std::function<void()> enviarImagen;                           // PNGUploader.enviarImagen
+    std::function<void(const std::string&)> verEditorMulti;       // ControlBotones.verEditorMulti
+    std::function<void()> ocultarVistaPersonaje;                  // ControlBotones.personaje hidden
+    // The scene's background and floor by name (ControlFondo.ponerPisoFondo), and the
+    // gallery photo as background with the floor by name (PNGUploader.cargarFondoPersonaje,
+    // ControlFondo.ponerFondo and ponerPiso).
+    std::function<void(const std::string& fondo, const std::string& piso)> ponerPisoFondo;
+    std::function<void(const std::string& piso)> ponerFondoCargado;
+    std::function<void()> mostrarInterstitial;                    // the advertising's interstitial
+    std::function<void()> destruirPublicidad;  // the banner and the advertising controller, before "exit2"
 
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
+    // The thumbnail of a saved character: the capture that writes it (the picture
+    // component's icon capture) and the read-back for the list; each is skipped with a
+    // log line while unset, and a missing thumbnail shows miniaturaVacia.
+    std::function<void(const std::string& nombre)> capturarMiniatura;
+    std::function<SpritePtr(const std::string& nombre)> cargarMiniatura;
+    // Clears the shown background and floor (the background component's QuitarFondo).
+    std::function<void()> quitarFondoYPiso;
+    SpritePtr miniaturaVacia;
+
+    static const std::array<std::string_view, 27>& nombresReservados();
+    static constexpr std::string_view caracteresProhibidos = "\\|!#$%&/()=?\u00bb\u00ab@\u00a3\u00a7\u20ac{}.-;'<>*/_,";
+    // True when the name may not be a character's: reserved, or with a forbidden character.
+    static bool hasSpecialChar(const std::string& input);
+
+    void guardarPersonaje(bool overr);
+    void renamePersonaje();
+    void guardarBio();
+    void cargarPersonajes();
+    void cargarPersonaje(std::string nombrePersonaje);
+    void borrarPersonajePantalla(std::string nombre);
+    void borrarPersonaje(std::string nombre);
+    void CrearNuevoPersonaje();
+    void CrearPersonajeEjemplo();
+    void cargarPersonajeEjemploEscena();
+    void cargarPersonajeEjemploEscena(const Vector3& posicion);
 
     // ---- Character scene (ControlJuego_escena.cpp) ------------------------------------
+    // Makes a scene figure draggable; unset, the drag component registered as
+    // "DragScript" is added when there is one.
+    std::function<void(GameObject& figura)> hacerArrastrable;
+    // The sticker list's update for a moved (borrar false) or removed sticker, and the
+    // removal of every sticker and text box; both from the sticker layer.
+    std::function<void(const std::string& nombre, bool borrar)> actualizarDragable;
+    std::function<void()> quitarDragablesEscena;
+
+    void CargarPersonajeMulti(std::string per);
+    void AgregarEscenaPersonajes(Personaje& p);
+    void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);
+    void borrarEscenaPantalla();
+    void borrarEscena();
 
     // ---- Stickers, text boxes, backgrounds and floors (ControlJuego_decoracion.cpp) ----
     // Places a new sticker or text box of the pressed item button (named category + "_" +
@@ -168,20 +256,46 @@ public:
     } pasosFondo;
 
     // ---- Pictures (ControlJuego_imagenes.cpp) -----------------------------------------
+    // The picture component's capture (PNGUploader.capturarImagen with a kind and a name),
+    // set by it when it wakes; unset, the save-picture button only logs.
+    std::function<void(const std::string& tipo, const std::string& nombre)> capturarImagenUploader;
+    // The save-picture button: the scene picture named after the next picture index.
+    void capturarImagen();
 
     // ---- Coins and rewards ------------------------------------------------------------
 
 private:
     // ---- Private state of the sections above, each in its own block -------------------
     // (item browser)
+    void marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const;
+    GameObject* botonDelPool(const std::string& categoria) const;
 
     // (menus and dialogs)
+    // The question dialog: texts, rename button and name input, and the confirm action.
+    void preguntar(const std::string& titulo, const std::string& mensaje, bool rename, bool nombre,
+                   std::function<void()> alConfirmar);
+    void menuGuardar();
+    void menuSalirEditor();
+    void menuBio();
 
     // (random character)
 
     // (gallery)
+    GameObject* hijoDialogo(GameObject* panel, std::string_view ruta) const;  // never null
+    // The question dialog through PonerTextoPanel, with the rename button shown or not.
+    void preguntarGaleria(const std::string& texto1, const std::string& texto2, bool conNombre, bool conRename,
+                          std::function<void()> alConfirmar);
+    void pedirNombre(const std::string& mensaje);
+    void ocultarPanelItems();
+    void quitarFondoEditor();
+    void restaurarBotonCategoria();
+    GameObject* contenedorLista() const;
 
     // (scene)
+    GameObject* contenedorEscena() const;  // never null
+    GameObject* crearFiguraEscena(GameObject* plantilla, const std::string& nombre);
+    void colocarFiguraGuardada(const std::string& nombre, const Vector3& posicion);
+    void mostrarEscena();
 
     // (decoration)
     int contadorDragables_ = 0;  // numbers the names of new stickers and text boxes

@@ -1,12 +1,261 @@
-// ControlJuego: the scene of several saved characters.
+// The scene of several saved characters: placing a saved character, keeping each
+// figure's position in the stored scene record, rebuilding the scene at start and
+// clearing its background, floor and stickers.
+#include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
-
+#include "editor/ErrorConfiguracion.hpp"
+#include "editor/PartesRef.hpp"
+#include "languages/IdiomaController.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
+#include "platform/Picture.hpp"
+#include "tools/moverCapa.hpp"
 
 namespace lirabelle {
 
+namespace {
+
+constexpr const char* kEjemplo = "personaje_ejemplo";
+constexpr float kEscalaFigura = 0.6f;
+
+bool esDragable(std::string_view nombre) {
+    return nombre.find("ObjetoDrag") != std::string_view::npos || nombre.find("TextoDrag") != std::string_view::npos;
+}
+
+const IDIOMA& textosEscena() {
+    if (GameObject::find(IdiomaController::NOMBRE_OBJETO)) {
+        try {
+            return IdiomaController::Instance().idiomaActual;
+        } catch (const std::exception&) {
+        }
+    }
+    static const IDIOMA ingles = [] {
+        try {
+            return IDIOMA(IdiomaController::INGLES);
+        } catch (const std::exception& e) {
+            Log::error(std::string("ControlJuego: no English text table: ") + e.what());
+            return IDIOMA();
+        }
+    }();
+    return ingles;
+}
+
+}  // namespace
+
+GameObject* ControlJuego::contenedorEscena() const {
+    ControlBotones* b = ControlBotones::instance();
+    if (!b) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
+    if (!b->personajes) throw ErrorConfiguracion("ControlJuego: ControlBotones.personajes is not set in the scene");
+    return b->personajes;
+}
+
+void ControlJuego::mostrarEscena() {
+    ControlBotones* b = ControlBotones::instance();
+    if (!b) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
+    if (b->personaje) b->personaje->setActive(false);
+    if (b->personajes) b->personajes->setActive(true);
+}
+
+GameObject* ControlJuego::crearFiguraEscena(GameObject* plantilla, const std::string& nombre) {
+    if (!plantilla) throw ErrorConfiguracion("ControlJuego: the template of \"" + Log::printable(nombre) + "\" is not set in the scene");
+    GameObject* figura = GameObject::instantiate(*plantilla, contenedorEscena());
+    figura->setName(nombre);
+    figura->setActive(true);
+    figura->setLocalScale({kEscalaFigura, kEscalaFigura, kEscalaFigura});
+
+    BoxCollider2D* area = figura->getComponent<BoxCollider2D>();
+    if (!area) area = figura->addComponent<BoxCollider2D>();
+    area->size = {500.0f, 1300.0f};
+    area->offset = {0.0f, 240.0f};
+    area->isTrigger = true;
+
+    if (hacerArrastrable) {
+        hacerArrastrable(*figura);
+    } else if (const ComponentType* drag = ComponentRegistry::global().find("DragScript"); drag && drag->make) {
+        figura->addComponent(drag->make());
+    } else {
+        Log::info("ControlJuego: no drag behaviour yet; \"" + Log::printable(nombre) + "\" stays where it is put");
+    }
+    if (moverCapa* capas = moverCapa::Instance()) capas->personajeActual = figura;
+    return figura;
+}
+
+// A figure for a saved character at its stored place, dressed from its record, which
+// becomes the character being edited.
+void ControlJuego::colocarFiguraGuardada(const std::string& nombre, const Vector3& posicion) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    std::optional<Personaje> registro = manager->Cargar(nombre);
+    if (!registro) {
+        Log::error("ControlJuego: the scene names \"" + Log::printable(nombre) + "\" but no such character is stored");
+        return;
+    }
+    GameObject* figura = crearFiguraEscena(prefabPersonaje, nombre);
+    personaje_ = std::move(*registro);
+    personaje_.Name() = nombre;
+    figura->setLocalPosition({posicion.x, posicion.y, 0.0f});
+    colocarPersonaje(personaje_);
+}
+
+void ControlJuego::CargarPersonajeMulti(std::string per) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    if (GameObject* ya = GameObject::find(per); ya && !ya->destroyPending()) {
+        Log::info("ControlJuego: \"" + Log::printable(per) + "\" is already on the scene; no se puede actualizar, borra primero");
+        return;
+    }
+    std::optional<Personaje> registro = manager->Cargar(per);
+    if (!registro) {
+        Log::error("ControlJuego: no stored character \"" + Log::printable(per) + "\" to place");
+        return;
+    }
+    mostrarEscena();
+    GameObject* figura = crearFiguraEscena(prefabPersonaje, per);
+    personaje_ = std::move(*registro);
+    personaje_.Name() = per;
+    figura->setLocalPosition({personaje_.X(), personaje_.Y(), 0.0f});
+    AgregarEscenaPersonajes(personaje_);
+    colocarPersonaje(personaje_);
+}
+
+void ControlJuego::AgregarEscenaPersonajes(Personaje& p) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    if (!p.Name()) throw ErrorConfiguracion("ControlJuego: a character without a name cannot stand on the scene");
+    p.X() = 0.0f;
+    p.Y() = 0.0f;
+    if (!personajeslista) personajeslista.emplace();
+    if (!personajeslista->PersonajesLista()) personajeslista->PersonajesLista().emplace();
+    // A name already in the map while no figure of it stands on the scene: the new figure
+    // takes the entry over.
+    personajeslista->PersonajesLista()->set(*p.Name(), Vector3{});
+    manager->guardarPersonajes(*personajeslista);
+}
+
+void ControlJuego::ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    if (!personajeslista) personajeslista.emplace();
+    if (!personajeslista->PersonajesLista()) personajeslista->PersonajesLista().emplace();
+    MapaPosiciones& mapa = *personajeslista->PersonajesLista();
+
+    // A character may bear a sticker-like name; its map entry says which it is.
+    if (esDragable(nombre) && !mapa.contains(nombre)) {
+        if (actualizarDragable) {
+            actualizarDragable(nombre, tipo == "borrar");
+        } else {
+            Log::info("ControlJuego: no sticker layer yet; \"" + Log::printable(nombre) + "\" is not recorded");
+        }
+        return;
+    }
+
+    if (tipo == "guardar") {
+        GameObject* figura = contenedorEscena()->child(nombre);
+        if (!figura) throw ErrorConfiguracion("ControlJuego: no figure \"" + Log::printable(nombre) + "\" on the scene");
+        const Vector3 p = figura->localPosition();
+        mapa.set(nombre, {p.x, p.y, 0.0f});
+    } else {
+        mapa.erase(nombre);
+        Log::info("ControlJuego: \"" + Log::printable(nombre) + "\" left the scene; el personaje se borro");
+    }
+    manager->guardarPersonajes(*personajeslista);
+}
+
 void ControlJuego::cargarEscenaPersonajes() {
-    Log::info("ControlJuego: the stored scene of characters is rebuilt by the gallery (not built yet)");
+    if (!manager) manager = &ManejadorDatos::Instance();
+    // Each step on its own: stored data that cannot be shown is logged and the rest of
+    // the scene still comes back.
+    auto paso = [](const std::string& que, const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Log::error("ControlJuego: the stored scene's " + que + " could not be shown: " + e.what());
+        }
+    };
+
+    if (ObjetosD) {
+        paso("stickers", [&] {
+            if (colocarObjetoDragrable) {
+                colocarObjetoDragrable(*ObjetosD);
+            } else {
+                Log::info("ControlJuego: no sticker layer yet; the stored stickers are not placed");
+            }
+        });
+    }
+    if (!personajeslista) return;
+    Log::info("ControlJuego: rebuilding the stored scene of characters (" +
+              std::to_string(personajeslista->PersonajesLista() ? personajeslista->PersonajesLista()->size() : 0) +
+              " characters)");
+
+    const std::string fondo = personajeslista->Fondo().value_or("");
+    if (!fondo.empty()) {
+        paso("background \"" + Log::printable(fondo) + "\"", [&] {
+            if (fondo.find("LoadedFondo") != std::string::npos) {
+                if (ponerFondoCargado) {
+                    ponerFondoCargado(personajeslista->Piso().value_or(""));
+                } else {
+                    Log::info("ControlJuego: no picture loader yet; the gallery background is not shown");
+                }
+            } else {
+                ponerItem("fondo", fondo, false);
+            }
+        });
+    }
+    const std::string piso = personajeslista->Piso().value_or("");
+    if (!piso.empty()) paso("floor \"" + Log::printable(piso) + "\"", [&] { ponerItem("piso", piso, false); });
+
+    if (!personajeslista->PersonajesLista()) return;
+    // A copy: placing may change the map.
+    const MapaPosiciones mapa = *personajeslista->PersonajesLista();
+    bool alguno = false;
+    for (const auto& [nombre, posicion] : mapa) {
+        if (GameObject* ya = GameObject::find(nombre); ya && !ya->destroyPending()) {
+            Log::info("ControlJuego: \"" + Log::printable(nombre) + "\" of the stored scene is already shown; skipped");
+            continue;
+        }
+        paso("character \"" + Log::printable(nombre) + "\"", [&] {
+            mostrarEscena();
+            alguno = true;
+            if (nombre == kEjemplo) {
+                cargarPersonajeEjemploEscena(posicion);
+            } else {
+                colocarFiguraGuardada(nombre, posicion);
+            }
+        });
+    }
+    // A stored scene with characters opens in the scene mode, with its own buttons and the
+    // list of saved characters.
+    if (alguno) {
+        if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("multi");
+        paso("list of saved characters", [&] { cargarPersonajes(); });
+    }
+}
+
+void ControlJuego::borrarEscenaPantalla() {
+    if (panelMenu) panelMenu->setActive(false);
+    const IDIOMA& t = textosEscena();
+    preguntarGaleria(t.CLEAN_SCENE[0], t.CLEAN_SCENE[1], false, false, [this] { borrarEscena(); });
+}
+
+void ControlJuego::borrarEscena() {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    if (panelConfirmar) panelConfirmar->setActive(false);
+    if (quitarDragablesEscena) {
+        quitarDragablesEscena();
+    } else {
+        Log::info("ControlJuego: no sticker layer yet; stickers and text boxes stay");
+    }
+    if (!personajeslista) personajeslista.emplace();
+    personajeslista->Fondo() = "";
+    manager->guardarFondoEscena("");
+    personajeslista->Piso() = "";
+    manager->guardarPisoEscena("");
+
+    PartesRef* partes = PartesRef::current();
+    moverCapa* capas = moverCapa::Instance();
+    if (!partes || !capas) throw ErrorConfiguracion("ControlJuego: the editor scene has no PartesRef or layer table");
+    for (const char* capa : {"fondo", "piso"}) {
+        GameObject* o = capas->obtenerItem(capa);
+        if (!o) throw ErrorConfiguracion(std::string("ControlJuego: no layer object \"") + capa + "\"");
+        if (Picture* p = o->getComponent<Picture>()) p->sprite = partes->mascara;
+    }
 }
 
 }  // namespace lirabelle

@@ -1,6 +1,384 @@
-// ControlJuego: the character gallery.
+// The character gallery: saving the character under a checked name with its biography,
+// the list of saved characters, opening one for editing, deleting one, and the blank and
+// example characters.
+#include <array>
+
+#include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
+#include "editor/ErrorConfiguracion.hpp"
+#include "languages/IdiomaController.hpp"
+#include "platform/Button.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Label.hpp"
+#include "platform/Log.hpp"
+#include "platform/Picture.hpp"
+#include "platform/ResourceStore.hpp"
+#include "platform/TextField.hpp"
+#include "tools/moverCapa.hpp"
 
 namespace lirabelle {
+
+namespace {
+
+constexpr const char* kContenedorLista = "PANELpersonaje";
+constexpr int kEntradasFijas = 2;
+constexpr const char* kEjemplo = "personaje_ejemplo";
+
+// The texts of the language on show; English from the data files when the scene has no
+// language controller (tools, tests).
+const IDIOMA& textos() {
+    if (GameObject::find(IdiomaController::NOMBRE_OBJETO)) {
+        try {
+            return IdiomaController::Instance().idiomaActual;
+        } catch (const std::exception&) {
+        }
+    }
+    static const IDIOMA ingles = [] {
+        try {
+            return IDIOMA(IdiomaController::INGLES);
+        } catch (const std::exception& e) {
+            Log::error(std::string("ControlJuego: no English text table: ") + e.what());
+            return IDIOMA();
+        }
+    }();
+    return ingles;
+}
+
+template <class T> T* componente(GameObject* o, const char* que) {
+    T* c = o ? o->getComponent<T>() : nullptr;
+    if (!c) throw ErrorConfiguracion(std::string("ControlJuego: \"") + (o ? o->path() : "(none)") + "\" has no " + que);
+    return c;
+}
+
+void escribir(GameObject* o, const std::string& texto) {
+    if (Label* l = o->getComponent<Label>()) {
+        l->setText(texto);
+    } else if (TextField* t = o->getComponent<TextField>()) {
+        t->setText(texto);
+    } else if (Label* dentro = o->getComponentInChildren<Label>(true)) {
+        dentro->setText(texto);
+    } else {
+        throw ErrorConfiguracion("ControlJuego: \"" + o->path() + "\" shows no text");
+    }
+}
+
+void ocultar(GameObject* o) {
+    if (o) o->setActive(false);
+}
+
+}  // namespace
+
+const std::array<std::string_view, 27>& ControlJuego::nombresReservados() {
+    static constexpr std::array<std::string_view, 27> nombres{
+        "cola",    "alas",   "cabelloAtras", "colitas",  "base",     "cuerpo",   "cabelloFrente",
+        "orejas",  "nariz",  "ojos",         "cejas",    "lentes",   "pantalon", "mediasCortas",
+        "zapatos", "shorts", "camiseta",     "vestido",  "gorro",    "sueter",   "collar",
+        "boca",    "cachetes", "cuernos",    "aretes",   "sellos",   "manos"};
+    return nombres;
+}
+
+bool ControlJuego::hasSpecialChar(const std::string& input) {
+    for (std::string_view r : nombresReservados()) {
+        if (input == r) return true;
+    }
+    // The list holds multi-byte characters; a whole UTF-8 sequence only ever matches
+    // where that character stands, so a substring search per character is exact.
+    std::string_view lista = caracteresProhibidos;
+    for (std::size_t i = 0; i < lista.size();) {
+        std::size_t n = 1;
+        const auto b = static_cast<unsigned char>(lista[i]);
+        if (b >= 0xF0) n = 4;
+        else if (b >= 0xE0) n = 3;
+        else if (b >= 0xC0) n = 2;
+        if (input.find(lista.substr(i, n)) != std::string::npos) return true;
+        i += n;
+    }
+    return false;
+}
+
+// ---- Dialogs --------------------------------------------------------------------------
+
+GameObject* ControlJuego::hijoDialogo(GameObject* panel, std::string_view ruta) const {
+    if (!panel) throw ErrorConfiguracion("ControlJuego: the dialog is not set in the scene");
+    GameObject* o = panel->findPath(ruta);
+    if (!o) o = panel->findInDescendants(ruta);
+    if (!o) throw ErrorConfiguracion("ControlJuego: \"" + panel->path() + "\" has no \"" + std::string(ruta) + "\"");
+    return o;
+}
+
+void ControlJuego::preguntarGaleria(const std::string& texto1, const std::string& texto2, bool conNombre,
+                                    bool conRename, std::function<void()> alConfirmar) {
+    PonerTextoPanel("panelConfirmar", texto1, texto2, "btnConfirmar", std::move(alConfirmar), conNombre);
+    if (btnRename) btnRename->setActive(conRename);
+}
+
+void ControlJuego::pedirNombre(const std::string& mensaje) {
+    preguntarGaleria(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[0], mensaje, true, false,
+                     [this] { guardarPersonaje(false); });
+}
+
+// ---- Saving ---------------------------------------------------------------------------
+
+void ControlJuego::guardarPersonaje(bool overr) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    if (GameObject* pos = GameObject::find("PositionController")) {
+        for (auto& c : pos->components()) {
+            const ComponentType* tipo = ComponentRegistry::global().typeOf(*c);
+            if (const OperationInfo* op = tipo ? tipo->operation("quitarRecuadro") : nullptr) {
+                if (op->argument == ArgumentKind::None) op->call(*c, CallArgument{});
+            }
+        }
+    }
+
+    TextoOpcional& nombre = personaje_.Name();
+    if (!nombre || nombre->empty()) {
+        nombre.reset();
+        if (inputNombre && !inputNombre->text.empty()) nombre = inputNombre->text;
+    }
+    if (!nombre || hasSpecialChar(*nombre)) {
+        Log::info("ControlJuego: name refused: \"" + Log::printable(nombre.value_or("")) + "\"");
+        nombre.reset();
+        const std::string& aviso = textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[2];
+        if (panelConfirmar && panelConfirmar->activeInHierarchy()) {
+            escribir(hijoDialogo(panelConfirmar, "Panel/texto2"), aviso);
+        } else {
+            // Saved from the biography form with a refused name: ask for one here.
+            pedirNombre(aviso);
+        }
+        return;
+    }
+
+    if (inputNombre) inputNombre->setText("");
+    if (!overr && manager->Cargar(*nombre)) {
+        cambioMenu("save");
+        return;
+    }
+
+    const std::string guardado = *nombre;
+    if (zoomPersonajeCuerpo) {
+        zoomPersonajeCuerpo();
+    } else {
+        Log::info("ControlJuego: no ZoomPersonaje yet; the view keeps its framing");
+    }
+    construirPersonaje();
+    ocultar(panelConfirmar);
+    if (capturarMiniatura) {
+        // A thumbnail that cannot be taken must not cost the player the character.
+        try {
+            capturarMiniatura(guardado);
+        } catch (const std::exception& e) {
+            Log::error("ControlJuego: no thumbnail for \"" + Log::printable(guardado) + "\": " + e.what());
+        }
+    } else {
+        Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
+    }
+    manager->guardar(personaje_, guardado);
+    personaje_.Name().reset();
+    Log::info("ControlJuego: character \"" + Log::printable(guardado) + "\" saved");
+}
+
+void ControlJuego::renamePersonaje() {
+    personaje_.Name().reset();
+    cambioMenu("save");
+}
+
+void ControlJuego::guardarBio() {
+    sonidoClick();
+    if (!infoBio) throw ErrorConfiguracion("ControlJuego: infoBio is not set in the scene");
+    auto leer = [&](const char* campo) -> std::string {
+        return componente<TextField>(hijoDialogo(infoBio, campo), "text field")->text;
+    };
+    personaje_.Name() = leer("InputName");
+    personaje_.Edad() = leer("InputAge");
+    personaje_.Gustos() = leer("InputLikes");
+    personaje_.Disgustos() = leer("InputDislikes");
+    personaje_.Resumen() = leer("InputSummary");
+    cerrar();
+}
+
+// ---- The list -------------------------------------------------------------------------
+
+GameObject* ControlJuego::contenedorLista() const {
+    if (!panelPersonajeCargar) throw ErrorConfiguracion("ControlJuego: panelPersonajeCargar is not set in the scene");
+    GameObject* c = panelPersonajeCargar->findInDescendants(kContenedorLista);
+    if (!c) throw ErrorConfiguracion("ControlJuego: \"" + panelPersonajeCargar->path() + "\" has no \"PANELpersonaje\"");
+    return c;
+}
+
+void ControlJuego::ocultarPanelItems() {
+    if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
+}
+
+void ControlJuego::quitarFondoEditor() {
+    if (quitarFondoYPiso) {
+        quitarFondoYPiso();
+    } else {
+        Log::info("ControlJuego: no background tool yet; the background and floor stay");
+    }
+}
+
+void ControlJuego::restaurarBotonCategoria() {
+    if (!btnCategoriaActual || btnCategoriaActual->destroyPending()) return;
+    Picture* p = btnCategoriaActual->getComponent<Picture>();
+    const std::string visto = p ? p->spriteName() : std::string();
+    const std::string sel = "categoriaSeleccion_";
+    if (!p || visto.rfind(sel, 0) != 0) return;
+    if (Engine* e = Engine::currentOrNull()) {
+        if (SpritePtr normal = e->resources().loadSprite("Sprites/botones/categoria", "categoria_" + visto.substr(sel.size()))) {
+            p->sprite = normal;
+        }
+    }
+}
+
+void ControlJuego::cargarPersonajes() {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    restaurarBotonCategoria();
+    EventSystem* eventos = EventSystem::current();
+    GameObject* pulsado = eventos ? eventos->selectedObject() : nullptr;
+    btnCategoriaActual = pulsado;
+    if (pulsado && pulsado->name() == "btnPersonaje") {
+        ActivePanel = "personaje";
+        if (Picture* p = pulsado->getComponent<Picture>()) {
+            if (Engine* e = Engine::currentOrNull()) {
+                if (SpritePtr s = e->resources().loadSprite("Sprites/botones/categoriaSeleccion", "categoriaSeleccion_44")) {
+                    p->sprite = s;
+                }
+            }
+        }
+    } else {
+        ActivePanel = "";
+    }
+
+    if (ObjetosDrag) ObjetosDrag->setActive(true);
+    ocultarPanelItems();
+    ocultar(pposicion);
+
+    const std::vector<TextoOpcional> nombres = manager->ObtenerPersonajes();
+    if (!panelPersonajeCargar) throw ErrorConfiguracion("ControlJuego: panelPersonajeCargar is not set in the scene");
+    panelPersonajeCargar->setActive(true);
+    // The list belongs to the scene mode; opened from the editor, it brings the scene.
+    if (!panelPersonajeCargar->activeInHierarchy()) {
+        if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("multi");
+    }
+
+    GameObject* lista = contenedorLista();
+    Engine* engine = Engine::currentOrNull();
+    for (int i = lista->childCount() - 1; i >= kEntradasFijas; --i) {
+        GameObject* viejo = lista->childAt(i);
+        if (engine) {
+            engine->destroy(*viejo);
+        } else {
+            viejo->setActive(false);
+        }
+    }
+    if (nombres.empty()) return;
+    if (!prefabPersonajePanel) throw ErrorConfiguracion("ControlJuego: prefabPersonajePanel is not set in the scene");
+
+    for (const TextoOpcional& n : nombres) {
+        if (!n) continue;
+        const std::string& nombre = *n;
+        // One entry that cannot be made does not keep the others from the list.
+        try {
+            GameObject* entrada = GameObject::instantiate(*prefabPersonajePanel, lista);
+            entrada->setName(nombre + "Panel");
+            entrada->setActive(true);
+            escribir(hijoDialogo(entrada, "txtNombre"), nombre);
+
+            GameObject* icono = hijoDialogo(entrada, "otro/icon");
+            SpritePtr miniatura = cargarMiniatura ? cargarMiniatura(nombre) : nullptr;
+            if (!miniatura || ResourceStore::isPlaceholder(miniatura)) miniatura = miniaturaVacia;
+            if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniatura;
+
+            auto enlazar = [&](GameObject* o, const char* operacion) {
+                Button* b = componente<Button>(o, "button");
+                b->onClick.clear();
+                b->onClick.bind(*this, operacion, CallArgument(nombre));
+            };
+            enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
+            enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
+            enlazar(icono, "CargarPersonajeMulti");
+        } catch (const std::exception& e) {
+            Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
+        }
+    }
+}
+
+// ---- Opening, new, example ------------------------------------------------------------
+
+void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    sonidoClick();
+    std::optional<Personaje> registro = manager->Cargar(nombrePersonaje);
+    if (!registro) {
+        // The list and the records change together; a name without a record is stale data.
+        Log::error("ControlJuego: no stored character \"" + Log::printable(nombrePersonaje) + "\" to open");
+        return;
+    }
+    if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");
+    reestablecerPersonaje();
+    personaje_ = std::move(*registro);
+    personaje_.Name() = nombrePersonaje;
+    colocarPersonaje(personaje_);
+    ocultarPanelItems();
+    quitarFondoEditor();
+}
+
+void ControlJuego::CrearNuevoPersonaje() {
+    if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");
+    reestablecerPersonaje();
+    ocultarPanelItems();
+    quitarFondoEditor();
+}
+
+void ControlJuego::CrearPersonajeEjemplo() {
+    if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");
+    reestablecerPersonaje();
+    colocarZudor();
+    ocultarPanelItems();
+    quitarFondoEditor();
+}
+
+void ControlJuego::cargarPersonajeEjemploEscena() { cargarPersonajeEjemploEscena(Vector3{}); }
+
+void ControlJuego::cargarPersonajeEjemploEscena(const Vector3& posicion) {
+    GameObject* escena = contenedorEscena();
+    if (GameObject* ya = escena->child(kEjemplo); ya && !ya->destroyPending()) return;
+    mostrarEscena();
+    GameObject* figura = crearFiguraEscena(prefabEjemploPer, kEjemplo);
+    figura->setLocalPosition({posicion.x, posicion.y, 0.0f});
+}
+
+// ---- Deleting -------------------------------------------------------------------------
+
+void ControlJuego::borrarPersonajePantalla(std::string nombre) {
+    const IDIOMA& t = textos();
+    preguntarGaleria(t.CONFIRMATION_PANEL[0], t.CONFIRMATION_PANEL[1], false, false,
+                     [this, nombre] { borrarPersonaje(nombre); });
+}
+
+void ControlJuego::borrarPersonaje(std::string nombre) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    ocultar(panelConfirmar);
+    manager->borrar(nombre);
+    if (panelPersonajeCargar) {
+        if (GameObject* entrada = contenedorLista()->child(nombre + "Panel")) {
+            if (Engine* e = Engine::currentOrNull()) e->destroy(*entrada);
+        }
+    }
+    // Its figure leaves the scene with it: the stored scene no longer names it. The other
+    // figures stay, the layer tool's current one included.
+    if (ControlBotones* b = ControlBotones::instance(); b && b->personajes) {
+        if (GameObject* figura = b->personajes->child(nombre); figura && !figura->destroyPending()) {
+            if (moverCapa* capas = moverCapa::Instance(); capas && capas->personajeActual == figura) {
+                capas->personajeActual = nullptr;
+            }
+            if (Engine* e = Engine::currentOrNull()) e->destroy(*figura);
+        }
+    }
+    ActualizarEscenaPersonajes(nombre, "borrar");
+    cargarPersonajes();
+}
 
 }  // namespace lirabelle

@@ -1,6 +1,274 @@
 // ControlJuego: menus and dialogs.
+#include <array>
+#include <utility>
+
 #include "editor/ControlJuego.hpp"
+#include "editor/ErrorConfiguracion.hpp"
+#include "languages/IdiomaController.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Button.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameServices.hpp"
+#include "platform/Label.hpp"
+#include "platform/Log.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SystemShell.hpp"
+#include "platform/TextField.hpp"
+#include "tools/moverCapa.hpp"
 
 namespace lirabelle {
+
+namespace {
+
+bool abierto(const GameObject* o) { return o && o->activeSelf(); }
+
+void mostrar(GameObject* o, bool si) {
+    if (o) o->setActive(si);
+}
+
+const IDIOMA& textos() { return IdiomaController::Instance().idiomaActual; }
+
+// "texto1" / "texto2" under the dialog's "Panel"; a dialog without them is a set-up fault.
+Label& etiqueta(GameObject& dialogo, const char* nombre) {
+    GameObject* panel = dialogo.child("Panel");
+    if (!panel) throw ErrorConfiguracion("dialog " + dialogo.path() + " has no child \"Panel\"");
+    GameObject* o = panel->findInDescendants(nombre);
+    Label* l = o ? o->getComponentInChildren<Label>(true) : nullptr;
+    if (!l) throw ErrorConfiguracion("dialog " + dialogo.path() + " has no label \"" + nombre + "\" under \"Panel\"");
+    return *l;
+}
+
+Button& boton(GameObject& dialogo, const std::string& nombre) {
+    GameObject* o = dialogo.findInDescendants(nombre);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    if (!b) throw ErrorConfiguracion("dialog " + dialogo.path() + " has no button \"" + Log::printable(nombre) + "\"");
+    return *b;
+}
+
+void paso(const std::function<void()>& f, const char* que) {
+    if (f) {
+        f();
+    } else {
+        Log::info(std::string("ControlJuego: ") + que + " is not available yet");
+    }
+}
+
+}  // namespace
+
+void ControlJuego::MostrarMenu() {
+    if (panelMenu) panelMenu->setActive(!panelMenu->activeSelf());
+    sonidoClick();
+}
+
+void ControlJuego::cambioMenu(std::string valorReal) {
+    sonidoClick();
+    mostrar(ObjetosDrag, false);
+
+    if (valorReal == "music") {
+        mostrar(panelSettings, true);
+    } else if (valorReal == "terms") {
+        mostrar(panelSettings, false);
+        mostrar(paneltermsOfService, true);
+    } else if (valorReal == "share") {
+        mostrar(ObjetosDrag, true);
+        paso(enviarImagen, "sharing the picture");
+    } else if (valorReal == "Bio") {
+        menuBio();
+    } else if (valorReal == "save") {
+        menuGuardar();
+    } else if (valorReal == "exit") {
+        menuSalirEditor();
+    } else if (valorReal == "exit1") {
+        // Leaving the editing mode for the scene of characters.
+        paso(zoomPersonajeCuerpo, "the body view");
+        if (abierto(panelConfirmacion)) {
+            // Only the close action stays on the message dialog's button.
+            Button& cerrarBtn = boton(*panelConfirmacion, "btnCerrar");
+            cerrarBtn.onClick.clear();
+            cerrarBtn.onClick.bind(*this, "cerrar");
+        }
+        if (verEditorMulti) {
+            verEditorMulti("multi");
+        } else {
+            Log::info("ControlJuego: the scene mode's buttons are not available yet");
+        }
+        if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
+        cerrar();
+        ObjetosD = manager ? manager->cargarDraggables() : std::nullopt;
+        if (ObjetosD) {
+            if (colocarObjetoDragrable) {
+                colocarObjetoDragrable(*ObjetosD);
+            } else {
+                Log::info("ControlJuego: placing the stickers is not available yet");
+            }
+        }
+        paso(ocultarVistaPersonaje, "hiding the single-character view");
+        if (personajeslista) {
+            const std::string fondo = personajeslista->Fondo().value_or("");
+            const std::string piso = personajeslista->Piso().value_or("");
+            if (fondo.find("LoadedFondo") != std::string::npos) {
+                if (ponerFondoCargado) {
+                    ponerFondoCargado(piso);
+                } else {
+                    Log::info("ControlJuego: the gallery background is not available yet");
+                }
+            } else if (!fondo.empty()) {
+                if (ponerPisoFondo) {
+                    ponerPisoFondo(fondo, piso);
+                } else {
+                    Log::info("ControlJuego: backgrounds are not available yet");
+                }
+            }
+        }
+        if (moverCapa* capas = moverCapa::Instance(); capas && abierto(capas->menu)) capas->mostrarMenu();
+        paso(mostrarInterstitial, "the interstitial");
+        cambioMenu("load");
+    } else if (valorReal == "exit2") {
+        paso(destruirPublicidad, "removing the banner and the advertising");
+        Log::info("ControlJuego: leaving the editor for the start scene");
+        if (!Engine::current().scenes().load("Start")) Log::error("ControlJuego: the start scene \"Start\" did not load");
+    } else if (valorReal == "load") {
+        paso(pasoCargarPersonajes, "the list of saved characters");
+    }
+
+    mostrar(panelMenu, false);
+}
+
+void ControlJuego::menuBio() {
+    mostrar(infoBio, true);
+    GameObject* bio = GameObject::find("infoBio");
+    if (!bio) bio = infoBio;
+    if (!bio) throw ErrorConfiguracion("ControlJuego: no biography panel \"infoBio\"");
+    const std::array<std::pair<const char*, const TextoOpcional*>, 5> campos{{
+        {"InputName", &personaje_.Name()},
+        {"InputAge", &personaje_.Edad()},
+        {"InputLikes", &personaje_.Gustos()},
+        {"InputDislikes", &personaje_.Disgustos()},
+        {"InputSummary", &personaje_.Resumen()},
+    }};
+    for (const auto& [nombre, valor] : campos) {
+        GameObject* o = bio->findInDescendants(nombre);
+        TextField* campo = o ? o->getComponent<TextField>() : nullptr;
+        if (!campo) throw ErrorConfiguracion("ControlJuego: the biography panel has no field \"" + std::string(nombre) + "\"");
+        campo->setText(valor->value_or(""));
+    }
+}
+
+void ControlJuego::preguntar(const std::string& titulo, const std::string& mensaje, bool rename, bool nombre,
+                             std::function<void()> alConfirmar) {
+    if (!panelConfirmar) throw ErrorConfiguracion("ControlJuego: no question dialog (panelConfirmar)");
+    panelConfirmar->setActive(true);
+    etiqueta(*panelConfirmar, "texto1").setText(titulo);
+    etiqueta(*panelConfirmar, "texto2").setText(mensaje);
+    mostrar(btnRename, rename);
+    if (inputNombre) inputNombre->gameObject().setActive(nombre);
+    boton(*panelConfirmar, "btnConfirmar").onClick.set(std::move(alConfirmar));
+}
+
+void ControlJuego::menuGuardar() {
+    const IDIOMA& t = textos();
+    const auto& slots = t.CONFIRMATION_PANELNAME_YOUR_CHARACTER;
+    auto guardar = [this](bool sobrescribir) {
+        if (pasoGuardarPersonaje) {
+            pasoGuardarPersonaje(sobrescribir);
+        } else {
+            Log::info("ControlJuego: saving a character is not available yet");
+        }
+    };
+    const TextoOpcional& nombre = personaje_.Name();
+    if (!nombre || nombre->empty()) {
+        preguntar(slots[0], slots[1], false, true, [guardar] { guardar(false); });
+    } else if (manager && manager->Cargar(*nombre)) {
+        preguntar(slots[4], slots[3], true, false, [guardar] { guardar(true); });
+    } else {
+        guardar(false);
+    }
+}
+
+void ControlJuego::menuSalirEditor() {
+    const auto& slots = textos().CLOSE_EDIT_CHARACTER_PANEL;
+    preguntar(slots[0], slots[1], false, false, [this] { cambioMenu("exit1"); });
+}
+
+void ControlJuego::cerrar() {
+    sonidoClick();
+    const std::array<std::pair<GameObject*, const char*>, 8> orden{{
+        {tutorial, "tutorial"},
+        {panelCofre, "panelCofre"},
+        {panelConfirmar, "panelConfirmar"},
+        {panelConfirmacion, "panelConfirmacion"},
+        {tienda, "tienda"},
+        {infoBio, "infoBio"},
+        {paneltermsOfService, "termsOfService"},
+        {panelSettings, "panelSettings"},
+    }};
+    for (const auto& [panel, nombre] : orden) {
+        if (!abierto(panel)) continue;
+        GameObject* objeto = GameObject::find(nombre);
+        Animator* a = objeto ? objeto->getComponent<Animator>() : nullptr;
+        if (!objeto) Log::error(std::string("ControlJuego: no scene object \"") + nombre + "\" to close");
+        if (a && a->hasParameter("isClose")) {
+            a->setTrigger("isClose");
+            invoke("cerrarPanel", 0.7f);
+            return;
+        }
+        break;
+    }
+    Log::info("no animation detected");
+    cerrarPanel();
+}
+
+void ControlJuego::cerrarPanel() {
+    if (abierto(panelConfirmacion) && abierto(tienda)) {
+        mostrar(panelConfirmacion, false);
+    } else if (abierto(panelCofre) && abierto(tienda)) {
+        mostrar(panelCofre, false);
+        mostrar(panelConfirmar, false);
+    } else if (abierto(tienda) && abierto(panelConfirmar)) {
+        mostrar(panelConfirmar, false);
+    } else {
+        const bool escena = escenaPersonajesVisible && escenaPersonajesVisible();
+        if (campoPersonaje && !campoPersonaje->activeSelf() && !escena) campoPersonaje->setActive(true);
+        mostrar(ObjetosDrag, true);
+        for (GameObject* p : {panelConfirmar, panelConfirmacion, panelCofre, panelSettings, paneltermsOfService, infoBio,
+                              tienda}) {
+            mostrar(p, false);
+        }
+        mostrar(botones, true);
+    }
+}
+
+void ControlJuego::MostrarOpciones() {
+    GameObject* canvas = GameObject::find("Canvas");
+    Animator* a = canvas ? canvas->getComponent<Animator>() : nullptr;
+    if (!a) throw ErrorConfiguracion("ControlJuego: the object \"Canvas\" has no animator for the full-screen view");
+    a->setTrigger(abierto(panelPrincipal) ? "isHide" : "isShow");
+}
+
+void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
+                                   const std::string& nmboton, std::function<void()> action, bool inputnombre) {
+    GameObject* dialogo = nomrePanel == "panelConfirmar" ? panelConfirmar : panelConfirmacion;
+    if (!dialogo) throw ErrorConfiguracion("ControlJuego: no dialog for \"" + Log::printable(nomrePanel) + "\"");
+    dialogo->setActive(true);
+    if (inputNombre) inputNombre->gameObject().setActive(inputnombre);
+    etiqueta(*dialogo, "texto1").setText(texto1);
+    etiqueta(*dialogo, "texto2").setText(texto2);
+    if (nmboton != "btnCerrar") boton(*dialogo, nmboton).onClick.set(std::move(action));
+}
+
+void ControlJuego::mostrarTienda() {
+    sonidoClick();
+    mostrar(campoPersonaje, false);
+    mostrar(ObjetosDrag, false);
+    mostrar(tienda, true);
+}
+
+void ControlJuego::CerrarApplicacion() {
+    if (GameServices* s = GameServices::currentOrNull()) {
+        s->shell().quit();
+    } else {
+        Log::warning("ControlJuego: no system services to quit through");
+    }
+}
 
 }  // namespace lirabelle

@@ -1,6 +1,231 @@
-// ControlJuego: the item browser.
+// ControlJuego: the item browser. Choosing a category, filling the item panel from the
+// pool, and nudging the open part.
+#include <array>
+
 #include "editor/ControlJuego.hpp"
+#include "editor/ErrorConfiguracion.hpp"
+#include "editor/ObjetPooler.hpp"
+#include "editor/PartesRef.hpp"
+#include "editor/botonSeleccion.hpp"
+#include "platform/Button.hpp"
+#include "platform/Engine.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/GridLayout.hpp"
+#include "platform/Log.hpp"
+#include "platform/Picture.hpp"
+#include "platform/ResourceStore.hpp"
+#include "platform/ScrollView.hpp"
+#include "tools/moverCapa.hpp"
 
 namespace lirabelle {
+
+namespace {
+
+bool contiene(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+
+// Scene decorations: choosing them leaves the zoom as it is.
+constexpr std::string_view kSinZoom = "sticker_animal_muebles_piso_fondo_extra";
+
+// Categories whose panel has no "none" button.
+constexpr std::array<std::string_view, 8> kSinBotonNada{"cabeza", "ojos",  "cuerpo", "sticker",
+                                                        "extra",  "comida", "texto",  "animal"};
+
+bool sinBotonNada(std::string_view c) {
+    for (std::string_view n : kSinBotonNada) {
+        if (n == c) return true;
+    }
+    return false;
+}
+
+// The sheet of a category: the left and right sleeves and hands share one.
+std::string hojaDe(const std::string& categoria) {
+    if (ListasCategorias::tieneLados(categoria)) {
+        if (contiene(categoria, "manga")) return "manga";
+        if (contiene(categoria, "mano")) return "manos";
+    }
+    return categoria;
+}
+
+void paso(const std::function<void()>& f, const char* nombre) {
+    if (f) {
+        f();
+    } else {
+        Log::info(std::string("ControlJuego: no component provides ") + nombre + "; skipped");
+    }
+}
+
+Button* botonDe(GameObject& holder) {
+    Button* b = holder.getComponentInChildren<Button>(true);
+    if (!b) throw ErrorConfiguracion("ControlJuego: the item button holder \"" + holder.path() + "\" has no button");
+    return b;
+}
+
+Picture* imagenDeBoton(Button& b) {
+    Picture* p = b.gameObject().getComponent<Picture>();
+    if (!p) throw ErrorConfiguracion("ControlJuego: the item button \"" + b.gameObject().path() + "\" has no picture");
+    return p;
+}
+
+}  // namespace
+
+void ControlJuego::marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const {
+    if (!boton) return;
+    botonSeleccion* fotos = botonSeleccion::Instance();
+    if (!fotos) {
+        Log::warning("ControlJuego: no botonSeleccion in the scene; the category button keeps its picture");
+        return;
+    }
+    Picture* p = boton->getComponent<Picture>();
+    if (!p) p = boton->getComponentInChildren<Picture>(true);
+    if (!p) return;
+    p->sprite = fotos->devolverBotonSeleccionado(categoria, seleccionado);
+}
+
+void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
+    // The position tool looks at the category change whichever way this ends.
+    struct AlTerminar {
+        const std::function<void()>& f;
+        ~AlTerminar() {
+            if (!f) return;
+            try {
+                f();
+            } catch (const std::exception& e) {
+                Log::error(std::string("ControlJuego: after a category change: ") + e.what());
+            }
+        }
+    } alTerminar{alCambiarCategoria};
+
+    if (btnCategoriaActual && !ActivePanel.empty()) marcarBotonCategoria(btnCategoriaActual, ActivePanel, false);
+
+    EventSystem* eventos = EventSystem::current();
+    btnCategoriaActual = eventos ? eventos->selectedObject() : nullptr;
+    ActivePanel = categoria;
+    marcarBotonCategoria(btnCategoriaActual, categoria, true);
+
+    paso(contarInterstitial, "seDebeMostrarAD");
+    sonidoClick();
+
+    if (!contiene(kSinZoom, categoria)) {
+        if (ListasCategorias::esCara(categoria)) {
+            paso(zoomPersonajeCara, "ZoomPersonaje.PersonajeCara");
+        } else {
+            paso(zoomPersonajeCuerpo, "ZoomPersonaje.PersonajeCuerpo");
+        }
+    }
+
+    if (GameObject* mostrado = GameObject::findWithTag("pnlElemento")) {
+        if (contiene(mostrado->name(), categoria)) return;
+        mostrado->setActive(false);
+    }
+    if (categoria == "letras" || categoria == "personaje") return;
+
+    if (!PrefabPanel) throw ErrorConfiguracion("ControlJuego: PrefabPanel is not set");
+    PrefabPanel->setActive(true);
+    PrefabPanel->setName("ScrollRectOpciones" + categoria);
+    ObjetPooler* pool = ObjetPooler::current();
+    if (!pool) throw ErrorConfiguracion("ControlJuego: the editor scene has no ObjetPooler");
+    pool->setParentName(categoria);
+    cargarElementosTema(categoria);
+}
+
+GameObject* ControlJuego::botonDelPool(const std::string& categoria) const {
+    ObjetPooler* pool = ObjetPooler::current();
+    if (!pool) throw ErrorConfiguracion("ControlJuego: the editor scene has no ObjetPooler");
+    GameObject* holder = pool->getPooledObject(categoria);
+    if (!holder) Log::warning("ControlJuego: the item button pool is used up; \"" + categoria + "\" shows fewer items");
+    return holder;
+}
+
+void ControlJuego::cargarElementosTema(std::string categoria) {
+    const std::string hoja = hojaDe(categoria);
+    std::vector<SpritePtr> sprites = Engine::current().resources().loadAll("Sprites/" + hoja + "/" + hoja);
+
+    GameObject* contenedor = GameObject::find("PANEL" + categoria);
+    if (!contenedor || !contenedor->activeInHierarchy()) {
+        throw ErrorConfiguracion("ControlJuego: no shown item container \"PANEL" + Log::printable(categoria) + "\"");
+    }
+
+    if (GameObject* holder = botonDelPool(categoria)) {
+        if (sinBotonNada(categoria)) {
+            holder->setActive(false);
+        } else {
+            const std::string nombre = categoria + "_none";
+            Button* b = botonDe(*holder);
+            holder->setName(nombre);
+            b->gameObject().setName(nombre);
+            b->onClick.clear();
+            if (categoria == "fondo") {
+                SpritePtr subir = spriteSubirFondo ? spriteSubirFondo()
+                                                   : Engine::current().resources().loadSprite("Sprites/ui/subirFondo");
+                imagenDeBoton(*b)->sprite = subir;
+                b->onClick.set([this] {
+                    if (elegirFondoGaleria) {
+                        elegirFondoGaleria(1080);
+                    } else {
+                        Log::info("ControlJuego: no component provides PNGUploader.PickImage; skipped");
+                    }
+                });
+            } else {
+                PartesRef* r = PartesRef::current();
+                if (!r) throw ErrorConfiguracion("ControlJuego: the editor scene has no PartesRef");
+                const bool mano = categoria == "manoI" || categoria == "manoD";
+                imagenDeBoton(*b)->sprite = mano ? r->ManosSimples : r->mascara;
+                b->onClick.bind(*this, "CambiarItem", CallArgument{categoria});
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < sprites.size(); ++i) ponerElementoTema(categoria, static_cast<int>(i), false, sprites[i]);
+
+    // The grid has grown with its new buttons: show its first row from the start.
+    if (ScrollView* vista = contenedor->getComponentInParent<ScrollView>()) {
+        if (GridLayout* grid = contenedor->getComponent<GridLayout>()) grid->layoutNow();
+        vista->setNormalizedPosition({0.0f, 1.0f});
+    }
+}
+
+void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool, SpritePtr sp) {
+    GameObject* holder = botonDelPool(categoria);
+    if (!holder) return;
+    holder->setName("panel" + categoria + "_" + std::to_string(i));
+    Button* b = botonDe(*holder);
+    b->gameObject().setName(categoria + "_" + std::to_string(i));
+    imagenDeBoton(*b)->sprite = std::move(sp);
+    b->onClick.clear();
+    if (ListasCategorias::esDrag(categoria)) {
+        b->onClick.set([this, categoria] {
+            if (crearDragables) {
+                crearDragables(categoria);
+            } else {
+                Log::info("ControlJuego: no component provides CrearDragables; skipped");
+            }
+        });
+    } else {
+        b->onClick.bind(*this, "CambiarItem", CallArgument{categoria});
+    }
+}
+
+void ControlJuego::moverItem(int arriba) {
+    if (ListasCategorias::esNoP(ActivePanel)) return;
+    moverCapa* capas = moverCapa::Instance();
+    if (!capas) throw ErrorConfiguracion("ControlJuego: the editor scene has no layer table (moverCapa)");
+    auto it = capas->nombrelayer.find(ActivePanel);
+    if (it == capas->nombrelayer.end()) throw ErrorClaveFaltante(ActivePanel);
+    GameObject* capa = capas->layers.at(static_cast<std::size_t>(it->second));
+    Vector3 p = capa->localPosition();
+    if (arriba == 0) {
+        p.y -= 1.0f;
+    } else if (arriba == 1) {
+        p.y += 1.0f;
+    } else {
+        p.y = obtenerPosicionInicial(ActivePanel).y;
+    }
+    capa->setLocalPosition(p);
+}
+
+void ControlJuego::OcultarMostrar(std::string tema) {
+    sonidoClick();
+    if (tema == "pantallaCompleta") MostrarOpciones();
+}
 
 }  // namespace lirabelle

@@ -29,9 +29,9 @@ public:
     std::array<std::string, 2> TERMS_OF_SERVICE;
     std::array<std::string, 2> CLEAN_SCENE;
     std::array<std::string, 2> CONFIRMATION_PANEL;
-    std::array<std::string, 5> CONFIRMATION_PANELNAME_YOUR_CHARACTER;
+    std::array<std::string, 11> CONFIRMATION_PANELNAME_YOUR_CHARACTER;  // 5-10: the biography form
     std::array<std::string, 2> CONFIRMATION_PANEL_SAVED_CHARACTER;
-    std::array<std::string, 2> SAVED_PICTURE;
+    std::array<std::string, 4> SAVED_PICTURE;  // 2, 3: storage permission refused
     std::array<std::string, 2> CLOSE_EDIT_CHARACTER_PANEL;
     std::array<std::string, 2> FULLBODY_FACE;
     std::array<std::string, 4> DATOS_DE_TUTORIAL_SUB;

@@ -1,11 +1,29 @@
 #include "pictures/ComponentesImagenes.hpp"
 
+#include "editor/ControlJuego.hpp"
+#include "pictures/PNGUploader.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Label.hpp"
 
 namespace lirabelle {
 
 void registerImagenesComponents(ComponentRegistry& r) {
-    (void)r;
+    r.define<PNGUploader>("PNGUploader")
+        .field("botones", &PNGUploader::botones)
+        .field("principal", &PNGUploader::principal)
+        .field("objetosItems", &PNGUploader::objetosItems)
+        .field("infoGuardado", &PNGUploader::infoGuardado)
+        .field("textomostrar", &PNGUploader::textomostrar)
+        .field("textomostrarPersonaje", &PNGUploader::textomostrarPersonaje)
+        .field("control", &PNGUploader::control)
+        .field("fondo", &PNGUploader::fondo)
+        .field("carpetaDatos", &PNGUploader::carpetaDatos)
+        .field("ocultarTambien", &PNGUploader::ocultarTambien)
+        .operation("enviarImagen", &PNGUploader::enviarImagen)
+        .operation("capturarMiniatura", &PNGUploader::capturarMiniatura)
+        .operation("PickImage", &PNGUploader::PickImage)
+        .operation("guardarFondoPersonaje", &PNGUploader::guardarFondoPersonaje)
+        .operation("administrarAnimaciones", &PNGUploader::administrarAnimaciones);
 }
 
 }  // namespace lirabelle

@@ -18,6 +18,7 @@
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Physics2D.hpp"
+#include "platform/ScreenSource.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SdlWindow.hpp"
 #include "platform/TextField.hpp"
@@ -48,6 +49,7 @@ Application::Application(AppOptions options)
 }
 
 Application::~Application() {
+    ScreenSource::set({});
     stop();
     window_.reset();
     Log::setFile("");
@@ -85,6 +87,15 @@ bool Application::start() {
     input_ = std::make_unique<Input>(scaler_);
     events_ = std::make_unique<EventSystem>(*input_);
     events_->canvasToScene = &Application::canvasToScene;
+    // A capture at the end of a frame sees what this frame drew; a frame that was not
+    // presented is drawn now, from the scenes as they stand after its updates.
+    ScreenSource::set([this]() -> const Texture* {
+        if (!drewThisFrame_) {
+            drawFrame();
+            drewThisFrame_ = true;
+        }
+        return &frame_;
+    });
     if (onEngineCreated) onEngineCreated(*this);
     startScene_ = options_.scene.empty() ? firstSceneName(options_.assetsDir) : options_.scene;
     if (!engine_->scenes().load(startScene_)) {
@@ -100,6 +111,7 @@ bool Application::restart() {
 }
 
 void Application::frame() {
+    drewThisFrame_ = false;
     engine_->beginFrame(kFrameSeconds);
     input_->beginFrame();
     Physics2D::step();
@@ -110,6 +122,7 @@ void Application::frame() {
     engine_->runScheduled();
     if (drawing_) {
         const Texture& f = drawFrame();
+        drewThisFrame_ = true;
         if (presenter_) {
             const std::vector<ClipRect>* damage = renderer_ ? renderer_->damage() : nullptr;
             if (damage) presenter_->presentDamage(f, *damage);
@@ -117,6 +130,7 @@ void Application::frame() {
         }
     }
     engine_->endFrame();
+    drewThisFrame_ = false;
 }
 
 const Texture& Application::drawFrame() {

@@ -90,6 +90,7 @@ private:
     Texture frame_;
     std::string startScene_;
     bool drawing_ = false;
+    bool drewThisFrame_ = false;  // frame_ holds the current frame's picture
 };
 
 }  // namespace lirabelle

@@ -127,6 +127,7 @@ void GameServices::relaunch() {
 }
 
 PreferenceStore* GameServices::openPreferences(const fs::path& dataDir) {
+    dataDir_ = dataDir;
     std::unique_ptr<PreferenceStore> fresh;
     try {
         fresh = std::make_unique<PreferenceStore>(dataDir, PreferenceStore::OnCorrupt::KeepAside);

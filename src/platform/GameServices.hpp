@@ -92,6 +92,9 @@ public:
     // only once the new one is open.
     PreferenceStore* openPreferences(const std::filesystem::path& dataDir);
     PreferenceStore* preferences() { return store_.get(); }
+    // The data folder last given to openPreferences (thumbnails and the game's other files
+    // live there even when the store had to stand in elsewhere); empty before.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     // True when openPreferences had to fall back to a temporary folder.
     bool preferencesStandIn() const { return storeStandIn_; }
 
@@ -117,6 +120,7 @@ private:
     std::string adsOutcome_;  // the last "complete" / "skip"
     std::unique_ptr<PreferenceStore> store_;
     bool storeStandIn_ = false;
+    std::filesystem::path dataDir_;
     std::filesystem::path standInDir_;
     GameServices* previous_ = nullptr;
 };

@@ -202,6 +202,9 @@ bool applyTransform(const pugi::xml_node& t, GameObject& o, std::string& err) {
 
 bool applyRect(const pugi::xml_node& r, GameObject& o, std::string& err) {
     RectTransform& rt = o.addRect();
+    // A new rectangle takes the object's position against the default anchors; here the
+    // file's values replace it, and an omitted position means 0 0.
+    rt.anchoredPosition = {};
     struct { const char* attr; Vector2* out; } parts[] = {
         {"anchorMin", &rt.anchorMin}, {"anchorMax", &rt.anchorMax}, {"pivot", &rt.pivot}, {"size", &rt.sizeDelta},
         {"position", &rt.anchoredPosition}};

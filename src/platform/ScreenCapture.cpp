@@ -14,6 +14,15 @@ namespace lirabelle {
 RgbImage ScreenCapture::capture(const Frame& frame) { return readRect(frame, 0, 0, frame.width(), frame.height()); }
 
 RgbImage ScreenCapture::readRect(const Frame& frame, int x, int yFromBottom, int w, int h) {
+    return readRect(*frame.texture(), x, yFromBottom, w, h);
+}
+
+std::vector<uint8_t> ScreenCapture::encodeJpeg(const Frame& frame, int x, int yFromBottom, int w, int h,
+                                               int quality) {
+    return encodeJpeg(*frame.texture(), x, yFromBottom, w, h, quality);
+}
+
+RgbImage ScreenCapture::readRect(const Texture& frame, int x, int yFromBottom, int w, int h) {
     RgbImage out(w, h);
     if (out.empty()) return out;
     const int fw = frame.width(), fh = frame.height();
@@ -36,7 +45,7 @@ RgbImage ScreenCapture::readRect(const Frame& frame, int x, int yFromBottom, int
     return out;
 }
 
-std::vector<uint8_t> ScreenCapture::encodeJpeg(const Frame& frame, int x, int yFromBottom, int w, int h,
+std::vector<uint8_t> ScreenCapture::encodeJpeg(const Texture& frame, int x, int yFromBottom, int w, int h,
                                                int quality) {
     const bool inside = w > 0 && h > 0 && x >= 0 && yFromBottom >= 0 && x + w <= frame.width() &&
                         yFromBottom + h <= frame.height();

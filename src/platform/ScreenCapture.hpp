@@ -21,6 +21,10 @@ public:
     // The same rectangle encoded as JPEG, read straight from the frame's memory when it
     // lies inside the frame (no intermediate picture), else through readRect().
     static std::vector<uint8_t> encodeJpeg(const Frame& frame, int x, int yFromBottom, int w, int h, int quality);
+
+    // The same on a drawn screen kept as a texture (Application's frame, ScreenSource).
+    static RgbImage readRect(const Texture& screen, int x, int yFromBottom, int w, int h);
+    static std::vector<uint8_t> encodeJpeg(const Texture& screen, int x, int yFromBottom, int w, int h, int quality);
 };
 
 }  // namespace lirabelle

@@ -2,6 +2,10 @@
 
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Toggle.hpp"
+#include "platform/Animator.hpp"
+#include "platform/GridLayout.hpp"
+#include "platform/ScrollView.hpp"
+#include "tools/OrdenBotonesController.hpp"
 #include "tools/SeleccionadorCapa.hpp"
 #include "tools/moverCapa.hpp"
 
@@ -30,6 +34,28 @@ void registerCapasComponents(ComponentRegistry& r) {
         .operation("seleccionarSegundaCapa", &SeleccionadorCapa::seleccionarSegundaCapa)
         .operation("mostrarBotones", &SeleccionadorCapa::mostrarBotones)
         .startOrder(kOrdenInicioCapas);
+    using O = OrdenBotonesController;
+    r.define<O>("OrdenBotonesController")
+        .field("cabeza", &O::cabeza)
+        .field("cabello", &O::cabello)
+        .field("adornoCabeza", &O::adornoCabeza)
+        .field("adornoMedioCuerpo", &O::adornoMedioCuerpo)
+        .field("adornoCuerpo", &O::adornoCuerpo)
+        .field("panelPartes", &O::panelPartes)
+        .field("scrolOpciones", &O::scrolOpciones)
+        .field("panelElementos", &O::panelElementos)
+        .field("personaje", &O::personaje)
+        .field("objBotones", &O::objBotones)
+        .field("objColores", &O::objColores)
+        .field("objColoresLayers", &O::objColoresLayers)
+        .field("botonesConfiObj", &O::botonesConfiObj)
+        .field("botonesConfi", &O::botonesConfi)
+        .field("botones", &O::botones)
+        .operation("mostrarPanel", static_cast<void (O::*)(int)>(&O::mostrarPanel))
+        .operation("cerrarPanelPos", &O::cerrarPanelPos)
+        .operation("cambiarBotones", static_cast<void (O::*)(int)>(&O::cambiarBotones))
+        // The next-tab button: the same operation without an argument.
+        .operation("cambiarBotonesSiguiente", static_cast<void (O::*)()>(&O::cambiarBotones));
 }
 
 }  // namespace lirabelle

@@ -32,7 +32,7 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 41u);
+    EXPECT_EQ(total, 49u);
     EXPECT_EQ(IDIOMA::arreglos().size(), 12u);
 
     const IDIOMA ingles(0, kCarpeta);
@@ -115,10 +115,14 @@ const TextoFijo kTextosFijos[] = {
     {0, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 2, "Empty names or special chars are not allowed"},
     {0, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 3, "You will lose the existing character if you overwrite."},
     {0, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 4, "ALREADY EXISTS"},
+    {0, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 5, "BIOGRAPHY"},
+    {0, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 10, "About"},
     {0, "CONFIRMATION_PANEL_SAVED_CHARACTER", 0, "CHARACTER SAVED!"},
     {0, "CONFIRMATION_PANEL_SAVED_CHARACTER", 1, "Your character has been saved successfully."},
     {0, "SAVED_PICTURE", 0, "Saved successfully!"},
     {0, "SAVED_PICTURE", 1, "Save direction: lirabelle"},
+    {0, "SAVED_PICTURE", 2, "NOT PERMISSION FOR THIS"},
+    {0, "SAVED_PICTURE", 3, "Go to your settings to set up storage permission"},
     {0, "CLOSE_EDIT_CHARACTER_PANEL", 0, "Are you sure?"},
     {0, "CLOSE_EDIT_CHARACTER_PANEL", 1, "You will lose your character if you did not save."},
     {0, "FULLBODY_FACE", 0, "FULLBODY"},
@@ -220,6 +224,7 @@ const TextoFijo kTextosFijos[] = {
     {1, "CONFIRMATION_PANEL", 0, "Estas segur@?"},
     {1, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 2, "Nombres en blanco no estan permitidos"},
     {1, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 4, "YA EXISTE"},
+    {1, "CONFIRMATION_PANELNAME_YOUR_CHARACTER", 7, "Edad"},
 };
 
 INSTANTIATE_TEST_SUITE_P(IDIOMA, TextosExactos, ::testing::ValuesIn(kTextosFijos),

@@ -281,5 +281,15 @@ TEST_F(SceneLoaderTest, BrokenPartsFailNamingThePartFile) {
     }
 }
 
+TEST_F(SceneLoaderTest, ARectWithoutPositionSitsOnItsAnchorsWhateverItsPivot) {
+    ASSERT_TRUE(engine.scenes().loadFromText("R", R"(<scene>
+        <node name="Canvas"><rect size="1080 1920"/></node>
+        <node name="Barra" parent="Canvas"><rect anchorMin="0 1" anchorMax="1 1" pivot="0.5 1" size="0 120"/></node>
+        <node name="Boton" parent="Canvas/Barra"><rect anchor="0 0.5" pivot="0 0.5" size="100 100"/></node>
+    </scene>)", "r.xml"));
+    EXPECT_EQ(GameObject::find("Barra")->rect()->anchoredPosition, (Vector2{0, 0}));
+    EXPECT_EQ(GameObject::find("Boton")->rect()->anchoredPosition, (Vector2{0, 0}));
+}
+
 }  // namespace
 }  // namespace lirabelle

@@ -1,0 +1,71 @@
+#include "editor/ControlBotones.hpp"
+
+#include "editor/ControlJuego.hpp"
+#include "platform/Log.hpp"
+
+namespace lirabelle {
+
+namespace {
+ControlBotones* compartido = nullptr;
+
+void mostrar(GameObject* o, bool visible) {
+    if (o) o->setActive(visible);
+}
+}  // namespace
+
+ControlBotones* ControlBotones::instance() { return compartido; }
+
+void ControlBotones::awake() {
+    compartido = this;
+    ControlJuego* control = controlJuego;
+    if (!control) {
+        if (GameObject* o = GameObject::find("ControlJuego")) control = o->getComponent<ControlJuego>();
+    }
+    if (!control) {
+        Log::warning("ControlBotones: no ControlJuego to tell whether the character scene is shown");
+        return;
+    }
+    control->escenaPersonajesVisible = [] {
+        ControlBotones* c = ControlBotones::instance();
+        return c && c->escenaVisible();
+    };
+    control->verEditorMulti = [](const std::string& tipo) {
+        if (ControlBotones* c = ControlBotones::instance()) c->verEditorMulti(tipo);
+    };
+    control->ocultarVistaPersonaje = [] {
+        if (ControlBotones* c = ControlBotones::instance(); c && c->personaje) c->personaje->setActive(false);
+    };
+    control->pasoGuardarPersonaje = [control](bool sobrescribir) { control->guardarPersonaje(sobrescribir); };
+    control->pasoCargarPersonajes = [control] { control->cargarPersonajes(); };
+}
+
+void ControlBotones::onDestroy() {
+    if (compartido == this) compartido = nullptr;
+}
+
+void ControlBotones::update() {
+    if (!multi_) return;
+    for (GameObject* o : {PanelPartesEditor, botonesEditor, botonesColor}) {
+        if (o && o->activeSelf()) o->setActive(false);
+    }
+}
+
+bool ControlBotones::escenaVisible() const { return personajes && personajes->activeInHierarchy(); }
+
+void ControlBotones::verEditorMulti(std::string tipo) {
+    if (tipo != "editor" && tipo != "multi") {
+        Log::info("ControlBotones: no button set \"" + Log::printable(tipo) + "\"");
+        return;
+    }
+    const bool editor = tipo == "editor";
+    multi_ = !editor;
+    mostrar(PanelPartesEditor, editor);
+    mostrar(botonesEditor, editor);
+    mostrar(personaje, editor);
+    mostrar(botonesColor, editor);
+    mostrar(PanelPartesMulti, !editor);
+    mostrar(botonesMulti, !editor);
+    mostrar(personajes, !editor);
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,44 @@
+// The two button sets of the editor scene and the views they go with: editing one
+// character, or the scene of several saved characters. One per editor scene, on its own
+// object, reached through instance(); the menu, the gallery and the scene switch it.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.hpp"
+
+namespace lirabelle {
+
+class ControlJuego;
+
+class ControlBotones : public Component {
+public:
+    // Editor mode.
+    GameObject* PanelPartesEditor = nullptr;
+    GameObject* botonesEditor = nullptr;
+    GameObject* botonesColor = nullptr;
+    GameObject* personaje = nullptr;  // the single character being edited
+    // Scene mode.
+    GameObject* PanelPartesMulti = nullptr;
+    GameObject* botonesMulti = nullptr;
+    GameObject* personajes = nullptr;  // the container of the scene's figures
+    // The controller told whether the scene is shown; the object "ControlJuego" when unset.
+    ControlJuego* controlJuego = nullptr;
+
+    static ControlBotones* instance();
+
+    void awake() override;
+    void onDestroy() override;
+    // In the scene mode the editor's set stays hidden, also when a panel's closing shows
+    // the editor buttons again.
+    void update() override;
+
+    // "editor" or "multi"; anything else changes nothing.
+    void verEditorMulti(std::string tipo);
+    bool escenaVisible() const;
+
+private:
+    bool multi_ = false;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,24 @@
+// Marks the item the user just pressed in the item panel: its card shows the highlighted
+// card until another item is pressed or the panel is refilled (the pool hands its holders
+// out with the plain card). One per editor scene beside the pool; the engine calls it every frame.
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Sprite.hpp"
+
+namespace lirabelle {
+
+class MarcadorElemento : public Component {
+public:
+    GameObject* contenedor = nullptr;  // the pool's container "PANEL" + category
+    SpritePtr marcado;                 // the highlighted card
+    SpritePtr normal;                  // the plain card
+
+    void update() override;
+
+private:
+    GameObject* ultimoPulsado_ = nullptr;
+    GameObject* marcadoAhora_ = nullptr;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,454 @@
+#include "pictures/PNGUploader.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "editor/ControlJuego.hpp"
+#include "languages/IDIOMA.hpp"
+#include "languages/IdiomaController.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Button.hpp"
+#include "platform/CallArgument.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/CanvasScaler.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/DataFolder.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/GameServices.hpp"
+#include "platform/ImageDecoder.hpp"
+#include "platform/ImageEncoder.hpp"
+#include "platform/Label.hpp"
+#include "platform/Log.hpp"
+#include "platform/Permissions.hpp"
+#include "platform/PhotoGallery.hpp"
+#include "platform/Picture.hpp"
+#include "platform/ResourceStore.hpp"
+#include "platform/ScreenCapture.hpp"
+#include "platform/ScreenSource.hpp"
+#include "platform/Texture.hpp"
+
+namespace lirabelle {
+
+namespace {
+
+// Thumbnails and the background are JPEG files the game wrote itself; anything much
+// larger than a screen-sized JPEG is not one of them.
+constexpr std::uintmax_t kMaxBytesImagen = 64u << 20;
+// The same for their sizes: a thumbnail is a quarter of a screen's width and the gallery
+// background at most 1080 on its longer side.
+constexpr DecodeLimits kLimitesImagen{4096, 16u << 20, 16u << 20};
+
+int redondeoPar(float v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
+
+bool igualSinMayusculas(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Label* etiquetaEn(GameObject* o) {
+    if (!o) return nullptr;
+    if (Label* l = o->getComponent<Label>()) return l;
+    Label* encontrada = nullptr;
+    o->forEachDescendant([&](GameObject& d) {
+        if (!encontrada) encontrada = d.getComponent<Label>();
+    });
+    return encontrada;
+}
+
+// The current language's table; English when no controller runs (logged).
+const IDIOMA* tablaActual(std::unique_ptr<IDIOMA>& reserva) {
+    try {
+        return &IdiomaController::Instance().idiomaActual;
+    } catch (const std::exception& e) {
+        Log::warning(std::string("PNGUploader: no language controller (") + e.what() + "); texts in English");
+    }
+    try {
+        reserva = std::make_unique<IDIOMA>(IdiomaController::INGLES);
+        return reserva.get();
+    } catch (const std::exception& e) {
+        Log::error(std::string("PNGUploader: no text table: ") + e.what());
+        return nullptr;
+    }
+}
+
+SpritePtr spriteDeTextura(std::shared_ptr<Texture> t, std::string nombre) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(nombre);
+    s->rect = PixelRect{0, 0, t->width(), t->height()};
+    s->pivotX = 0.0f;
+    s->pivotY = 0.0f;
+    s->pixelsPerUnit = 1.0f;
+    s->texture = std::move(t);
+    return s;
+}
+
+}  // namespace
+
+PNGUploader::PNGUploader() {
+    action1 = [this] {
+        if (!control) {
+            Log::error("PNGUploader: no editor controller to go back to the scene");
+            return;
+        }
+        const ComponentType* tipoControl = ComponentRegistry::global().typeOf(*control);
+        const OperationInfo* op = tipoControl ? tipoControl->operation("cambioMenu") : nullptr;
+        if (!op) {
+            Log::error("PNGUploader: the editor controller has no menu command \"exit1\" yet");
+            return;
+        }
+        op->call(*control, CallArgument{std::string("exit1")});
+    };
+}
+
+void PNGUploader::awake() {
+    if (control) {
+        control->capturarImagenUploader = [this](const std::string& t, const std::string& n) { capturarImagen(t, n); };
+        control->enviarImagen = [this] { enviarImagen(); };
+        control->elegirFondoGaleria = [this](int maxSize) { PickImage(maxSize); };
+    }
+}
+
+void PNGUploader::start() {
+    const CanvasScaler& pantalla = Canvas::screen();
+    proporcion = pantalla.screenWidth() > 0
+                     ? static_cast<float>(pantalla.screenHeight()) / static_cast<float>(pantalla.screenWidth())
+                     : 1920.0f / 1080.0f;
+}
+
+void PNGUploader::onDestroy() {
+    if (control) {
+        control->capturarImagenUploader = nullptr;
+        control->enviarImagen = nullptr;
+        control->elegirFondoGaleria = nullptr;
+    }
+}
+
+// ---- The rules -------------------------------------------------------------------------
+
+PNGUploader::Rectangulo PNGUploader::rectanguloCaptura(const std::string& tipo, int W, int H, float proporcion) {
+    Rectangulo r;
+    if (tipo == "icon") {
+        const int S = W / 4;
+        int f = H / 50;
+        if (proporcion > 2.0f) f = H / 8;
+        else if (proporcion >= 1.7f) f = H / 21;
+        r.ancho = S;
+        r.alto = S;
+        r.x = 11.0f / (2048.0f / static_cast<float>(H)) + static_cast<float>(3 * (W / 8));
+        r.y = (H - S) - f;
+        return r;
+    }
+    const float mitad = static_cast<float>(H / 2);
+    r.ancho = W;
+    r.alto = redondeoPar(mitad * 0.48f + mitad);
+    r.x = 0.0f;
+    r.y = redondeoPar(mitad * 0.52f);
+    return r;
+}
+
+std::string PNGUploader::archivoMiniatura(const std::string& nombre) {
+    const std::string simple = nombre + ".JPG";
+    const bool propio = igualSinMayusculas(nombre, NOMBRE_FONDO) || igualSinMayusculas(nombre, ARCHIVO_COMPARTIR);
+    if (!nombre.empty() && !propio && DataFolder::isSafeName(simple)) return simple;
+    // "_" is refused in character names, so this form never meets a plain one. FNV-1a
+    // over the bytes keeps one name on one file across runs.
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : nombre) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    static const char* kHex = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) hex[static_cast<std::size_t>(i)] = kHex[h & 0xF];
+    return "_personaje_" + hex + ".JPG";
+}
+
+ShareRequest PNGUploader::solicitudCompartir(const std::string& ruta) {
+    return ShareRequest{"share", "Here is my anime oc i made with: lirabelle", ruta, "Dress up your anime oc!"};
+}
+
+std::vector<uint8_t> PNGUploader::capturar(const Texture& pantalla, const std::string& tipo, float proporcion) {
+    const Rectangulo r = rectanguloCaptura(tipo, pantalla.width(), pantalla.height(), proporcion);
+    return ScreenCapture::encodeJpeg(pantalla, r.xPixel(), r.y, r.ancho, r.alto, CALIDAD_JPEG);
+}
+
+// ---- Taking pictures -------------------------------------------------------------------
+
+void PNGUploader::capturarImagen(const std::string& t, const std::string& n) {
+    GameServices* servicios = GameServices::currentOrNull();
+    if (!servicios || !servicios->gallery().readPermissionGranted()) {
+        Log::info("PNGUploader: no gallery permission; the picture \"" + Log::printable(n) + "\" is not taken");
+        return;
+    }
+    nombreArchivo = n;
+    ocultarControles();
+    tipo = t;
+    nombre = n;
+    if (GameObject* capa = capaPegatinas()) capa->setActive(true);
+    startRoutine(UploadPNG(t, nombreArchivo, n));
+}
+
+void PNGUploader::enviarImagen() {
+    nombreArchivo = ARCHIVO_COMPARTIR;
+    ocultarControles();
+    startRoutine(UploadPNG("send", nombreArchivo, nombre));
+}
+
+GameObject* PNGUploader::capaPegatinas() const {
+    if (objetosItems) return objetosItems;
+    return control ? control->ObjetosDrag : nullptr;
+}
+
+void PNGUploader::ocultarControles() {
+    if (botones) botones->setActive(false);
+    if (principal) principal->setActive(false);
+    for (GameObject* o : ocultarTambien) {
+        if (o && o->activeSelf()) {
+            o->setActive(false);
+            ocultados_.push_back(o);
+        }
+    }
+}
+
+void PNGUploader::mostrarControles() {
+    if (botones) botones->setActive(true);
+    if (principal) principal->setActive(true);
+    for (GameObject* o : ocultados_) o->setActive(true);
+    ocultados_.clear();
+}
+
+// The kind and names travel with the routine: a second picture asked for before this one
+// is taken must not rename it.
+Routine PNGUploader::UploadPNG(std::string tipoFoto, std::string archivo, std::string nombreFoto) {
+    co_await WaitForEndOfFrame{};
+    bool guardada = false;
+    bool sinPermiso = false;
+    const Texture* pantalla = ScreenSource::current();
+    GameServices* servicios = GameServices::currentOrNull();
+    std::vector<uint8_t> jpeg;
+    if (!pantalla || pantalla->empty()) {
+        Log::error("PNGUploader: there is no drawn screen to take the picture \"" + Log::printable(archivo) + "\" from");
+    } else {
+        jpeg = capturar(*pantalla, tipoFoto, proporcion);
+        if (jpeg.empty()) Log::error("PNGUploader: the picture \"" + Log::printable(archivo) + "\" could not be encoded");
+    }
+    if (!jpeg.empty() && servicios) {
+        if (tipoFoto == "capture") {
+            if (servicios->permissions().granted(Permissions::kWriteStorage)) {
+                guardada = servicios->gallery().saveImage(jpeg, ALBUM, archivo + ".JPG");
+                if (!guardada) Log::error("PNGUploader: the picture " + Log::printable(archivo) + ".JPG was not saved");
+            } else {
+                sinPermiso = true;
+                Log::info("PNGUploader: no storage permission; the picture is not saved");
+            }
+        } else {
+            const std::string fichero = tipoFoto == "icon" ? archivoMiniatura(nombreFoto) : archivo + ".JPG";
+            DataFolder datos(carpeta());
+            guardada = datos.write(fichero, jpeg);
+            if (!guardada) {
+                Log::error("PNGUploader: cannot write " + Log::printable(fichero) + " in the data folder");
+            } else if (tipoFoto == "send") {
+                const auto ruta = datos.pathOf(fichero);
+                if (!ruta || !servicios->shareSheet().share(solicitudCompartir(ruta->string()))) {
+                    Log::error("PNGUploader: the share sheet could not be shown");
+                }
+            }
+        }
+    } else if (!servicios) {
+        Log::error("PNGUploader: no system services; the picture is not kept");
+    }
+    terminar(tipoFoto, guardada, sinPermiso);
+}
+
+void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinPermiso) {
+    if (textomostrar) textomostrar->setText("Done");
+    mostrarControles();
+    if (textomostrarPersonaje) textomostrarPersonaje->setText("");
+    if (GameObject* capa = capaPegatinas()) capa->setActive(false);
+    // A picture that was not kept is not reported as saved: the log says why.
+    if (!guardada && !sinPermiso) return;
+    if (!infoGuardado) {
+        Log::warning("PNGUploader: no saved dialog to show");
+        return;
+    }
+    std::unique_ptr<IDIOMA> reserva;
+    const IDIOMA* tabla = tablaActual(reserva);
+    if (!tabla) {
+        infoGuardado->setActive(true);
+        return;
+    }
+    auto poner = [&](const std::string& a, const std::string& b) { ponerTextos(a, b); };
+    if (sinPermiso) {
+        poner(tabla->SAVED_PICTURE[2], tabla->SAVED_PICTURE[3]);
+        return;
+    }
+    if (tipoFoto == "icon") {
+        Log::info("Se guardo correctamente el personaje");
+        poner(tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[0], tabla->CONFIRMATION_PANEL_SAVED_CHARACTER[1]);
+        GameObject* cerrar = infoGuardado->findInDescendants("btnCerrar");
+        Button* boton = cerrar ? cerrar->getComponent<Button>() : nullptr;
+        if (boton) {
+            boton->onClick.set(action1);
+        } else {
+            Log::error("PNGUploader: the saved dialog has no button \"btnCerrar\"");
+        }
+        return;
+    }
+    poner(tabla->SAVED_PICTURE[0], tabla->SAVED_PICTURE[1]);
+}
+
+// The editor's message dialog is filled through the controller, as every report is;
+// another dialog directly.
+void PNGUploader::ponerTextos(const std::string& titulo, const std::string& mensaje) {
+    if (control && infoGuardado == control->panelConfirmacion) {
+        try {
+            control->PonerTextoPanel("panelConfirmacion", titulo, mensaje, "btnCerrar", {}, false);
+            return;
+        } catch (const std::exception& e) {
+            Log::error(std::string("PNGUploader: the saved dialog could not be filled: ") + e.what());
+        }
+    }
+    infoGuardado->setActive(true);
+    Label* t = etiquetaEn(infoGuardado->findInDescendants("texto1"));
+    Label* m = etiquetaEn(infoGuardado->findInDescendants("texto2"));
+    if (!t || !m) Log::error("PNGUploader: the saved dialog has no \"texto1\" or \"texto2\"");
+    if (t) t->setText(titulo);
+    if (m) m->setText(mensaje);
+}
+
+// ---- Files of the data folder ----------------------------------------------------------
+
+std::filesystem::path PNGUploader::carpeta() const {
+    if (!carpetaDatos.empty()) return carpetaDatos;
+    if (GameServices* s = GameServices::currentOrNull(); s && !s->dataDir().empty()) return s->dataDir();
+    return DataFolder::defaultRoot();
+}
+
+SpritePtr PNGUploader::leerImagen(const std::string& archivo) const {
+    DataFolder datos(carpeta());
+    if (!datos.exists(archivo)) {
+        Log::warning("PNGUploader: " + Log::printable(archivo) + " is not in the data folder; a placeholder is shown");
+        return ResourceStore::placeholder();
+    }
+    auto bytes = datos.read(archivo, kMaxBytesImagen);
+    if (!bytes) {
+        Log::error("PNGUploader: " + Log::printable(archivo) + " cannot be read; a placeholder is shown");
+        return ResourceStore::placeholder();
+    }
+    DecodeResult r = ImageDecoder::decode(*bytes, 0, archivo, kLimitesImagen);
+    if (!r) {
+        Log::error("PNGUploader: " + Log::printable(archivo) + " is not a picture (" + r.error +
+                   "); a placeholder is shown");
+        return ResourceStore::placeholder();
+    }
+    const std::size_t punto = archivo.rfind('.');
+    return spriteDeTextura(std::move(r.texture), punto == std::string::npos ? archivo : archivo.substr(0, punto));
+}
+
+SpritePtr PNGUploader::colocarIcono(const std::string& n) const { return leerImagen(archivoMiniatura(n)); }
+
+SpritePtr PNGUploader::cargarFondoPersonaje() const { return leerImagen(ARCHIVO_FONDO); }
+
+// ---- The gallery background ------------------------------------------------------------
+
+GameObject* PNGUploader::objetoFondo() const {
+    if (fondo) return fondo;
+    return GameObject::find("fondo");
+}
+
+void PNGUploader::PickImage(int maxSize) {
+    GameServices* servicios = GameServices::currentOrNull();
+    if (!servicios) {
+        Log::error("PNGUploader: no photo gallery to pick from");
+        return;
+    }
+    std::weak_ptr<Component*> vivo = handle();
+    servicios->gallery().pickImage("Select a PNG image", "image/png",
+                                   [vivo, maxSize](std::optional<std::string> ruta) {
+                                       auto p = vivo.lock();
+                                       if (!p || !*p) return;  // the scene ended meanwhile
+                                       static_cast<PNGUploader*>(*p)->fondoElegido(ruta ? *ruta : std::string(),
+                                                                                   ruta ? maxSize : -1);
+                                   });
+}
+
+void PNGUploader::fondoElegido(const std::string& ruta, int maxSize) {
+    Log::info("Image path: " + Log::printable(ruta));
+    if (maxSize < 0 || ruta.empty()) return;
+    GameServices* servicios = GameServices::currentOrNull();
+    if (!servicios) return;
+    DecodeResult r = servicios->gallery().loadImage(ruta, maxSize);
+    if (!r) {
+        Log::error("Couldn't load texture from " + Log::printable(ruta) + " (" + r.error + ")");
+        return;
+    }
+    r.texture->setReadable(false);
+    SpritePtr foto = spriteDeTextura(std::move(r.texture), NOMBRE_FONDO);
+    GameObject* objeto = objetoFondo();
+    if (Picture* imagen = objeto ? objeto->getComponent<Picture>() : nullptr) {
+        imagen->setSprite(foto);
+    } else {
+        // Still kept and recorded: the scene shows it once it has its background object.
+        Log::error("PNGUploader: there is no background object \"fondo\" with a picture to show the photo on");
+    }
+    if (!guardarSprite(*foto)) return;
+    if (control) control->guardarFondo(NOMBRE_FONDO);
+    if (GameObject* prueba = GameObject::find("TestText")) {
+        if (Label* l = etiquetaEn(prueba)) l->setText("si se guardo¨?");
+    }
+}
+
+void PNGUploader::guardarFondoPersonaje() {
+    GameObject* objeto = objetoFondo();
+    Picture* imagen = objeto ? objeto->getComponent<Picture>() : nullptr;
+    SpritePtr s = imagen ? imagen->sprite : nullptr;
+    if (!s) {
+        Log::error("PNGUploader: the background shows no picture to keep");
+        return;
+    }
+    guardarSprite(*s);
+}
+
+bool PNGUploader::guardarSprite(const Sprite& s) {
+    if (!s.texture || s.rect.w <= 0 || s.rect.h <= 0) {
+        Log::error("PNGUploader: the background has no picture to keep");
+        return false;
+    }
+    const Texture& t = *s.texture;
+    std::vector<uint8_t> jpeg;
+    if (s.rect.x == 0 && s.rect.y == 0 && s.rect.w == t.width() && s.rect.h == t.height()) {
+        jpeg = ImageEncoder::encodeJpeg(t, CALIDAD_JPEG);
+    } else {
+        // A picture of a shared sheet: only its own rectangle.
+        Texture copia(s.rect.w, s.rect.h);
+        for (int y = 0; y < s.rect.h; ++y) {
+            for (int x = 0; x < s.rect.w; ++x) {
+                const int sx = s.rect.x + x, sy = s.rect.y + y;
+                copia.pixels()[static_cast<std::size_t>(y) * s.rect.w + x] =
+                    sx < t.width() && sy < t.height() ? t.pixel(sx, sy) : 0u;
+            }
+        }
+        jpeg = ImageEncoder::encodeJpeg(copia, CALIDAD_JPEG);
+    }
+    if (jpeg.empty() || !DataFolder(carpeta()).write(ARCHIVO_FONDO, jpeg)) {
+        Log::error(std::string("PNGUploader: the background could not be written to ") + ARCHIVO_FONDO);
+        return false;
+    }
+    return true;
+}
+
+void PNGUploader::administrarAnimaciones(bool si) {
+    for (const char* n : {"ojos", "alas", "pupila"}) {
+        GameObject* o = GameObject::find(n);
+        if (Animator* a = o ? o->getComponent<Animator>() : nullptr) a->setBool("Cicloo", !si);
+    }
+}
+
+}  // namespace lirabelle

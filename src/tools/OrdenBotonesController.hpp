@@ -1,0 +1,77 @@
+// The layout of the editor's controls: the tabs that group the category buttons, the tool
+// panels (tool bar, colour, layers, opacity, position) that open and close with their
+// animations, and the item grid and figure size for the screen's proportions. One per
+// editor scene on "Canvas/OrdenBotones"; tab, tool and position buttons call it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.hpp"
+
+namespace lirabelle {
+
+class Animator;
+class GridLayout;
+class ScrollView;
+
+class OrdenBotonesController : public Component {
+public:
+    static constexpr int CABEZA = 0;
+    static constexpr int CABELLO = 1;
+    static constexpr int ADORNO_CABEZA = 2;
+    static constexpr int ADORNO_MEDIO_CUERPO = 3;
+    static constexpr int ADORNO_CUERPO = 4;
+    static constexpr int ALL = 5;
+
+    std::vector<GameObject*> cabeza;
+    std::vector<GameObject*> cabello;
+    std::vector<GameObject*> adornoCabeza;
+    std::vector<GameObject*> adornoMedioCuerpo;
+    std::vector<GameObject*> adornoCuerpo;
+    GridLayout* panelPartes = nullptr;     // the category buttons' grid
+    ScrollView* scrolOpciones = nullptr;   // the item panel's scroll view
+    GridLayout* panelElementos = nullptr;  // the item buttons' grid
+    GameObject* personaje = nullptr;       // scaled down on a tablet
+    GameObject* objBotones = nullptr;
+    GameObject* objColores = nullptr;
+    GameObject* objColoresLayers = nullptr;
+    std::vector<GameObject*> botonesConfiObj;  // 0 tool bar, 1 colour, 2 layers, 3 opacity, 4 position
+    std::vector<Animator*> botonesConfi;       // their animators, same indices
+    std::vector<Animator*> botones;            // the tabs' animators, by tab number
+    int CURRENT_BUTTON = -1;
+    int CURRENT_THEME = 0;
+    float proporcion = 0.0f;
+    int tamIdeal = 0;
+
+    // Reads the screen's proportion, adapts the grids and the figure, opens tab 0.
+    void start() override;
+
+    // -2 above 2, -1 from 1.7, else 0.
+    static int tamIdealPara(float proporcion);
+    // A tool button: opens or closes a tool panel (1, colour, swaps with the tool bar).
+    void mostrarPanel(int newButton);
+    // Fires "abrir..." / "cerrar..." trigger on tool panel newButton; a hidden panel is
+    // shown before an opening trigger, since its animator only runs while shown.
+    void mostrarPanel(int newButton, const std::string& trigger);
+    void cerrarPanelPos();
+    // A tab button.
+    void cambiarBotones(int theme);
+    // The next-tab button: 0 to 4, then every group (ALL), then 0 again.
+    void cambiarBotones();
+    void cambiarBotones(int theme, bool activar);
+    int tamañoCategoria(int theme) const;
+    void esTabletoSmartphone();
+
+    // The name of a tool panel in trigger names ("Color", "Layers", "Opacidad", "Pos", else "none").
+    static std::string nombrePanel(int panel);
+
+private:
+    GameObject* panel(int i) const;
+    Animator* animador(int i) const;
+    void fijarColumnas(int n);
+    void dispararTab(int theme, const std::string& trigger);
+    static void mostrar(const std::vector<GameObject*>& objetos, bool activar);
+};
+
+}  // namespace lirabelle

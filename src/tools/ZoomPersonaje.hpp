@@ -1,0 +1,48 @@
+// The two framings of the editor's character: a face close-up and the full body, whose
+// scale and height follow the screen's proportion, with the zoom button's label and
+// picture naming the other one. One per editor scene, the shared Instance (else the one
+// on "ControlCapas"); the item browser, the menus and the gallery call it through ControlJuego.
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/Vector3.hpp"
+
+namespace lirabelle {
+
+class Label;
+class Picture;
+
+class ZoomPersonaje : public Component {
+public:
+    static constexpr float kProporcionTelefono = 1.7f;  // height / width at and above: a phone
+    static constexpr Vector3 kEscalaCara{1.8f, 1.8f, 1.6f};
+    static constexpr Vector3 kPosicionCara{0.0f, -496.0f, 0.0f};
+
+    GameObject* Personaje = nullptr;  // what is scaled and moved
+    bool esCuerpo = true;             // the face close-up is shown (the button offers the body)
+    float ScalaCuerpo = 0.75f;
+    float tamCuerpo = 620.0f;
+    std::vector<SpritePtr> imagenes;  // 0: the picture while the body shows, 1: while the face shows
+    Picture* imagen = nullptr;
+    Label* textoImg = nullptr;
+
+    static ZoomPersonaje* Instance();
+
+    void awake() override;
+    void start() override;
+
+    // The full-body scale and height for a screen of this pixel size.
+    static float escalaCuerpoPara(int anchoPx, int altoPx);
+    static float alturaCuerpoPara(int anchoPx, int altoPx);
+
+    void PersonajeCara();
+    void PersonajeCuerpo();
+    void PersonajeCaraoCuerpo();
+    // The button's label and picture for a framing (true: the face is shown).
+    void ponerCuerpo(bool esCuerpo);
+};
+
+}  // namespace lirabelle

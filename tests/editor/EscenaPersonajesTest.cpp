@@ -1,0 +1,192 @@
+// The scene of several characters: switching the button sets, placing saved characters,
+// keeping their positions, rebuilding the stored scene at start and clearing it.
+#include <gtest/gtest.h>
+
+#include "GaleriaFixture.hpp"
+#include "languages/IDIOMA.hpp"
+#include "platform/BoxCollider2D.hpp"
+
+namespace lirabelle {
+namespace {
+
+struct Escena : testing::GaleriaFixture {
+    IDIOMA en{0};
+
+    Personajes guardada() {
+        auto p = ManejadorDatos::Instance().CargarPersonajes();
+        if (!p) throw std::runtime_error("no stored scene");
+        return *p;
+    }
+    std::vector<std::pair<std::string, Vector3>> mapa() {
+        std::vector<std::pair<std::string, Vector3>> out;
+        const Personajes p = guardada();
+        for (const auto& e : *p.PersonajesLista()) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(Escena, EachModeShowsItsSetAndHidesTheOther) {
+    struct Caso {
+        const char* tipo;
+        bool editor;
+    };
+    for (const Caso c : {Caso{"multi", false}, Caso{"editor", true}, Caso{"multi", false}, Caso{"editor", true}}) {
+        botones->verEditorMulti(c.tipo);
+        EXPECT_EQ(panelEditor->activeSelf(), c.editor) << c.tipo;
+        EXPECT_EQ(campo->activeSelf(), c.editor) << c.tipo;
+        EXPECT_EQ(panelMulti->activeSelf(), !c.editor) << c.tipo;
+        EXPECT_EQ(escena->activeSelf(), !c.editor) << c.tipo;
+        EXPECT_EQ(control->escenaPersonajesVisible(), !c.editor) << c.tipo;
+    }
+    botones->verEditorMulti("Multi");
+    botones->verEditorMulti("");
+    EXPECT_TRUE(campo->activeSelf());
+    EXPECT_FALSE(escena->activeSelf());
+}
+
+TEST_F(Escena, ASavedCharacterStandsOnTheSceneOnceAtTheOriginDressedFromItsRecord) {
+    control->ponerItem("ojos", "ojos_16", false);
+    guardarComo("Luna");
+    control->reestablecerPersonaje();
+    std::vector<std::string> arrastrables;
+    control->hacerArrastrable = [&](GameObject& f) { arrastrables.push_back(f.name()); };
+
+    control->CargarPersonajeMulti("Luna");
+    control->CargarPersonajeMulti("Luna");
+    EXPECT_EQ(arrastrables, (std::vector<std::string>{"Luna"}));
+    ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna"}));
+    GameObject* luna = escena->child("Luna");
+    EXPECT_EQ(luna->tag(), "Personaje");
+    EXPECT_EQ(luna->localScale(), (Vector3{0.6f, 0.6f, 0.6f}));
+    EXPECT_EQ(luna->localPosition(), (Vector3{}));
+    BoxCollider2D* area = luna->getComponent<BoxCollider2D>();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->size, (Vector2{500.0f, 1300.0f}));
+    EXPECT_EQ(area->offset, (Vector2{0.0f, 240.0f}));
+    EXPECT_EQ(capas->personajeActual, luna);
+    EXPECT_EQ(mostrado(luna, "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);
+    EXPECT_NE(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);  // the editor's is untouched
+    EXPECT_FALSE(campo->activeSelf());
+    EXPECT_EQ(control->personaje().Name(), TextoOpcional("Luna"));
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"Luna", {}}}));
+    EXPECT_TRUE(Log::contains("no se puede actualizar"));
+}
+
+TEST_F(Escena, LettingGoOfAFigureStoresItsXAndYWithZeroDepth) {
+    for (const char* n : {"Luna", "Sol"}) guardarComo(n);
+    control->CargarPersonajeMulti("Luna");
+    control->CargarPersonajeMulti("Sol");
+    escena->child("Sol")->setLocalPosition({-210.5f, 140.0f, 7.0f});
+    control->ActualizarEscenaPersonajes("Sol", "guardar");
+    escena->child("Luna")->setLocalPosition({300.0f, -20.0f, -3.0f});
+    control->ActualizarEscenaPersonajes("Luna", "guardar");
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"Luna", {300.0f, -20.0f, 0.0f}},
+                                                                    {"Sol", {-210.5f, 140.0f, 0.0f}}}));
+
+    control->ActualizarEscenaPersonajes("Luna", "borrar");
+    control->ActualizarEscenaPersonajes("Nadie", "borrar");  // not there: no error
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"Sol", {-210.5f, 140.0f, 0.0f}}}));
+}
+
+TEST_F(Escena, StickerNamesGoToTheStickerListAndLeaveTheSceneMapAlone) {
+    guardarComo("Luna");
+    control->CargarPersonajeMulti("Luna");
+    const auto antes = mapa();
+    control->ActualizarEscenaPersonajes("ObjetoDrag3", "guardar");
+    control->ActualizarEscenaPersonajes("TextoDrag1", "borrar");
+    EXPECT_EQ(dragables, (std::vector<std::string>{"ObjetoDrag3:guardar", "TextoDrag1:borrar"}));
+    EXPECT_EQ(mapa(), antes);
+}
+
+TEST_F(Escena, TheExampleCharacterStandsOnTheSceneOnce) {
+    control->cargarPersonajeEjemploEscena();
+    control->cargarPersonajeEjemploEscena();
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"personaje_ejemplo"}));
+    EXPECT_EQ(escena->child("personaje_ejemplo")->localScale(), (Vector3{0.6f, 0.6f, 0.6f}));
+    EXPECT_TRUE(escena->activeSelf());
+    // Recorded only when it is moved.
+    EXPECT_FALSE(ManejadorDatos::Instance().CargarPersonajes().has_value());
+    escena->child("personaje_ejemplo")->setLocalPosition({50.0f, 60.0f, 0.0f});
+    control->ActualizarEscenaPersonajes("personaje_ejemplo", "guardar");
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"personaje_ejemplo", {50.0f, 60.0f, 0.0f}}}));
+}
+
+TEST_F(Escena, ClearingRemovesBackgroundFloorAndStickersAndKeepsTheCharacters) {
+    guardarComo("Luna");
+    control->CargarPersonajeMulti("Luna");
+    control->personajeslista->Fondo() = "fondo_3";
+    control->personajeslista->Piso() = "piso_2";
+    ManejadorDatos::Instance().guardarPersonajes(*control->personajeslista);
+    ManejadorDatos::Instance().guardarPisoEscena("piso_2");
+    const auto antes = mapa();
+
+    control->borrarEscenaPantalla();
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(texto1->text, en.CLEAN_SCENE[0]);
+    EXPECT_EQ(texto2->text, en.CLEAN_SCENE[1]);
+    EXPECT_FALSE(rename->activeSelf());
+    EXPECT_FALSE(nombre->gameObject().activeSelf());
+    EXPECT_EQ(dragablesQuitados, 0);
+
+    confirmar->press();
+    EXPECT_FALSE(dialogo->activeSelf());
+    EXPECT_EQ(dragablesQuitados, 1);
+    EXPECT_EQ(guardada().Fondo(), TextoOpcional(""));
+    EXPECT_EQ(guardada().Piso(), TextoOpcional(""));
+    EXPECT_EQ(mapa(), antes);
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Luna"}));
+    EXPECT_EQ(capas->obtenerItem("fondo")->getComponent<Picture>()->sprite, partes->mascara);
+    EXPECT_EQ(capas->obtenerItem("piso")->getComponent<Picture>()->sprite, partes->mascara);
+}
+
+// The stored scene: three characters (one of them the example), one of them stale.
+struct EscenaGuardada : Escena {
+    void antesDeIniciar() override {
+        ManejadorDatos& m = ManejadorDatos::Instance();
+        Personaje p;
+        p.Elementos() = std::vector<Elemento>{};
+        for (const char* n : {"Sol", "Luna"}) {
+            p.Name() = n;
+            p.Elementos()->clear();
+            p.Elementos()->emplace_back(std::string(n) == "Sol" ? "ojos_16" : "ojos_20", std::vector<Color>{Color::white()},
+                                        "ojos", false, Vector3{});
+            m.guardar(p, n);
+        }
+        Personajes escena;
+        escena.PersonajesLista().emplace();
+        escena.PersonajesLista()->set("Sol", {-300.0f, 10.0f, 0.0f});
+        escena.PersonajesLista()->set("Borrada", {0.0f, 0.0f, 0.0f});
+        escena.PersonajesLista()->set("personaje_ejemplo", {120.0f, -40.0f, 0.0f});
+        escena.PersonajesLista()->set("Luna", {260.0f, 5.0f, 0.0f});
+        escena.Fondo() = "";
+        m.guardarPersonajes(escena);
+    }
+};
+
+TEST_F(EscenaGuardada, TheStoredSceneComesBackInItsMapOrderAtItsPositions) {
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Sol", "personaje_ejemplo", "Luna"}));
+    EXPECT_EQ(escena->child("Sol")->localPosition(), (Vector3{-300.0f, 10.0f, 0.0f}));
+    EXPECT_EQ(escena->child("personaje_ejemplo")->localPosition(), (Vector3{120.0f, -40.0f, 0.0f}));
+    EXPECT_EQ(escena->child("Luna")->localPosition(), (Vector3{260.0f, 5.0f, 0.0f}));
+    EXPECT_EQ(mostrado(escena->child("Sol"), "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);
+    EXPECT_EQ(mostrado(escena->child("Luna"), "ojos/ojos_0"), control->obtenerSprite("ojos", 20)[0]->name);
+    EXPECT_EQ(control->personaje().Name(), TextoOpcional("Luna"));  // the last one placed
+    EXPECT_EQ(capas->personajeActual, escena->child("Luna"));
+    EXPECT_TRUE(escena->activeSelf());
+    EXPECT_FALSE(campo->activeSelf());
+    EXPECT_TRUE(panelMulti->activeSelf());
+    EXPECT_TRUE(Log::contains("Borrada"));
+    // The scene mode opens with its list filled.
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "SolPanel", "LunaPanel"}));
+}
+
+TEST_F(EscenaGuardada, AFigureThatWasNeverDraggedComesBackAtTheOrigin) {
+    control->CrearNuevoPersonaje();  // the rebuild left Luna's record in the editor
+    guardarComo("Nube");
+    control->CargarPersonajeMulti("Nube");
+    const auto ultimo = mapa().back();
+    EXPECT_EQ(ultimo, (std::pair<std::string, Vector3>{"Nube", {}}));
+}
+
+}  // namespace
+}  // namespace lirabelle

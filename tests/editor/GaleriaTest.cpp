@@ -1,0 +1,313 @@
+// The gallery of saved characters: the name check, saving, overwriting and renaming,
+// the list, opening for editing and deleting, on the real figure and store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GaleriaFixture.hpp"
+#include "languages/IDIOMA.hpp"
+#include "platform/DataFolder.hpp"
+#include "records/Helper.hpp"
+
+namespace lirabelle {
+namespace {
+
+struct Galeria : testing::GaleriaFixture {
+    IDIOMA en{0};
+
+    const Elemento& elemento(const Personaje& p, const std::string& c) const {
+        for (const Elemento& e : *p.Elementos()) {
+            if (e.Categoria() == c) return e;
+        }
+        throw std::runtime_error("no element " + c);
+    }
+    std::string ojosGuardados(const std::string& n) {
+        auto p = ManejadorDatos::Instance().Cargar(n);
+        return p ? elemento(*p, "ojos").Nombre().value_or("(nil)") : "(no record)";
+    }
+    Button* boton(GameObject* entrada, const std::string& ruta) const {
+        GameObject* o = entrada->findPath(ruta);
+        return o ? o->getComponent<Button>() : nullptr;
+    }
+};
+
+TEST(NombreDePersonaje, ReservedNamesAndForbiddenCharactersAreRefused) {
+    struct Caso {
+        std::string nombre;
+        bool rechazado;
+    };
+    const Caso casos[] = {
+        {"ojos", true},         {"cola", true},          {"manos", true},       {"cabelloFrente", true},
+        {"a.b", true},          {"x_y", true},           {"50%", true},         {"back\\slash", true},
+        {"a/b", true},          {"../x", true},          {"precio€", true},     {"\u00abcita\u00bb", true},
+        {"libra\u00a3", true},  {"secci\u00f3n\u00a7", true}, {"dos-partes", true}, {"yo@casa", true},
+        {"Ojos", false},        {"ojos2", false},        {" ojos", false},      {"Ana Mar\u00eda", false},
+        {"\u00c9milie", false}, {"\u041c\u0430\u0440\u0438\u044f", false},
+        {"\u3055\u304f\u3089", false}, {"\u0645\u0631\u064a\u0645", false}, {"Luna 2", false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ControlJuego::hasSpecialChar(c.nombre), c.rechazado) << c.nombre;
+    EXPECT_EQ(ControlJuego::nombresReservados().size(), 27u);
+    for (std::string_view r : ControlJuego::nombresReservados()) EXPECT_TRUE(ControlJuego::hasSpecialChar(std::string(r)));
+}
+
+// Whatever the check lets through names a thumbnail file inside the data folder.
+TEST(NombreDePersonaje, AcceptedNamesNeverReachOutsideTheDataFolder) {
+    testing::TempDir dir;
+    DataFolder carpeta(dir.path());
+    const std::string intentos[] = {"..",     "../../etc/passwd", "a/b",     "C:\\x",       "~/.bashrc",
+                                    "/abs",   "x/../..",          "  ",      "\u00e9t\u00e9 ", "\u6708 \u82b1",
+                                    "$HOME",  "nul\tname",        "Luna"};
+    for (const std::string& n : intentos) {
+        if (ControlJuego::hasSpecialChar(n)) continue;
+        if (auto ruta = carpeta.pathOf(n + ".JPG")) {
+            EXPECT_EQ(std::filesystem::weakly_canonical(*ruta).parent_path(), std::filesystem::weakly_canonical(dir.path()))
+                << n;
+        }
+    }
+    EXPECT_TRUE(ControlJuego::hasSpecialChar(".."));
+    EXPECT_TRUE(ControlJuego::hasSpecialChar("a/b"));
+    EXPECT_TRUE(ControlJuego::hasSpecialChar("C:\\x"));
+}
+
+TEST_F(Galeria, SavingANewNameStoresItAtTheEndOfTheListAndTheNextSaveAsksAgain) {
+    guardarComo("Alba");
+    control->ponerItem("ojos", "ojos_16", false);
+    guardarComo("Luna");
+
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Alba", "Luna"}));
+    EXPECT_TRUE(store->HasKey("personaje:Luna"));
+    EXPECT_EQ(ojosGuardados("Luna"), "ojos_16");
+    EXPECT_EQ(ManejadorDatos::Instance().Cargar("Luna")->Name(), TextoOpcional("Luna"));
+    EXPECT_EQ(capturas, (std::vector<std::string>{"Alba", "Luna"}));
+    EXPECT_FALSE(dialogo->activeSelf());
+    EXPECT_EQ(nombre->text, "");
+    EXPECT_FALSE(control->personaje().Name().has_value());
+
+    // No name now: the save is refused until one is given.
+    dialogo->setActive(true);
+    control->guardarPersonaje(false);
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(texto2->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[2]);
+    EXPECT_EQ(listaGuardada().size(), 2u);
+}
+
+TEST_F(Galeria, ARefusedNameKeepsTheDialogOpenAndStoresNothing) {
+    const auto antes = store->Entries().size();
+    for (const std::string n : {"", "ojos", "a.b", "x_y", "../../fuera", "a/b", "cola"}) {
+        dialogo->setActive(true);
+        texto2->text = "?";
+        nombre->setText(n);
+        control->guardarPersonaje(false);
+        EXPECT_TRUE(dialogo->activeSelf()) << n;
+        EXPECT_EQ(texto2->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[2]) << n;
+        EXPECT_FALSE(control->personaje().Name().has_value()) << n;
+    }
+    EXPECT_TRUE(capturas.empty());
+    EXPECT_TRUE(listaGuardada().empty());
+    // Reading the list wrote its empty default; nothing else was stored.
+    EXPECT_LE(store->Entries().size(), antes + 1);
+    EXPECT_FALSE(store->HasKey("personaje:ojos"));
+}
+
+// Characters live under their own prefix: a name equal to a fixed key leaves that key alone.
+TEST_F(Galeria, NamesEqualToFixedKeysNeverTouchThem) {
+    ManejadorDatos& m = ManejadorDatos::Instance();
+    m.obtenerMondeas();  // the first read writes the starting balance
+    m.actualizarMondeas(250);
+    m.noMostrarTutorial();
+    for (const char* n : {ManejadorDatos::MONEDAS, ManejadorDatos::PERSONAJES, ManejadorDatos::MOSTRAR_TUTORIAL}) {
+        guardarComo(n);
+    }
+    EXPECT_EQ(m.obtenerMondeas(), 250);
+    EXPECT_FALSE(m.mostrarTutorial());
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Monedas", "personajes", "mostrarTutorial"}));
+    EXPECT_TRUE(m.Cargar("personajes").has_value());
+}
+
+TEST_F(Galeria, AThumbnailThatFailsDoesNotLoseTheCharacter) {
+    control->capturarMiniatura = [](const std::string&) { throw std::runtime_error("no screen"); };
+    guardarComo("Luna");
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    EXPECT_FALSE(control->personaje().Name().has_value());
+}
+
+// A name refused from the biography form, with no dialog open, opens the name question.
+TEST_F(Galeria, ARefusedBiographyNameAsksForANameInTheDialog) {
+    control->personaje().Name() = "x_y";
+    control->guardarPersonaje(false);
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_TRUE(nombre->gameObject().activeSelf());
+    EXPECT_EQ(texto2->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[2]);
+    nombre->setText("Bruma");
+    confirmar->press();
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Bruma"}));
+}
+
+TEST_F(Galeria, SavingOverAnExistingNameAsksAndOverwritesOnlyOnConfirm) {
+    guardarComo("Luna");
+    control->cargarPersonaje("Luna");
+    control->ponerItem("ojos", "ojos_16", false);
+
+    control->guardarPersonaje(false);  // named and stored: the "ALREADY EXISTS" question
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(texto1->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[4]);
+    EXPECT_EQ(texto2->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[3]);
+    EXPECT_TRUE(rename->activeSelf());
+    EXPECT_FALSE(nombre->gameObject().activeSelf());
+    EXPECT_NE(ojosGuardados("Luna"), "ojos_16");
+
+    confirmar->press();
+    EXPECT_EQ(ojosGuardados("Luna"), "ojos_16");
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    EXPECT_FALSE(dialogo->activeSelf());
+}
+
+TEST_F(Galeria, RenameAsksForANewNameAndKeepsBothCharacters) {
+    guardarComo("Luna");
+    control->cargarPersonaje("Luna");
+    control->ponerItem("ojos", "ojos_16", false);
+    control->guardarPersonaje(false);
+    ASSERT_TRUE(rename->activeSelf());
+
+    control->renamePersonaje();
+    EXPECT_EQ(texto1->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[0]);
+    EXPECT_EQ(texto2->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[1]);
+    EXPECT_FALSE(rename->activeSelf());
+    EXPECT_TRUE(nombre->gameObject().activeSelf());
+
+    nombre->setText("Sol");
+    confirmar->press();
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna", "Sol"}));
+    EXPECT_EQ(ojosGuardados("Sol"), "ojos_16");
+    EXPECT_NE(ojosGuardados("Luna"), "ojos_16");
+}
+
+TEST_F(Galeria, OpeningForEditingDressesTheEditorFigureAlone) {
+    control->ponerItem("ojos", "ojos_16", false);
+    control->personaje().Edad() = "17";
+    guardarComo("Luna");
+    control->reestablecerPersonaje();
+    control->CargarPersonajeMulti("Luna");
+    ASSERT_TRUE(escena->activeSelf());
+    const int fondos = fondosQuitados;
+
+    control->cargarPersonaje("Luna");
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);
+    EXPECT_EQ(control->personaje().Name(), TextoOpcional("Luna"));
+    EXPECT_EQ(control->personaje().Edad(), TextoOpcional("17"));
+    EXPECT_TRUE(campo->activeSelf());
+    EXPECT_FALSE(escena->activeSelf());
+    EXPECT_FALSE(panelMulti->activeSelf());
+    EXPECT_TRUE(panelEditor->activeSelf());
+    EXPECT_EQ(fondosQuitados, fondos + 1);
+
+    // A stale list name opens nothing and changes nothing.
+    control->cargarPersonaje("Nadie");
+    EXPECT_EQ(control->personaje().Name(), TextoOpcional("Luna"));
+}
+
+TEST_F(Galeria, TheBiographyIsCopiedAsTypedAndKeptAtTheNextSave) {
+    bio->setActive(true);
+    const std::pair<const char*, const char*> campos[] = {
+        {"InputName", "Mei"}, {"InputAge", "16"}, {"InputLikes", "t\u00e9 y gatos"},
+        {"InputDislikes", "lluvia"}, {"InputSummary", "Vive junto al mar."}};
+    for (const auto& [c, t] : campos) bio->child(c)->getComponent<TextField>()->setText(t);
+    control->guardarBio();
+    EXPECT_FALSE(bio->activeSelf());
+    control->guardarPersonaje(false);  // a new name: saved without a question
+
+    auto p = ManejadorDatos::Instance().Cargar("Mei");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Edad(), TextoOpcional("16"));
+    EXPECT_EQ(p->Gustos(), TextoOpcional("t\u00e9 y gatos"));
+    EXPECT_EQ(p->Disgustos(), TextoOpcional("lluvia"));
+    EXPECT_EQ(p->Resumen(), TextoOpcional("Vive junto al mar."));
+}
+
+TEST_F(Galeria, TheListHasTheFixedCardsThenOneCardPerNameInListOrder) {
+    for (const char* n : {"Luna", "Sol", "\u661f"}) guardarComo(n);
+    control->cargarMiniatura = [this](const std::string& n) -> SpritePtr {
+        return n == "Sol" ? partes->mascara : nullptr;  // only Sol has a thumbnail
+    };
+    control->cargarPersonajes();
+    paso();
+    control->cargarPersonajes();  // opened again: rebuilt, not doubled
+    paso();
+
+    EXPECT_TRUE(lista->activeInHierarchy());
+    ASSERT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel",
+                                                      "\u661fPanel"}));
+    GameObject* luna = contenedor->child("LunaPanel");
+    EXPECT_EQ(luna->child("txtNombre")->getComponent<Label>()->text, "Luna");
+    EXPECT_EQ(luna->findPath("otro/icon")->getComponent<Picture>()->sprite, control->miniaturaVacia);
+    EXPECT_EQ(contenedor->child("SolPanel")->findPath("otro/icon")->getComponent<Picture>()->sprite, partes->mascara);
+
+    const CallArgument arg = std::string("Luna");
+    EXPECT_TRUE(boton(luna, "btnCargar")->onClick.calls("ControlJuego", "cargarPersonaje", &arg));
+    EXPECT_TRUE(boton(luna, "btnBorrar")->onClick.calls("ControlJuego", "borrarPersonajePantalla", &arg));
+    EXPECT_TRUE(boton(luna, "otro/icon")->onClick.calls("ControlJuego", "CargarPersonajeMulti", &arg));
+
+    boton(luna, "otro/icon")->press();
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Luna"}));
+}
+
+TEST_F(Galeria, ABrokenThumbnailLeavesTheOtherCardsInTheList) {
+    for (const char* n : {"Luna", "Sol"}) guardarComo(n);
+    control->cargarMiniatura = [](const std::string& n) -> SpritePtr {
+        if (n == "Luna") throw std::runtime_error("unreadable picture");
+        return ResourceStore::placeholder();
+    };
+    control->cargarPersonajes();
+    paso();
+    EXPECT_EQ(entradas().back(), "SolPanel");
+    EXPECT_EQ(contenedor->child("SolPanel")->findPath("otro/icon")->getComponent<Picture>()->sprite,
+              control->miniaturaVacia);
+}
+
+TEST_F(Galeria, DeletingAsksThenRemovesRecordListEntryCardAndSceneFigure) {
+    for (const char* n : {"Luna", "Sol"}) guardarComo(n);
+    control->cargarPersonajes();
+    control->CargarPersonajeMulti("Luna");
+    control->CargarPersonajeMulti("Sol");
+    paso();
+
+    control->borrarPersonajePantalla("Luna");
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(texto1->text, en.CONFIRMATION_PANEL[0]);
+    EXPECT_EQ(texto2->text, en.CONFIRMATION_PANEL[1]);
+    EXPECT_TRUE(store->HasKey("personaje:Luna"));  // nothing before the confirm
+
+    confirmar->press();
+    paso();
+    EXPECT_FALSE(dialogo->activeSelf());
+    EXPECT_FALSE(store->HasKey("personaje:Luna"));
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Sol"}));
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "SolPanel"}));
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Sol"}));
+    EXPECT_TRUE(escena->child("Sol")->activeSelf());  // the current figure, not the deleted one
+    auto escenaGuardada = ManejadorDatos::Instance().CargarPersonajes();
+    ASSERT_TRUE(escenaGuardada);
+    EXPECT_FALSE(escenaGuardada->PersonajesLista()->contains("Luna"));
+    EXPECT_TRUE(escenaGuardada->PersonajesLista()->contains("Sol"));
+
+    control->borrarPersonaje("Sol");
+    paso();
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje"}));
+    EXPECT_TRUE(figuras().empty());
+}
+
+TEST_F(Galeria, NewAndExampleCharactersReturnToTheEditorWithoutAName) {
+    guardarComo("Luna");
+    control->cargarPersonaje("Luna");
+    control->CrearPersonajeEjemplo();
+    EXPECT_FALSE(control->personaje().Name().has_value());
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 16)[0]->name);
+    control->CargarPersonajeMulti("Luna");
+    control->CrearNuevoPersonaje();
+    EXPECT_TRUE(campo->activeSelf());
+    EXPECT_FALSE(escena->activeSelf());
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), control->obtenerSprite("ojos", 37)[0]->name);
+}
+
+}  // namespace
+}  // namespace lirabelle

@@ -1,0 +1,244 @@
+// The item browser on the real figure and store: choosing categories, the panel's
+// buttons and what pressing them does, and the nudge of the open part.
+#include <gtest/gtest.h>
+
+#include "NavegadorFixture.hpp"
+#include "editor/ErrorConfiguracion.hpp"
+#include "editor/MarcadorElemento.hpp"
+#include "tools/moverCapa.hpp"
+
+namespace lirabelle {
+namespace {
+
+using Navegador = testing::NavegadorFixture;
+
+struct Llenado {
+    const char* categoria;
+    const char* hoja;
+    bool conNada;
+    const char* imagenNada;  // the "none" button's picture
+};
+
+TEST_F(Navegador, ChoosingACategoryFillsThePanelFromItsSheet) {
+    const Llenado casos[] = {
+        {"boca", "boca", true, "mascara"},       {"mangaD", "manga", true, "mascara"},
+        {"manoI", "manos", true, "manosBASE"},   {"manoD", "manos", true, "manosBASE"},
+        {"ojos", "ojos", false, ""},             {"sticker", "sticker", false, ""},
+        {"muebles", "muebles", true, "mascara"}, {"fondo", "fondo", true, "subirFondo"},
+    };
+    for (const Llenado& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        const std::string cat = c.categoria;
+        elegir(cat);
+        const std::size_t n = itemsDeHoja(c.hoja);
+        ASSERT_GT(n, 3u);
+        EXPECT_EQ(panel->name(), "ScrollRectOpciones" + cat);
+        EXPECT_EQ(contenedor->name(), "PANEL" + cat);
+        EXPECT_TRUE(panel->activeSelf());
+        std::vector<GameObject*> v = mostrados();
+        ASSERT_EQ(v.size(), n + (c.conNada ? 1 : 0));
+        std::size_t primero = 0;
+        if (c.conNada) {
+            EXPECT_EQ(v[0]->name(), cat + "_none");
+            EXPECT_EQ(botonDe(v[0])->gameObject().name(), cat + "_none");
+            EXPECT_EQ(imagenDe(&botonDe(v[0])->gameObject()), c.imagenNada);
+            primero = 1;
+        }
+        const std::vector<SpritePtr> hoja = engine.resources().loadAll(std::string("Sprites/") + c.hoja + "/" + c.hoja);
+        for (std::size_t i : {std::size_t{0}, std::size_t{3}, n - 1}) {
+            GameObject* h = v[primero + i];
+            EXPECT_EQ(h->name(), "panel" + cat + "_" + std::to_string(i));
+            EXPECT_EQ(botonDe(h)->gameObject().name(), cat + "_" + std::to_string(i));
+            EXPECT_EQ(imagenDe(&botonDe(h)->gameObject()), hoja[i]->name);
+            EXPECT_EQ(imagenDe(h), "botonItem");
+        }
+    }
+}
+
+TEST_F(Navegador, ChoosingTheCategoryOnShowKeepsThePanelButStillCounts) {
+    GameObject* a = elegir("boca", "BtnBocaA");
+    GameObject* marcado = mostrados()[2];
+    marcado->setName("marcado");
+    GameObject* b = elegir("boca", "BtnBocaB");
+    EXPECT_EQ(mostrados()[2], marcado);
+    EXPECT_EQ(marcado->name(), "marcado");
+    EXPECT_EQ(cuenta["interstitial"], 2);
+    EXPECT_EQ(imagenDe(b), "categoriaSeleccion_11");
+    EXPECT_EQ(imagenDe(a), "categoria_11");
+    EXPECT_EQ(control->btnCategoriaActual, b);
+}
+
+TEST_F(Navegador, ThePreviousCategoryButtonReturnsToNormal) {
+    GameObject* boca = elegir("boca");
+    EXPECT_EQ(imagenDe(boca), "categoriaSeleccion_11");
+    GameObject* ojos = elegir("ojos");
+    EXPECT_EQ(imagenDe(boca), "categoria_11");
+    EXPECT_EQ(imagenDe(ojos), "categoriaSeleccion_10");
+    EXPECT_EQ(control->ActivePanel, "ojos");
+}
+
+TEST_F(Navegador, ANameInsideTheShownCategoryLeavesItsPanel) {
+    elegir("faldaCorta");
+    const std::size_t n = mostrados().size();
+    elegir("falda");
+    EXPECT_EQ(panel->name(), "ScrollRectOpcionesfaldaCorta");
+    EXPECT_EQ(contenedor->name(), "PANELfaldaCorta");
+    EXPECT_EQ(mostrados().size(), n);
+    EXPECT_EQ(control->ActivePanel, "falda");
+}
+
+TEST_F(Navegador, FaceCategoriesZoomToTheFaceAndDecorationsLeaveTheZoom) {
+    struct Caso {
+        const char* categoria;
+        int cara, cuerpo;
+    };
+    const Caso casos[] = {{"ojos", 1, 0},     {"cabelloFrente", 1, 0}, {"aretes", 1, 0}, {"camiseta", 0, 1},
+                          {"zapatos", 0, 1},  {"manoI", 0, 1},         {"sticker", 0, 0}, {"fondo", 0, 0},
+                          {"piso", 0, 0},     {"muebles", 0, 0},       {"extra", 0, 0},   {"animal", 0, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        cuenta.clear();
+        elegir(c.categoria);
+        EXPECT_EQ(cuenta["cara"], c.cara);
+        EXPECT_EQ(cuenta["cuerpo"], c.cuerpo);
+        EXPECT_EQ(cuenta["interstitial"], 1);
+    }
+}
+
+TEST_F(Navegador, ItemButtonsDressThePartAndNoneTakesItOff) {
+    elegir("boca");
+    GameObject* item = holderLlamado("panelboca_2");
+    ASSERT_NE(item, nullptr);
+    pulsar(item);
+    EXPECT_EQ(mostrado("boca"), control->obtenerSprite("boca", 2)[1]->name);
+    EXPECT_EQ(mostrado("boca", "boca_0"), control->obtenerSprite("boca", 2)[0]->name);
+    pulsar(holderLlamado("boca_none"));
+    EXPECT_EQ(mostrado("boca"), "mascara");
+    EXPECT_EQ(mostrado("boca", "boca_0"), "mascara");
+}
+
+TEST_F(Navegador, HandsAndSleevesShareTheirSheetAndDressTheirOwnSide) {
+    const std::string izquierda = mostrado("manoI");
+    const std::string mangaDerecha = mostrado("mangaD");
+    elegir("manoD");
+    pulsar(holderLlamado("panelmanoD_1"));
+    EXPECT_NE(mostrado("manoD"), "manosBASE");
+    EXPECT_NE(mostrado("manoD"), "(none)");
+    EXPECT_EQ(mostrado("manoI"), izquierda);
+    pulsar(holderLlamado("manoD_none"));
+    EXPECT_EQ(mostrado("manoD"), "manosBASE");
+
+    elegir("mangaI");
+    pulsar(holderLlamado("panelmangaI_1"));
+    EXPECT_EQ(mostrado("mangaI"), control->obtenerSprite("mangaI", 1)[1]->name);
+    EXPECT_EQ(mostrado("mangaD"), mangaDerecha);
+}
+
+TEST_F(Navegador, StickerItemsPlaceAStickerPerPress) {
+    for (const char* c : {"sticker", "muebles", "animal"}) {
+        SCOPED_TRACE(c);
+        pegatinas.clear();
+        elegir(c);
+        GameObject* h = holderLlamado(std::string("panel") + c + "_1");
+        ASSERT_NE(h, nullptr);
+        pulsar(h);
+        pulsar(h);
+        EXPECT_EQ(pegatinas, (std::vector<std::string>{c, c}));
+    }
+}
+
+TEST_F(Navegador, TheBackgroundNoneButtonOpensTheGalleryPicker) {
+    elegir("fondo");
+    const std::string antes = mostrado("cuerpo");
+    pulsar(holderLlamado("fondo_none"));
+    EXPECT_EQ(galeria, std::vector<int>{1080});
+    EXPECT_EQ(mostrado("cuerpo"), antes);
+}
+
+TEST_F(Navegador, ItemButtonsLoseTheirEarlierActionWhenReused) {
+    elegir("sticker");
+    elegir("boca");
+    pulsar(holderLlamado("panelboca_1"));
+    EXPECT_TRUE(pegatinas.empty());
+    for (GameObject* h : mostrados()) EXPECT_EQ(botonDe(h)->onClick.boundCalls().size() + botonDe(h)->onClick.callbackCount(), 1u);
+}
+
+TEST_F(Navegador, TheTextAndCharacterPanelsHaveNoItemPanel) {
+    elegir("boca");
+    for (const char* c : {"letras", "personaje"}) {
+        SCOPED_TRACE(c);
+        elegir(c);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_EQ(control->ActivePanel, c);
+    }
+}
+
+TEST_F(Navegador, AMissingSheetLeavesOnlyTheNoneButton) {
+    elegir("mandil");
+    std::vector<GameObject*> v = mostrados();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->name(), "mandil_none");
+}
+
+TEST_F(Navegador, MissingContainerIsASetUpError) {
+    contenedor->setActive(false);
+    EXPECT_THROW(control->cargarElementosTema("boca"), ErrorConfiguracion);
+}
+
+TEST_F(Navegador, MoverItemNudgesTheOpenPartUpDownAndBack) {
+    GameObject* boca = figura->child("boca");
+    const Vector3 inicio = boca->localPosition();
+    control->ActivePanel = "boca";
+    control->moverItem(1);
+    control->moverItem(1);
+    EXPECT_FLOAT_EQ(boca->localPosition().y, inicio.y + 2.0f);
+    control->moverItem(0);
+    EXPECT_FLOAT_EQ(boca->localPosition().y, inicio.y + 1.0f);
+    EXPECT_FLOAT_EQ(boca->localPosition().x, inicio.x);
+    boca->setLocalPosition({inicio.x + 7.0f, inicio.y + 40.0f, inicio.z});
+    control->moverItem(2);
+    EXPECT_EQ(boca->localPosition(), (Vector3{inicio.x + 7.0f, inicio.y, inicio.z}));
+}
+
+TEST_F(Navegador, MoverItemIgnoresCategoriesThatDoNotMove) {
+    for (const char* c : {"manoI", "manoD", "fondo", "sticker", "texto", ""}) {
+        SCOPED_TRACE(c);
+        control->ActivePanel = c;
+        const Vector3 mano = figura->child("manoI")->localPosition();
+        EXPECT_NO_THROW(control->moverItem(1));
+        EXPECT_EQ(figura->child("manoI")->localPosition(), mano);
+    }
+    control->ActivePanel = "noExiste";
+    EXPECT_THROW(control->moverItem(1), ErrorClaveFaltante);
+}
+
+TEST_F(Navegador, OcultarMostrarSwitchesOnlyForFullScreen) {
+    // This fixture has no full-screen animator, so reaching the switch is a set-up error.
+    EXPECT_NO_THROW(control->OcultarMostrar("otra"));
+    EXPECT_NO_THROW(control->OcultarMostrar(""));
+    EXPECT_THROW(control->OcultarMostrar("pantallaCompleta"), ErrorConfiguracion);
+}
+
+TEST_F(Navegador, TheItemJustPressedIsMarkedUntilAnotherIs) {
+    auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
+    marca->contenedor = contenedor;
+    marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
+    marca->normal = basica;
+    elegir("boca");
+    GameObject* dos = holderLlamado("panelboca_2");
+    GameObject* cuatro = holderLlamado("panelboca_4");
+    pulsar(dos);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(dos), "botonItemSeleccion");
+    pulsar(cuatro);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(dos), "botonItem");
+    EXPECT_EQ(imagenDe(cuatro), "botonItemSeleccion");
+    // A category button pressed and the panel refilled: every card is plain again.
+    elegir("ojos");
+    engine.step(1.0f / 60.0f);
+    for (GameObject* h : mostrados()) EXPECT_EQ(imagenDe(h), "botonItem");
+}
+
+}  // namespace
+}  // namespace lirabelle
