@@ -4,6 +4,7 @@
 
 #include "decoration/DragScript.hpp"
 #include "editor/ControlJuego.hpp"
+#include "pictures/PNGUploader.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
@@ -77,6 +78,35 @@ void ControlFondo::awake() {
         ControlFondo* c = vivo();
         return c ? c->subirFondo : nullptr;
     };
+    control->spriteSubirFondo = control->pasosFondo.subirFondo;
+    control->ponerPisoFondo = control->pasosFondo.ponerPisoFondo;
+    control->quitarFondoYPiso = control->pasosFondo.QuitarFondo;
+    control->ponerFondoCargado = [vivo](const std::string& p) {
+        if (ControlFondo* c = vivo()) c->ponerFondoCargado(p);
+    };
+    control_ = control->handle();
+}
+
+void ControlFondo::onDestroy() {
+    auto c = control_.lock();
+    if (!c || !*c) return;
+    auto* control = static_cast<ControlJuego*>(*c);
+    control->pasosFondo = {};
+    control->spriteSubirFondo = nullptr;
+    control->ponerPisoFondo = nullptr;
+    control->quitarFondoYPiso = nullptr;
+    control->ponerFondoCargado = nullptr;
+}
+
+void ControlFondo::ponerFondoCargado(const std::string& nombrePiso) {
+    ControlJuego* control = DragScript::controlJuego();
+    PNGUploader* fotos = control && control->uploader ? control->uploader->getComponent<PNGUploader>() : nullptr;
+    if (!fotos) {
+        Log::error("ControlFondo: no picture component (ControlJuego.uploader) keeps the gallery background");
+    } else {
+        ponerFondo(fotos->cargarFondoPersonaje());
+    }
+    ponerPiso(nombrePiso);
 }
 
 void ControlFondo::mostrar(GameObject* objeto, const char* campo, std::string_view nombre,

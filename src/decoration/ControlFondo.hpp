@@ -1,9 +1,10 @@
 // The scene's background and floor pictures: shows a stored background or floor by name
 // (the name-to-resource rules below), a given picture as the background, or neither.
 // One per editor scene, held by ControlJuego.controlFondo; when it wakes it hands its
-// steps to the controller (ControlJuego.pasosFondo).
+// steps to the controller (ControlJuego.pasosFondo and the hooks of the other groups).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ public:
     SpritePtr subirFondo;         // the picture of the background category's upload button
 
     void awake() override;
+    void onDestroy() override;
 
     // Background, then floor, by their stored names.
     void ponerPisoFondo(const std::string& nombreFondo, const std::string& nombrePiso);
@@ -36,8 +38,12 @@ public:
     static std::optional<std::string> recursoPiso(std::string_view nombre);
 
 private:
+    // The gallery photo kept by the picture component, then the floor.
+    void ponerFondoCargado(const std::string& nombrePiso);
     // Shows the resource on the object's picture; a name without a resource shows nothing.
     void mostrar(GameObject* objeto, const char* campo, std::string_view nombre, const std::optional<std::string>& ruta);
+
+    std::weak_ptr<Component*> control_;  // the ControlJuego whose hooks were set
 };
 
 }  // namespace lirabelle

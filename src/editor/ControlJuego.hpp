@@ -243,7 +243,7 @@ public:
     // "borrar" after the trash can): stickers and text boxes here, a figure of the scene of
     // characters through actualizarEscenaPersonajes. Drags and the trash can call it.
     void actualizarEscena(const std::string& nombre, const std::string& tipo);
-    // The character branch (ActualizarEscenaPersonajes of the scene of characters).
+    // The character branch: ActualizarEscenaPersonajes unless set otherwise.
     std::function<void(const std::string& nombre, const std::string& tipo)> actualizarEscenaPersonajes;
     // The background component's steps (ControlFondo), set by it when it wakes; empty
     // while the scene has none.
@@ -302,7 +302,8 @@ private:
     GameObject* capaDragables() const;  // ObjetosDrag, never null
     // Stores the scene record when none is stored yet (see the source).
     void guardarEscenaDecorada();
-    // Connects the colocarObjetoDragrable hook when the controller is made.
+    // Connects the sticker hooks (colocarObjetoDragrable, crearDragables, actualizarDragable,
+    // quitarDragablesEscena, actualizarEscenaPersonajes) when the controller is made.
     struct ConexionDecoracion {
         explicit ConexionDecoracion(ControlJuego& c);
     } conexionDecoracion_{*this};

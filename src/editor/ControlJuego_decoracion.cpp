@@ -128,6 +128,13 @@ ControlJuego::ConexionDecoracion::ConexionDecoracion(ControlJuego& c) {
         }
         c.ponerObjetosDragables(lista);
     };
+    // The steps other groups ask the sticker layer for.
+    c.crearDragables = [&c](const std::string& categoria) { c.CrearDragables(categoria); };
+    c.actualizarDragable = [&c](const std::string&, bool borrar) { c.guardarObjetosDrag(borrar); };
+    c.quitarDragablesEscena = [&c] { c.borrarObjetosDrag(); };
+    c.actualizarEscenaPersonajes = [&c](const std::string& nombre, const std::string& tipo) {
+        c.ActualizarEscenaPersonajes(nombre, tipo);
+    };
 }
 
 GameObject* ControlJuego::capaDragables() const {

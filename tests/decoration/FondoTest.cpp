@@ -114,12 +114,21 @@ TEST_F(Fondos, LosPasosLleganAlControlPorSusGanchos) {
     ASSERT_NE(fondos->subirFondo, nullptr);
     EXPECT_EQ(pasos.subirFondo(), fondos->subirFondo);
 
-    // Once the component is gone its steps do nothing.
+    // The other groups' hooks lead to the same steps.
+    ASSERT_TRUE(control->ponerPisoFondo && control->quitarFondoYPiso && control->spriteSubirFondo && control->ponerFondoCargado);
+    control->ponerPisoFondo("fondo_5", "piso_5");
+    EXPECT_EQ(imagenDe(capas->fondo), "fondo_0_5");
+    EXPECT_EQ(imagenDe(capas->piso), "piso_0_5");
+    EXPECT_EQ(control->spriteSubirFondo(), fondos->subirFondo);
+    control->quitarFondoYPiso();
+    EXPECT_EQ(imagenDe(capas->piso), "mascara");
+
+    // Once the component is gone the controller no longer holds its steps.
     engine.destroy(fondos->gameObject());
     frame();
-    pasos.ponerPisoFondo("fondo_2", "piso_2");
-    EXPECT_EQ(imagenDe(capas->fondo), "mascara");
-    EXPECT_EQ(pasos.subirFondo(), nullptr);
+    EXPECT_FALSE(pasos.ponerPisoFondo);
+    EXPECT_FALSE(control->ponerPisoFondo);
+    EXPECT_FALSE(control->ponerFondoCargado);
 }
 
 TEST_F(Fondos, ElegirFondoYPisoGuardaSusNombres) {
