@@ -72,6 +72,10 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("CerrarApplicacion", &ControlJuego::CerrarApplicacion);
 
     // Random character.
+    b.operation("RestRandomPersonaje", &ControlJuego::RestRandomPersonaje)
+        .operation("restrandom", &ControlJuego::restrandom)
+        .operation("generadorRandomDos", &ControlJuego::generadorRandomDos)
+        .operation("generadorRandom", &ControlJuego::generadorRandom);
 
     // Character gallery.
     b.field("miniaturaVacia", &ControlJuego::miniaturaVacia)

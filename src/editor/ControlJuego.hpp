@@ -182,6 +182,14 @@ public:
     std::function<void()> destruirPublicidad;  // the banner and the advertising controller, before "exit2"
 
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
+    // RESET ("rest") and RANDOM (anything else): asks first, then restrandom(tipo).
+    void RestRandomPersonaje(std::string tipo);
+    void restrandom(std::string tipo);
+    void generadorRandomDos();  // reset, then dress and colour from the palettes
+    void generadorRandom();     // the older one: dresses without resetting, free colours
+    // Seeds every random source the generators make; unset, each takes the millisecond
+    // tick count when made. Tests fix it to replay a generation.
+    std::function<unsigned()> semillaAleatoria;
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
     // The thumbnail of a saved character: the capture that writes it (the picture

@@ -19,6 +19,8 @@ void registerImagenesComponents(ComponentRegistry& r) {
         .field("fondo", &PNGUploader::fondo)
         .field("carpetaDatos", &PNGUploader::carpetaDatos)
         .field("ocultarTambien", &PNGUploader::ocultarTambien)
+        .field("cabezaMiniatura", &PNGUploader::cabezaMiniatura)
+        .field("areaMiniatura", &PNGUploader::areaMiniatura)
         .operation("enviarImagen", &PNGUploader::enviarImagen)
         .operation("capturarMiniatura", &PNGUploader::capturarMiniatura)
         .operation("PickImage", &PNGUploader::PickImage)

@@ -112,6 +112,8 @@ void PNGUploader::awake() {
         control->capturarImagenUploader = [this](const std::string& t, const std::string& n) { capturarImagen(t, n); };
         control->enviarImagen = [this] { enviarImagen(); };
         control->elegirFondoGaleria = [this](int maxSize) { PickImage(maxSize); };
+        control->capturarMiniatura = [this](const std::string& nombre) { capturarMiniatura(nombre); };
+        control->cargarMiniatura = [this](const std::string& nombre) { return colocarIcono(nombre); };
     }
 }
 
@@ -127,6 +129,8 @@ void PNGUploader::onDestroy() {
         control->capturarImagenUploader = nullptr;
         control->enviarImagen = nullptr;
         control->elegirFondoGaleria = nullptr;
+        control->capturarMiniatura = nullptr;
+        control->cargarMiniatura = nullptr;
     }
 }
 
@@ -192,7 +196,28 @@ void PNGUploader::capturarImagen(const std::string& t, const std::string& n) {
     tipo = t;
     nombre = n;
     if (GameObject* capa = capaPegatinas()) capa->setActive(true);
+    if (t == "icon") centrarMiniatura();
     startRoutine(UploadPNG(t, nombreArchivo, n));
+}
+
+void PNGUploader::centrarMiniatura() {
+    if (!cabezaMiniatura || !areaMiniatura || areaMovida_) return;
+    const CanvasScaler& pantalla = Canvas::screen();
+    const float escala = pantalla.scaleFactor();
+    if (escala <= 0.0f) return;
+    const Rectangulo r = rectanguloCaptura("icon", pantalla.screenWidth(), pantalla.screenHeight(), proporcion);
+    const Vector3 centro{(r.x + static_cast<float>(r.ancho) * 0.5f) / escala,
+                         (static_cast<float>(r.y) + static_cast<float>(r.alto) * 0.5f) / escala, 0.0f};
+    const Vector3 cabeza = cabezaMiniatura->position();
+    posicionArea_ = areaMiniatura->position();
+    areaMovida_ = true;
+    areaMiniatura->setPosition({posicionArea_.x + centro.x - cabeza.x, posicionArea_.y + centro.y - cabeza.y, posicionArea_.z});
+}
+
+void PNGUploader::devolverArea() {
+    if (!areaMovida_) return;
+    areaMovida_ = false;
+    if (areaMiniatura) areaMiniatura->setPosition(posicionArea_);
 }
 
 void PNGUploader::enviarImagen() {
@@ -237,6 +262,7 @@ Routine PNGUploader::UploadPNG(std::string tipoFoto, std::string archivo, std::s
         Log::error("PNGUploader: there is no drawn screen to take the picture \"" + Log::printable(archivo) + "\" from");
     } else {
         jpeg = capturar(*pantalla, tipoFoto, proporcion);
+        if (tipoFoto == "icon") devolverArea();
         if (jpeg.empty()) Log::error("PNGUploader: the picture \"" + Log::printable(archivo) + "\" could not be encoded");
     }
     if (!jpeg.empty() && servicios) {
@@ -268,6 +294,7 @@ Routine PNGUploader::UploadPNG(std::string tipoFoto, std::string archivo, std::s
 }
 
 void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinPermiso) {
+    devolverArea();
     if (textomostrar) textomostrar->setText("Done");
     mostrarControles();
     if (textomostrarPersonaje) textomostrarPersonaje->setText("");

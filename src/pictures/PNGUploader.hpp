@@ -6,6 +6,8 @@
 // browser call it.
 #pragma once
 
+#include "platform/Vector3.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -60,6 +62,11 @@ public:
     // More controls kept out of the pictures (those over the interface, such as the
     // full-screen button); each comes back only if it was shown.
     std::vector<GameObject*> ocultarTambien;
+    // For a thumbnail: areaMiniatura (the character area) is moved for the one frame the
+    // picture is read from so that the head cabezaMiniatura stands in the thumbnail's square,
+    // whatever the layout around it; both unset, nothing moves.
+    GameObject* cabezaMiniatura = nullptr;
+    GameObject* areaMiniatura = nullptr;
 
     // ---- State ---------------------------------------------------------------------------
     float proporcion = 0.0f;  // screen height / width, taken at start
@@ -122,6 +129,10 @@ private:
     GameObject* objetoFondo() const;
     void fondoElegido(const std::string& ruta, int maxSize);
     bool guardarSprite(const Sprite& s);  // JPEG into the background file
+    void centrarMiniatura();
+    void devolverArea();
+    bool areaMovida_ = false;
+    Vector3 posicionArea_;
     std::vector<GameObject*> ocultados_;    // of ocultarTambien, hidden by the picture in progress
 };
 

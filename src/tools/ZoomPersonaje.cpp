@@ -60,7 +60,16 @@ void ZoomPersonaje::start() {
     }
 }
 
+void ZoomPersonaje::update() {
+    if (!textoImg) return;
+    const IdiomaController* idioma = Engine::current().instances().get<IdiomaController>();
+    if (!idioma) return;
+    const std::string& texto = idioma->idiomaActual.FULLBODY_FACE[etiquetaCara_ ? 0 : 1];
+    if (textoImg->text != texto) textoImg->text = texto;
+}
+
 void ZoomPersonaje::ponerCuerpo(bool cara) {
+    etiquetaCara_ = cara;
     if (imagen) {
         const std::size_t i = cara ? 1 : 0;
         if (i < imagenes.size()) {

@@ -33,6 +33,8 @@ public:
 
     void awake() override;
     void start() override;
+    // Keeps the button's label in the current language after a switch of language.
+    void update() override;
 
     // The full-body scale and height for a screen of this pixel size.
     static float escalaCuerpoPara(int anchoPx, int altoPx);
@@ -43,6 +45,8 @@ public:
     void PersonajeCaraoCuerpo();
     // The button's label and picture for a framing (true: the face is shown).
     void ponerCuerpo(bool esCuerpo);
+private:
+    bool etiquetaCara_ = false;  // the label names the body (the face is shown)
 };
 
 }  // namespace lirabelle

@@ -368,6 +368,23 @@ TEST_F(PNGUploaderTest, TheThumbnailIsTheSquareUnderTheTopOfTheScreen) {
     EXPECT_TRUE(Log::contains("the list of saved characters")) << "exit1 ends by opening the list";
 }
 
+TEST_F(PNGUploaderTest, ForTheThumbnailTheHeadIsBroughtIntoTheSquareForThatFrameOnly) {
+    ponerPantalla(pantallaDe(1080, 1920, 0xFF000000u));
+    GameObject* area = GameObject::create("AreaPrueba");
+    area->setPosition({540.0f, 300.0f, 0.0f});
+    GameObject* cabeza = GameObject::create("CabezaPrueba", area);
+    cabeza->setLocalPosition({10.0f, 900.0f, 0.0f});
+    uploader->cabezaMiniatura = cabeza;
+    uploader->areaMiniatura = area;
+    uploader->capturarMiniatura("Ana");
+    // The square's centre: x 415.3 + 135, rows 1559 + 135 from the bottom (one pixel a unit here).
+    EXPECT_NEAR(cabeza->position().x, 415.3125f + 135.0f, 0.01f);
+    EXPECT_NEAR(cabeza->position().y, 1559.0f + 135.0f, 0.01f);
+    paso();
+    EXPECT_EQ(area->position(), (Vector3{540.0f, 300.0f, 0.0f}));
+    EXPECT_FALSE(archivo("Ana.JPG").empty());
+}
+
 TEST_F(PNGUploaderTest, OnATallPhoneTheThumbnailSitsAnEighthBelowTheTop) {
     Canvas::setScreen(CanvasScaler(1080, 2400));
     PNGUploader* alto = nuevoUploader();
