@@ -97,6 +97,11 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("borrarEscena", &ControlJuego::borrarEscena);
 
     // Stickers, text boxes, backgrounds and floors.
+    b.operation("CrearDragables", &ControlJuego::CrearDragables)
+        .operation("agregarObjetoDragrable", &ControlJuego::agregarObjetoDragrable)
+        .operation("borrarObjetosDrag", &ControlJuego::borrarObjetosDrag)
+        .operation("guardarFondo", &ControlJuego::guardarFondo)
+        .operation("guardarPiso", &ControlJuego::guardarPiso);
 
     // Pictures.
     b.operation("capturarImagen", &ControlJuego::capturarImagen);

@@ -234,6 +234,34 @@ public:
     void borrarEscena();
 
     // ---- Stickers, text boxes, backgrounds and floors (ControlJuego_decoracion.cpp) ----
+    // Places a new sticker or text box of the pressed item button (named category + "_" +
+    // index) in the sticker layer and stores the sticker list.
+    void CrearDragables(std::string categoria);
+    // Collects every active sticker and text box into ObjetosD (borrar: after a deletion).
+    void agregarObjetoDragrable(bool borrar);
+    // Replaces the sticker layer's content with the listed stickers and text boxes; the
+    // colocarObjetoDragrable hook calls it. A stored entry that does not read back keeps
+    // its stored name on a copy without a picture, so the next collection keeps it.
+    void ponerObjetosDragables(const ListaDragables& objetosDragables);
+    // Removes every sticker and text box and stores the empty list.
+    void borrarObjetosDrag();
+    // The sticker branch of storing the scene: collects the stickers and writes the list.
+    void guardarObjetosDrag(bool borrar);
+    // Stores the scene after a change of the object nombre ("guardar" after a move,
+    // "borrar" after the trash can): stickers and text boxes here, a figure of the scene of
+    // characters through actualizarEscenaPersonajes. Drags and the trash can call it.
+    void actualizarEscena(const std::string& nombre, const std::string& tipo);
+    // The character branch: ActualizarEscenaPersonajes unless set otherwise.
+    std::function<void(const std::string& nombre, const std::string& tipo)> actualizarEscenaPersonajes;
+    // The background component's steps (ControlFondo), set by it when it wakes; empty
+    // while the scene has none.
+    struct PasosFondo {
+        std::function<void(const std::string& nombreFondo, const std::string& nombrePiso)> ponerPisoFondo;
+        std::function<void(const std::string& nombrePiso)> ponerPiso;
+        std::function<void(SpritePtr)> ponerFondo;
+        std::function<void()> QuitarFondo;
+        std::function<SpritePtr()> subirFondo;
+    } pasosFondo;
 
     // ---- Pictures (ControlJuego_imagenes.cpp) -----------------------------------------
     // The picture component's capture (PNGUploader.capturarImagen with a kind and a name),
@@ -279,6 +307,15 @@ private:
     void mostrarEscena();
 
     // (decoration)
+    int contadorDragables_ = 0;  // numbers the names of new stickers and text boxes
+    GameObject* capaDragables() const;  // ObjetosDrag, never null
+    // Stores the scene record when none is stored yet (see the source).
+    void guardarEscenaDecorada();
+    // Connects the sticker hooks (colocarObjetoDragrable, crearDragables, actualizarDragable,
+    // quitarDragablesEscena, actualizarEscenaPersonajes) when the controller is made.
+    struct ConexionDecoracion {
+        explicit ConexionDecoracion(ControlJuego& c);
+    } conexionDecoracion_{*this};
 
     // (pictures)
 

@@ -5,6 +5,7 @@
 #include "editor/ErrorConfiguracion.hpp"
 #include "platform/Button.hpp"
 #include "platform/Quaternion.hpp"
+#include "records/Helper.hpp"
 
 namespace lirabelle {
 namespace {
@@ -109,10 +110,12 @@ TEST_F(Ensamblaje, AButtonNamedNoneEmptiesThePartAndBackgroundAndFloorAreRecorde
 
     pulsar("fondo_0", "fondo");
     EXPECT_EQ(capas->fondo->getComponent<Picture>()->sprite->name, nombres("fondo", 0)[0]);
-    EXPECT_TRUE(Log::contains("background \"fondo_0\""));
+    EXPECT_EQ(Helper::Deserialize<std::string>(store->GetText("fondo_escena")), "fondo_0");
+    EXPECT_EQ(control->personajeslista->Fondo().value_or(""), "fondo_0");
     pulsar("piso_none", "piso");
     EXPECT_EQ(capas->piso->getComponent<Picture>()->sprite->name, "mascara");
-    EXPECT_TRUE(Log::contains("floor \"mascara\""));
+    EXPECT_EQ(Helper::Deserialize<std::string>(store->GetText("PISO_escena_")), "mascara");
+    EXPECT_EQ(control->personajeslista->Piso().value_or(""), "mascara");
 }
 
 TEST_F(Ensamblaje, ALockedSheetButtonDressesFromTheLockedSheet) {

@@ -35,6 +35,7 @@
 #include "platform/ScreenSource.hpp"
 #include "platform/ScriptedPermissions.hpp"
 #include "platform/ScriptedPhotoGallery.hpp"
+#include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
 
@@ -555,7 +556,9 @@ TEST_F(PNGUploaderTest, APickedPhotoBecomesTheBackgroundAndIsKeptForTheNextRun) 
     EXPECT_EQ(galeria().picksAsked()[0].title, "Select a PNG image");
     EXPECT_EQ(galeria().picksAsked()[0].mimeType, "image/png");
     EXPECT_TRUE(Log::contains("Image path: " + foto.string()));
-    EXPECT_TRUE(Log::contains("background \"LoadedFondo\""));
+    // Recorded as the scene's background.
+    ASSERT_TRUE(store->HasKey("fondo_escena"));
+    EXPECT_EQ(Helper::Deserialize<std::string>(store->GetText("fondo_escena")), "LoadedFondo");
 
     // A later run reads the kept file back.
     PNGUploader* otro = nuevoUploader();

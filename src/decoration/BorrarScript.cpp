@@ -1,0 +1,51 @@
+#include "decoration/BorrarScript.hpp"
+
+#include "decoration/DragScript.hpp"
+#include "editor/ControlJuego.hpp"
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Physics2D.hpp"
+#include "platform/VectorMath.hpp"
+
+namespace lirabelle {
+
+void BorrarScript::onTriggerStay2D(BoxCollider2D& other, BoxCollider2D&) {
+    Input* input = Input::current();
+    if (!input || input->touchCount() == 0) return;
+    GameObject& objeto = other.gameObject();
+    if (objeto.tag() != "Personaje" && objeto.tag() != "dragable") return;
+    // Only the object the finger drags: a sticker that merely lies under the trash can
+    // stays where it is.
+    const DragScript* arrastre = objeto.getComponent<DragScript>();
+    if (!arrastre || !arrastre->moveAllowed) return;
+    encima_ = true;
+
+    const Touch& t = input->touch(0);
+    const Vector2 origen = input->screenToScene(t.position);
+    Vector2 direccion = t.position;
+    if (length(direccion) == 0.0f) direccion = {0.0f, 1.0f};
+    const auto golpe = Physics2D::raycast(origen, direccion, kCapa);
+    if (!golpe || !golpe->collider || golpe->collider->gameObject().tag() != "btnBorrar") return;
+
+    if (buttonClick) buttonClick->play();
+    const std::string nombre = objeto.name();
+    objeto.setTag("lost");
+    Engine::current().destroy(objeto);
+    if (ControlJuego* control = DragScript::controlJuego()) {
+        control->actualizarEscena(nombre, "borrar");
+    } else {
+        Log::error("BorrarScript: no ControlJuego to store the scene after \"" + nombre + "\" was thrown away");
+    }
+    gameObject().setActive(false);
+}
+
+void BorrarScript::update() {
+    if (animador) animador->setBool("encima", encima_);
+    encima_ = false;
+}
+
+}  // namespace lirabelle

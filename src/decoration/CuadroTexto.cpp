@@ -1,0 +1,41 @@
+#include "decoration/CuadroTexto.hpp"
+
+#include "platform/BoxCollider2D.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Input.hpp"
+#include "platform/Physics2D.hpp"
+#include "platform/TextField.hpp"
+#include "platform/VectorMath.hpp"
+
+namespace lirabelle {
+
+void CuadroTexto::update() {
+    Input* input = Input::current();
+    if (!campo || !input || input->touchCount() == 0) return;
+    const Touch& t = input->touch(0);
+    const Vector2 en = input->screenToScene(t.position);
+    switch (t.phase) {
+        case TouchPhase::Began: {
+            BoxCollider2D* c = Physics2D::overlapPoint(en);
+            tocado_ = c && &c->gameObject() == &gameObject();
+            inicio_ = en;
+            break;
+        }
+        case TouchPhase::Moved:
+            if (tocado_ && length(en - inicio_) > distanciaToque) tocado_ = false;
+            break;
+        case TouchPhase::Ended:
+            if (tocado_ && campo->isActiveAndEnabled()) {
+                if (EventSystem* eventos = EventSystem::current()) eventos->setSelected(campo);
+            }
+            tocado_ = false;
+            break;
+        case TouchPhase::Cancelled:
+            tocado_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lirabelle

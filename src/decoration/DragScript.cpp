@@ -1,0 +1,93 @@
+#include "decoration/DragScript.hpp"
+
+#include "decoration/EncontrarObjetoInactivo.hpp"
+#include "editor/ControlJuego.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Physics2D.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+
+namespace lirabelle {
+
+ControlJuego* DragScript::controlJuego() {
+    GameObject* o = GameObject::find("ControlJuego");
+    return o ? o->getComponent<ControlJuego>() : nullptr;
+}
+
+GameObject* DragScript::buscarPapelera() {
+    if (GameObject* p = EncontrarObjetoInactivo::EncontrarObjeto(GameObject::find("PanelPrincipal"), "borrar1.1")) return p;
+    Engine* e = Engine::currentOrNull();
+    if (!e) return nullptr;
+    for (GameObject* raiz : e->scenes().active().topLevel()) {
+        if (GameObject* p = EncontrarObjetoInactivo::EncontrarObjeto(raiz, "borrar1.1")) return p;
+    }
+    return nullptr;
+}
+
+void DragScript::start() {
+    if (!btnBorrar) btnBorrar = buscarPapelera();
+    if (!btnBorrar) Log::warning("DragScript on " + gameObject().path() + ": no trash can \"borrar1.1\" in the scene");
+}
+
+void DragScript::update() {
+    Input* input = Input::current();
+    if (!input || input->touchCount() == 0) return;
+    const Touch& t = input->touch(0);
+    const Vector2 en = input->screenToScene(t.position);
+    switch (t.phase) {
+        case TouchPhase::Began: {
+            BoxCollider2D* tocado = Physics2D::overlapPoint(en);
+            if (tocado && &tocado->gameObject() == &gameObject()) {
+                if (btnBorrar) btnBorrar->setActive(true);
+                const Vector3 p = gameObject().position();
+                deltaX = en.x - p.x;
+                deltaY = en.y - p.y;
+                moveAllowed = true;
+            }
+            break;
+        }
+        case TouchPhase::Moved: {
+            if (moveAllowed) {
+                gameObject().setPosition({en.x - deltaX, en.y - deltaY, 0.0f});
+                entroAqui = true;
+            }
+            const Vector3 l = gameObject().localPosition();
+            gameObject().setLocalPosition({l.x, l.y, -1.0f});
+            break;
+        }
+        case TouchPhase::Ended:
+            soltar();
+            break;
+        case TouchPhase::Cancelled:
+            // A lifted finger the system took away: the drag ends all the same, or the next
+            // touch would carry this object along.
+            soltar();
+            break;
+        default:
+            break;
+    }
+}
+
+void DragScript::soltar() {
+    // An object the trash can took is already gone from the scene; storing it as moved
+    // would bring it back.
+    const bool tirado = gameObject().destroyPending() || gameObject().tag() == "lost";
+    if (entroAqui && noEsEditor && !tirado) Actualizar();
+    entroAqui = false;
+    moveAllowed = false;
+    if (btnBorrar) btnBorrar->setActive(false);
+}
+
+void DragScript::Actualizar() {
+    ControlJuego* control = controlJuego();
+    if (!control) {
+        Log::error("DragScript on " + gameObject().path() + ": no ControlJuego to store the scene");
+        return;
+    }
+    control->actualizarEscena(gameObject().name(), "guardar");
+}
+
+}  // namespace lirabelle
