@@ -118,6 +118,11 @@ void simboloCategoria(Pincel& p, int i) {
         case 38: p.forma(Pincel::estrella(0, 0, 32, 14, 5), c); break;
         case 41: p.forma(Pincel::rect(-26, -4, 52, 16, 5), c); p.forma(Pincel::rect(-26, -30, 10, 30), c); p.forma(Pincel::rect(16, -30, 10, 30), c); break;
         case 42: for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 6, 12}, {l * 28, 34}, {l * 28, 6}}), c); p.forma(Pincel::circulo(0, -4, 26), c); break;
+        case 43:  // food: a round cake with a cherry
+            p.forma(Pincel::rect(-30, -26, 60, 34, 10), relleno(Tono::hex(0xffd1dc), 4));
+            p.forma(Pincel::rect(-30, 2, 60, 12, 6), relleno(Tono::hex(0xfff6e9), 4));
+            p.forma(Pincel::circulo(0, 24, 9), relleno(Tono::hex(0xff6f91), 4));
+            break;
         case 44: p.forma(Pincel::circulo(0, 12, 16), c); p.forma(Pincel::rect(-22, -32, 44, 30, 12), c); break;
         default: p.forma(Pincel::curva({{-30, 0}, {0, 30}, {30, 0}, {0, -30}}), c); break;  // wings and the rest
     }

@@ -18,7 +18,10 @@ void registerGaleriaComponents(ComponentRegistry& r) {
         .field("botonesMulti", &ControlBotones::botonesMulti)
         .field("personajes", &ControlBotones::personajes)
         .field("controlJuego", &ControlBotones::controlJuego)
-        .operation("verEditorMulti", &ControlBotones::verEditorMulti);
+        .field("listaPersonajes", &ControlBotones::listaPersonajes)
+        .field("soloEditor", &ControlBotones::soloEditor)
+        .operation("verEditorMulti", &ControlBotones::verEditorMulti)
+        .operation("ocultarLista", &ControlBotones::ocultarLista);
     r.define<TextosBio>("TextosBio").field("titulo", &TextosBio::titulo).field("etiquetas", &TextosBio::etiquetas);
 }
 

@@ -52,6 +52,10 @@ void ControlBotones::update() {
 
 bool ControlBotones::escenaVisible() const { return personajes && personajes->activeInHierarchy(); }
 
+void ControlBotones::ocultarLista() {
+    if (listaPersonajes) listaPersonajes->setActive(false);
+}
+
 void ControlBotones::verEditorMulti(std::string tipo) {
     if (tipo != "editor" && tipo != "multi") {
         Log::info("ControlBotones: no button set \"" + Log::printable(tipo) + "\"");
@@ -63,6 +67,7 @@ void ControlBotones::verEditorMulti(std::string tipo) {
     mostrar(botonesEditor, editor);
     mostrar(personaje, editor);
     mostrar(botonesColor, editor);
+    for (GameObject* o : soloEditor) mostrar(o, editor);
     mostrar(PanelPartesMulti, !editor);
     mostrar(botonesMulti, !editor);
     mostrar(personajes, !editor);

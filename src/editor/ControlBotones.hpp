@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.hpp"
 
@@ -22,6 +23,10 @@ public:
     GameObject* PanelPartesMulti = nullptr;
     GameObject* botonesMulti = nullptr;
     GameObject* personajes = nullptr;  // the container of the scene's figures
+    // The list of saved characters, which lies over the item panel in the scene mode.
+    GameObject* listaPersonajes = nullptr;
+    // More controls that only the editing mode shows (the zoom button).
+    std::vector<GameObject*> soloEditor;
     // The controller told whether the scene is shown; the object "ControlJuego" when unset.
     ControlJuego* controlJuego = nullptr;
 
@@ -35,6 +40,8 @@ public:
 
     // "editor" or "multi"; anything else changes nothing.
     void verEditorMulti(std::string tipo);
+    // A decoration category button of the scene mode: the list makes way for the item panel.
+    void ocultarLista();
     bool escenaVisible() const;
 
 private:

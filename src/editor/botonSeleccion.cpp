@@ -13,7 +13,7 @@ namespace lirabelle {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 48> kIndices{{
+constexpr std::array<std::pair<std::string_view, int>, 49> kIndices{{
     {"cuernos", 1},      {"colitas", 2},   {"cabelloAtras", 3}, {"cabelloFrente", 4}, {"orejas", 5},
     {"nariz", 6},        {"blush", 7},     {"cejas", 8},        {"brillo", 9},        {"ojos", 10},
     {"boca", 11},        {"collar", 12},   {"lentes", 13},      {"gorro", 14},        {"aretes", 15},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, int>, 48> kIndices{{
     {"piel", 29},        {"manoD", 30},    {"manoI", 31},       {"piso", 32},         {"bolsa", 33},
     {"mono", 34},        {"sticker", 35},  {"texto", 36},       {"fondo", 37},        {"extra", 38},
     {"sellos", 38},      {"cuerpo", 39},   {"mascara", 39},     {"mangaD", 40},       {"muebles", 41},
-    {"animal", 42},      {"personaje", 44}, {"alas", 0},
+    {"animal", 42},      {"comida", 43},    {"personaje", 44}, {"alas", 0},
 }};
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(botonSeleccionIndices, CategoryPictureIndex) {
         {"cuernos", 1},   {"ojos", 10},     {"boca", 11},       {"falda", 22},   {"faldaLarga", 22},
         {"faldaCorta", 24}, {"camiseta", 28}, {"top", 28},      {"manoD", 30},   {"manoI", 31},
         {"extra", 38},    {"sellos", 38},   {"cuerpo", 39},     {"mascara", 39}, {"mangaD", 40},
-        {"animal", 42},   {"personaje", 44}, {"alas", 0},       {"", 0},         {"Ojos", 0},
+        {"animal", 42},   {"comida", 43},   {"personaje", 44}, {"alas", 0},     {"", 0},         {"Ojos", 0},
         {"zzz", 0},
     };
     for (const auto& [nombre, indice] : casos) {

@@ -28,6 +28,8 @@ struct Escena : testing::GaleriaFixture {
 };
 
 TEST_F(Escena, EachModeShowsItsSetAndHidesTheOther) {
+    GameObject* zoom = GameObject::create("ZoomPrueba");
+    botones->soloEditor = {zoom};
     struct Caso {
         const char* tipo;
         bool editor;
@@ -37,6 +39,7 @@ TEST_F(Escena, EachModeShowsItsSetAndHidesTheOther) {
         EXPECT_EQ(panelEditor->activeSelf(), c.editor) << c.tipo;
         EXPECT_EQ(campo->activeSelf(), c.editor) << c.tipo;
         EXPECT_EQ(panelMulti->activeSelf(), !c.editor) << c.tipo;
+        EXPECT_EQ(zoom->activeSelf(), c.editor) << c.tipo;
         EXPECT_EQ(escena->activeSelf(), !c.editor) << c.tipo;
         EXPECT_EQ(control->escenaPersonajesVisible(), !c.editor) << c.tipo;
     }
