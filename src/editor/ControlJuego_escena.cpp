@@ -23,23 +23,7 @@ bool esDragable(std::string_view nombre) {
     return nombre.find("ObjetoDrag") != std::string_view::npos || nombre.find("TextoDrag") != std::string_view::npos;
 }
 
-const IDIOMA& textosEscena() {
-    if (GameObject::find(IdiomaController::NOMBRE_OBJETO)) {
-        try {
-            return IdiomaController::Instance().idiomaActual;
-        } catch (const std::exception&) {
-        }
-    }
-    static const IDIOMA ingles = [] {
-        try {
-            return IDIOMA(IdiomaController::INGLES);
-        } catch (const std::exception& e) {
-            Log::error(std::string("ControlJuego: no English text table: ") + e.what());
-            return IDIOMA();
-        }
-    }();
-    return ingles;
-}
+const IDIOMA& textosEscena() { return IdiomaController::actualOIngles(); }
 
 }  // namespace
 

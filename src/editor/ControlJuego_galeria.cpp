@@ -26,25 +26,7 @@ constexpr const char* kContenedorLista = "PANELpersonaje";
 constexpr int kEntradasFijas = 2;
 constexpr const char* kEjemplo = "personaje_ejemplo";
 
-// The texts of the language on show; English from the data files when the scene has no
-// language controller (tools, tests).
-const IDIOMA& textos() {
-    if (GameObject::find(IdiomaController::NOMBRE_OBJETO)) {
-        try {
-            return IdiomaController::Instance().idiomaActual;
-        } catch (const std::exception&) {
-        }
-    }
-    static const IDIOMA ingles = [] {
-        try {
-            return IDIOMA(IdiomaController::INGLES);
-        } catch (const std::exception& e) {
-            Log::error(std::string("ControlJuego: no English text table: ") + e.what());
-            return IDIOMA();
-        }
-    }();
-    return ingles;
-}
+const IDIOMA& textos() { return IdiomaController::actualOIngles(); }
 
 template <class T> T* componente(GameObject* o, const char* que) {
     T* c = o ? o->getComponent<T>() : nullptr;

@@ -99,4 +99,22 @@ void IdiomaController::llenarTextos() {
     if (tutorial) tutorial->EstablecerIdiomatutorial(idiomaActual);
 }
 
+const IDIOMA& IdiomaController::actualOIngles() {
+    if (GameObject::find(NOMBRE_OBJETO)) {
+        try {
+            return Instance().idiomaActual;
+        } catch (const std::exception&) {
+        }
+    }
+    static const IDIOMA ingles = [] {
+        try {
+            return IDIOMA(INGLES);
+        } catch (const std::exception& e) {
+            Log::error(std::string("IdiomaController: no English text table: ") + e.what());
+            return IDIOMA();
+        }
+    }();
+    return ingles;
+}
+
 }  // namespace lirabelle

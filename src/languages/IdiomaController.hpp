@@ -42,6 +42,9 @@ public:
     // The controller of the scene: the registered one, else the component on the object
     // named "IdiomaController". Throws std::runtime_error when there is neither.
     static IdiomaController& Instance();
+    // The table on show; English from the data files when the scene has no controller
+    // (tools, tests), or an empty table when even that cannot be read (logged).
+    static const IDIOMA& actualOIngles();
     static constexpr const char* NOMBRE_OBJETO = "IdiomaController";
 
     // Reads the stored language and fills the selector, the labels and the tutorial.
