@@ -189,7 +189,9 @@ void ControlJuego::cargarEscenaPersonajes() {
     // A copy: placing may change the map.
     const MapaPosiciones mapa = *personajeslista->PersonajesLista();
     bool alguno = false;
-    for (const auto& [nombre, posicion] : mapa) {
+    for (const auto& entrada : mapa) {
+        const std::string& nombre = entrada.first;
+        const Vector3& posicion = entrada.second;
         if (GameObject* ya = GameObject::find(nombre); ya && !ya->destroyPending()) {
             Log::info("ControlJuego: \"" + Log::printable(nombre) + "\" of the stored scene is already shown; skipped");
             continue;
