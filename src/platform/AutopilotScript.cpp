@@ -79,8 +79,8 @@ bool validDateTime(const std::string& s) {
     return y >= 1 && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h <= 23 && mi <= 59 && se <= 59 && h >= 0 && mi >= 0 && se >= 0;
 }
 
-bool parseKey(const std::string& spec, int& code, int& mods) {
-    std::string rest = spec;
+bool parseKey(const std::string& keyName, int& code, int& mods) {
+    std::string rest = keyName;
     mods = 0;
     for (;;) {
         auto plus = rest.find('+');
