@@ -216,7 +216,10 @@ void Engine::flushDestroyed() {
         for (GameObject* o : objs) {
             if (!o->parent_ || !o->parent_->destroyPending_) tops.push_back(o);
         }
-        for (GameObject* o : tops) destroyNow(*o);
+        // Every onDestroy of the round runs before any object is taken apart, so a component
+        // may still reach the others it holds while it lets go of them.
+        for (GameObject* o : tops) endComponents(*o);
+        for (GameObject* o : tops) detach(*o);
     }
     --depth_;
 }
@@ -236,7 +239,7 @@ void Engine::destroyComponentNow(Component& c) {
     if (it != list.end()) list.erase(it);
 }
 
-void Engine::destroyNow(GameObject& obj) {
+void Engine::endComponents(GameObject& obj) {
     std::vector<Component*> comps;
     collectComponents(obj, comps, false);
     obj.forEachDescendant([](GameObject& o) { o.destroyPending_ = true; });
@@ -251,6 +254,9 @@ void Engine::destroyNow(GameObject& obj) {
         instances_.forget(c);
     }
     std::erase_if(toStart_, [](Component* c) { return c->destroyPending_; });
+}
+
+void Engine::detach(GameObject& obj) {
     GameObject* parent = obj.parent_;
     if (!parent) return;
     auto& siblings = parent->children_;

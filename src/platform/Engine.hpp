@@ -60,6 +60,12 @@ public:
     void destroyAfter(GameObject& obj, float seconds);
     // Applies queued destroys now.
     void flushDestroyed();
+    // Destroys asked between these two calls are carried out together (when no frame or
+    // callback is running): every onDestroy of the batch runs before any object goes.
+    void holdDestroys() { ++depth_; }
+    void releaseDestroys() {
+        if (--depth_ == 0 && !inFrame_) flushDestroyed();
+    }
 
     // ---- Called by GameObject and the scene code -----------------------------------------
     // A component now active and enabled in a live scene: awake / onEnable / queue start.
@@ -71,7 +77,8 @@ public:
 
 private:
     void startPending();
-    void destroyNow(GameObject& obj);
+    void endComponents(GameObject& obj);  // onDisable / onDestroy of the subtree, calls cancelled
+    void detach(GameObject& obj);         // takes the subtree apart
     void destroyComponentNow(Component& c);
     void collectComponents(GameObject& obj, std::vector<Component*>& out, bool activeOnly);
 

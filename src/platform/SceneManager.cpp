@@ -15,9 +15,11 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() {
     // Every object is torn down with its onDestroy while the engine is still whole.
+    engine_.holdDestroys();
     for (Scene* s : {active_.get(), persistent_.get()}) {
         for (GameObject* o : s->topLevel()) engine_.destroy(*o);
     }
+    engine_.releaseDestroys();
     engine_.flushDestroyed();
 }
 
@@ -27,7 +29,9 @@ std::string SceneManager::filePath(const std::string& name) const {
 }
 
 void SceneManager::activate(std::unique_ptr<Scene> scene) {
+    engine_.holdDestroys();
     for (GameObject* o : active_->topLevel()) engine_.destroy(*o);
+    engine_.releaseDestroys();
     engine_.flushDestroyed();
     active_ = std::move(scene);
     std::vector<GameObject*> keep;

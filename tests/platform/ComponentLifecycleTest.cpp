@@ -163,3 +163,38 @@ TEST(ComponentLifecycleTest, ComponentsAddedToHiddenOrDisabledWaitForTheirStart)
 
 }  // namespace
 }  // namespace lirabelle
+
+namespace lirabelle {
+namespace {
+
+// Holds a component of another top-level object and lets go of it when destroyed.
+bool g_vecinoVivo = false;
+std::vector<std::string> g_vistos;
+class Vecino : public Component {
+public:
+    Vecino() { g_vecinoVivo = true; }
+    ~Vecino() override { g_vecinoVivo = false; }
+};
+class Usuario : public Component {
+public:
+    Vecino* vecino = nullptr;
+    void onDestroy() override { g_vistos.push_back(g_vecinoVivo ? "vivo" : "borrado"); }
+};
+
+TEST(ComponentLifecycleTest, TearingDownAllObjectsRunsEveryOnDestroyBeforeAnyObjectGoes) {
+    for (bool usuarioPrimero : {false, true}) {
+        g_vistos.clear();
+        {
+            Engine engine;
+            GameObject* a = GameObject::create(usuarioPrimero ? "A" : "B");
+            GameObject* b = GameObject::create(usuarioPrimero ? "B" : "A");
+            Usuario* u = (usuarioPrimero ? a : b)->addComponent<Usuario>();
+            u->vecino = (usuarioPrimero ? b : a)->addComponent<Vecino>();
+            engine.step(1.0f / 60.0f);
+        }
+        EXPECT_EQ(g_vistos, std::vector<std::string>{"vivo"}) << (usuarioPrimero ? "user first" : "neighbour first");
+    }
+}
+
+}  // namespace
+}  // namespace lirabelle
