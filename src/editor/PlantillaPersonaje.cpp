@@ -179,20 +179,6 @@ GameObject* PlantillaPersonaje::construir(GameObject* padre, ResourceStore& recu
 
 namespace {
 
-std::string atributo(std::string_view texto) {
-    std::string r;
-    for (char c : texto) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            default: r += c;
-        }
-    }
-    return r;
-}
-
 std::string numero(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -201,36 +187,46 @@ std::string numero(float v) {
 
 std::string posicion(const Vector3& v) { return numero(v.x) + " " + numero(v.y) + " " + numero(v.z); }
 
-void imagenNodo(std::ostream& out, const std::string& imagen, bool detras) {
-    out << "    <component type=\"Picture\"><field name=\"nativeSize\" value=\"true\"/>";
-    if (detras) out << "<field name=\"drawBehindParent\" value=\"true\"/>";
-    if (!imagen.empty()) out << "<field name=\"sprite\" value=\"" << atributo(imagen) << "\"/>";
-    out << "</component>\n";
+void campo(pugi::xml_node componente, const char* nombre, const std::string& valor) {
+    pugi::xml_node f = componente.append_child("field");
+    f.append_attribute("name") = nombre;
+    f.append_attribute("value") = valor.c_str();
+}
+
+// One object of the figure: a node with its transform and its native-size picture.
+pugi::xml_node nodo(pugi::xml_node parte, const std::string& nombre, const std::string& padre, const Vector3& pos) {
+    pugi::xml_node n = parte.append_child("node");
+    n.append_attribute("name") = nombre.c_str();
+    if (!padre.empty()) n.append_attribute("parent") = padre.c_str();
+    n.append_child("transform").append_attribute("position") = posicion(pos).c_str();
+    return n;
+}
+
+void imagen(pugi::xml_node n, const std::string& sprite, bool detras) {
+    pugi::xml_node c = n.append_child("component");
+    c.append_attribute("type") = "Picture";
+    campo(c, "nativeSize", "true");
+    if (detras) campo(c, "drawBehindParent", "true");
+    if (!sprite.empty()) campo(c, "sprite", sprite);
 }
 
 }  // namespace
 
-void PlantillaPersonaje::escribirNodos(std::ostream& out, const Colocacion& donde) const {
+void PlantillaPersonaje::escribirNodos(pugi::xml_node parte, const Colocacion& donde) const {
     const std::string raiz = donde.padre.empty() ? std::string("Personaje") : donde.padre + "/Personaje";
-    out << "  <node name=\"Personaje\"";
-    if (!donde.padre.empty()) out << " parent=\"" << atributo(donde.padre) << "\"";
-    if (!donde.etiqueta.empty()) out << " tag=\"" << atributo(donde.etiqueta) << "\"";
-    out << ">\n    <transform position=\"" << posicion(donde.posicion) << "\" scale=\"" << numero(donde.escala) << " "
-        << numero(donde.escala) << "\"/>\n";
-    if (donde.conGrupo) out << "    <component type=\"FigureGroup\"/>\n";
-    out << "  </node>\n";
+    pugi::xml_node p = parte.append_child("node");
+    p.append_attribute("name") = "Personaje";
+    if (!donde.padre.empty()) p.append_attribute("parent") = donde.padre.c_str();
+    if (!donde.etiqueta.empty()) p.append_attribute("tag") = donde.etiqueta.c_str();
+    pugi::xml_node t = p.append_child("transform");
+    t.append_attribute("position") = posicion(donde.posicion).c_str();
+    t.append_attribute("scale") = (numero(donde.escala) + " " + numero(donde.escala)).c_str();
+    if (donde.conGrupo) p.append_child("component").append_attribute("type") = "FigureGroup";
     for (const Capa& c : capas_) {
-        out << "  <node name=\"" << atributo(c.nombre) << "\" parent=\"" << atributo(raiz) << "\">\n"
-            << "    <transform position=\"" << posicion(c.posicion) << "\"" << (c.espejo ? " quaternion=\"0 -1 0 0\"" : "")
-            << "/>\n";
-        imagenNodo(out, c.imagen, false);
-        out << "  </node>\n";
-        for (const Hijo& h : c.hijos) {
-            out << "  <node name=\"" << atributo(h.nombre) << "\" parent=\"" << atributo(raiz + "/" + c.nombre) << "\">\n"
-                << "    <transform position=\"" << posicion(h.posicion) << "\"/>\n";
-            imagenNodo(out, h.imagen, h.detras);
-            out << "  </node>\n";
-        }
+        pugi::xml_node n = nodo(parte, c.nombre, raiz, c.posicion);
+        if (c.espejo) n.child("transform").append_attribute("quaternion") = "0 -1 0 0";
+        imagen(n, c.imagen, false);
+        for (const Hijo& h : c.hijos) imagen(nodo(parte, h.nombre, raiz + "/" + c.nombre, h.posicion), h.imagen, h.detras);
     }
 }
 

@@ -4,12 +4,15 @@
 // the layer table and the character assembly then work on the objects it made.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Vector3.hpp"
+
+namespace pugi {
+class xml_node;
+}
 
 namespace lirabelle {
 
@@ -57,7 +60,7 @@ public:
         std::string etiqueta;
         bool conGrupo = false;
     };
-    void escribirNodos(std::ostream& out, const Colocacion& donde) const;
+    void escribirNodos(pugi::xml_node parte, const Colocacion& donde) const;
 
 private:
     std::string archivo_;
