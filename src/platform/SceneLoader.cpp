@@ -548,9 +548,8 @@ std::unique_ptr<Scene> SceneLoader::finish(std::shared_ptr<void>& work) {
     return s;
 }
 
-std::unique_ptr<Scene> SceneLoader::loadText(const std::string& name, const std::string& xml, const std::string& fileLabel,
-                                             Engine& engine, std::string& error) {
-    std::shared_ptr<void> work = open(name, xml, fileLabel, engine);
+// Builds a whole scene in one go: every step with no object budget.
+std::unique_ptr<Scene> SceneLoader::completar(std::shared_ptr<void> work, std::string& error) {
     for (;;) {
         float p = step(work, 1 << 30, error);
         if (p < 0.0f) return nullptr;
@@ -558,14 +557,14 @@ std::unique_ptr<Scene> SceneLoader::loadText(const std::string& name, const std:
     }
 }
 
+std::unique_ptr<Scene> SceneLoader::loadText(const std::string& name, const std::string& xml, const std::string& fileLabel,
+                                             Engine& engine, std::string& error) {
+    return completar(open(name, xml, fileLabel, engine), error);
+}
+
 std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& name, const std::string& path, Engine& engine,
                                              std::string& error) {
-    std::shared_ptr<void> work = begin(name, path, engine);
-    for (;;) {
-        float p = step(work, 1 << 30, error);
-        if (p < 0.0f) return nullptr;
-        if (p >= 1.0f) return finish(work);
-    }
+    return completar(begin(name, path, engine), error);
 }
 
 }  // namespace lirabelle

@@ -25,6 +25,9 @@ public:
     static std::shared_ptr<void> begin(const std::string& name, const std::string& path, Engine& engine);
     static float step(std::shared_ptr<void>& work, int objects, std::string& error);
     static std::unique_ptr<Scene> finish(std::shared_ptr<void>& work);
+
+private:
+    static std::unique_ptr<Scene> completar(std::shared_ptr<void> work, std::string& error);
 };
 
 }  // namespace lirabelle
