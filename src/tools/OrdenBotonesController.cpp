@@ -4,9 +4,14 @@
 
 #include "platform/Animator.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Input.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Log.hpp"
 #include "platform/ScrollView.hpp"
+#include "tools/PositionController.hpp"
+
+#include <SDL_keycode.h>
 
 namespace lirabelle {
 
@@ -125,6 +130,40 @@ void OrdenBotonesController::mostrarPanel(int newButton) {
 }
 
 void OrdenBotonesController::cerrarPanelPos() { mostrarPanel(4, "cerrarPos"); }
+
+bool OrdenBotonesController::hayPanelAbierto() const {
+    if (mostrado(objColores) && !mostrado(objBotones)) return true;
+    for (int i = 2; i <= 4; ++i) {
+        if (mostrado(panel(i))) return true;
+    }
+    return false;
+}
+
+void OrdenBotonesController::cerrarPaneles() {
+    if (mostrado(objColores) && !mostrado(objBotones)) mostrarPanel(1);
+    for (int i = 2; i <= 3; ++i) {
+        if (mostrado(panel(i))) mostrarPanel(i, "cerrar" + nombrePanel(i));
+    }
+    if (mostrado(panel(4))) {
+        // The free move belongs to the position panel: it ends with it.
+        if (GameObject* o = GameObject::find("PositionController")) {
+            if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
+        }
+        cerrarPanelPos();
+    }
+}
+
+void OrdenBotonesController::update() {
+    // A field being edited takes Escape first (it ends the edit, earlier in the frame), so
+    // a field that was focused a frame ago keeps this press from closing its panel.
+    const EventSystem* es = EventSystem::current();
+    const bool campo = es && es->focusedTextField();
+    const bool habiaCampo = habiaCampo_;
+    habiaCampo_ = campo;
+    const Input* input = Input::current();
+    if (!input || !input->keyPressed(SDLK_ESCAPE) || campo || habiaCampo) return;
+    if (hayPanelAbierto()) cerrarPaneles();
+}
 
 // ---- Tabs ----------------------------------------------------------------------------
 
