@@ -101,6 +101,9 @@ void OrdenBotonesController::mostrarPanel(int newButton) {
             }
             mostrarPanel(0, "cerrar");
             objBotones->setActive(false);
+            // The colour card hangs below the tool area over the tabs and the item panel:
+            // the tool area is drawn in front of its siblings.
+            if (objColores && objColores->parent()) objColores->parent()->setAsLastSibling();
             if (objColores) objColores->setActive(true);
             if (objColoresLayers) objColoresLayers->setActive(true);
             mostrarPanel(1, "abrirColor");
