@@ -165,7 +165,14 @@ void OrdenBotonesController::update() {
     habiaCampo_ = campo;
     const Input* input = Input::current();
     if (!input || !input->keyPressed(SDLK_ESCAPE) || campo || habiaCampo) return;
-    if (hayPanelAbierto()) cerrarPaneles();
+    if (!hayPanelAbierto()) return;
+    // A dialog or menu over the tool area has the player's attention: Escape is not for
+    // the panel under it.
+    if (GameObject* area = objBotones ? objBotones->parent() : nullptr; area && es && area->hasRect()) {
+        GameObject* encima = es->raycast(area->sceneRect().center());
+        if (encima && encima != area && !encima->isDescendantOf(*area)) return;
+    }
+    cerrarPaneles();
 }
 
 // ---- Tabs ----------------------------------------------------------------------------

@@ -46,7 +46,8 @@ public:
 
     // Reads the screen's proportion, adapts the grids and the figure, opens tab 0.
     void start() override;
-    // Escape closes the open tool panel, unless a text field is taking the keys.
+    // Escape closes the open tool panel, unless a text field is taking the keys or a
+    // dialog lies over the tool area.
     void update() override;
 
     // -2 above 2, -1 from 1.7, else 0.
