@@ -53,6 +53,7 @@ void registerCapasComponents(ComponentRegistry& r) {
         .field("botones", &O::botones)
         .operation("mostrarPanel", static_cast<void (O::*)(int)>(&O::mostrarPanel))
         .operation("cerrarPanelPos", &O::cerrarPanelPos)
+        .operation("cerrarPaneles", &O::cerrarPaneles)
         .operation("cambiarBotones", static_cast<void (O::*)(int)>(&O::cambiarBotones))
         // The next-tab button: the same operation without an argument.
         .operation("cambiarBotonesSiguiente", static_cast<void (O::*)()>(&O::cambiarBotones));

@@ -14,6 +14,7 @@
 #include "tools/DragColor.hpp"
 #include "tools/ExampleColorReceiver.hpp"
 #include "tools/Opacidad.hpp"
+#include "tools/PaletaFija.hpp"
 #include "tools/colorController.hpp"
 
 namespace lirabelle {
@@ -48,11 +49,15 @@ void registerColorComponents(ComponentRegistry& r) {
         .operation("mostrarSelector", &ColorPickerV::mostrarSelector);
     r.define<colorController>("colorController")
         .field("imgColor", &colorController::imgColor)
+        .field("borrable", &colorController::borrable)
         .operation("AplicarColor", &colorController::AplicarColor)
         .operation("colorearPiel", static_cast<void (colorController::*)()>(&colorController::colorearPiel))
         .operation("BorrarColor", &colorController::BorrarColor);
     r.define<BorrarColor>("BorrarColor").operation("borrarColor", &BorrarColor::borrarColor);
     r.define<ColorList>("ColorList");
+    r.define<PaletaFija>("PaletaFija")
+        .field("prefab_color", &PaletaFija::prefab_color)
+        .field("panel_color", &PaletaFija::panel_color);
     r.define<ColorHuePicker>("ColorHuePicker");
     r.define<ExampleColorReceiver>("ExampleColorReceiver")
         .field("color", &ExampleColorReceiver::color)

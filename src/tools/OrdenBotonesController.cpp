@@ -4,9 +4,14 @@
 
 #include "platform/Animator.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Input.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Log.hpp"
 #include "platform/ScrollView.hpp"
+#include "tools/PositionController.hpp"
+
+#include <SDL_keycode.h>
 
 namespace lirabelle {
 
@@ -96,6 +101,9 @@ void OrdenBotonesController::mostrarPanel(int newButton) {
             }
             mostrarPanel(0, "cerrar");
             objBotones->setActive(false);
+            // The colour card hangs below the tool area over the tabs and the item panel:
+            // the tool area is drawn in front of its siblings.
+            if (objColores && objColores->parent()) objColores->parent()->setAsLastSibling();
             if (objColores) objColores->setActive(true);
             if (objColoresLayers) objColoresLayers->setActive(true);
             mostrarPanel(1, "abrirColor");
@@ -125,6 +133,47 @@ void OrdenBotonesController::mostrarPanel(int newButton) {
 }
 
 void OrdenBotonesController::cerrarPanelPos() { mostrarPanel(4, "cerrarPos"); }
+
+bool OrdenBotonesController::hayPanelAbierto() const {
+    if (mostrado(objColores) && !mostrado(objBotones)) return true;
+    for (int i = 2; i <= 4; ++i) {
+        if (mostrado(panel(i))) return true;
+    }
+    return false;
+}
+
+void OrdenBotonesController::cerrarPaneles() {
+    if (mostrado(objColores) && !mostrado(objBotones)) mostrarPanel(1);
+    for (int i = 2; i <= 3; ++i) {
+        if (mostrado(panel(i))) mostrarPanel(i, "cerrar" + nombrePanel(i));
+    }
+    if (mostrado(panel(4))) {
+        // The free move belongs to the position panel: it ends with it.
+        if (GameObject* o = GameObject::find("PositionController")) {
+            if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
+        }
+        cerrarPanelPos();
+    }
+}
+
+void OrdenBotonesController::update() {
+    // A field being edited takes Escape first (it ends the edit, earlier in the frame), so
+    // a field that was focused a frame ago keeps this press from closing its panel.
+    const EventSystem* es = EventSystem::current();
+    const bool campo = es && es->focusedTextField();
+    const bool habiaCampo = habiaCampo_;
+    habiaCampo_ = campo;
+    const Input* input = Input::current();
+    if (!input || !input->keyPressed(SDLK_ESCAPE) || campo || habiaCampo) return;
+    if (!hayPanelAbierto()) return;
+    // A dialog or menu over the tool area has the player's attention: Escape is not for
+    // the panel under it.
+    if (GameObject* area = objBotones ? objBotones->parent() : nullptr; area && es && area->hasRect()) {
+        GameObject* encima = es->raycast(area->sceneRect().center());
+        if (encima && encima != area && !encima->isDescendantOf(*area)) return;
+    }
+    cerrarPaneles();
+}
 
 // ---- Tabs ----------------------------------------------------------------------------
 

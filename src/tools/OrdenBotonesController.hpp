@@ -46,6 +46,9 @@ public:
 
     // Reads the screen's proportion, adapts the grids and the figure, opens tab 0.
     void start() override;
+    // Escape closes the open tool panel, unless a text field is taking the keys or a
+    // dialog lies over the tool area.
+    void update() override;
 
     // -2 above 2, -1 from 1.7, else 0.
     static int tamIdealPara(float proporcion);
@@ -55,6 +58,12 @@ public:
     // shown before an opening trigger, since its animator only runs while shown.
     void mostrarPanel(int newButton, const std::string& trigger);
     void cerrarPanelPos();
+    // Closes whatever tool panel is open: the colour panel gives the tool bar back, the
+    // layers and opacity panels shut, the position panel shuts and its free move ends.
+    // Bound to the tabs and the menu button, and run on Escape.
+    void cerrarPaneles();
+    // Whether a tool panel other than the tool bar is open.
+    bool hayPanelAbierto() const;
     // A tab button.
     void cambiarBotones(int theme);
     // The next-tab button: 0 to 4, then every group (ALL), then 0 again.
@@ -72,6 +81,8 @@ private:
     void fijarColumnas(int n);
     void dispararTab(int theme, const std::string& trigger);
     static void mostrar(const std::vector<GameObject*>& objetos, bool activar);
+
+    bool habiaCampo_ = false;  // a text field had the keys at the last update
 };
 
 }  // namespace lirabelle

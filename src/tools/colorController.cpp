@@ -53,7 +53,7 @@ GameObject* colorController::hijo(GameObject* o, const std::string& nombre) {
 
 void colorController::AplicarColor() {
     if (GameObject::findWithTag("ColorPicker")) {
-        BorrarColor();
+        if (borrable) BorrarColor();
         return;
     }
     if (!imgColor) {

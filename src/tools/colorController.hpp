@@ -23,6 +23,9 @@ public:
         "pupilaI_pupilaD_alaI_alaD_tupe_mechones_base_alas_cejas_fondo_nariz_piso_muebles_extra";
 
     Picture* imgColor = nullptr;  // the picture whose tint is applied
+    // False on colour buttons that are not saved colours (the preview, the fixed
+    // swatches): while the delete mode is on they neither delete nor apply.
+    bool borrable = true;
 
     void AplicarColor();
     void colorearPiel();

@@ -12,11 +12,31 @@ namespace {
 
 Color c255(int r, int g, int b, int a = 255) { return ColorUtility::from255(r, g, b, a); }
 
+// The game's fixed swatches at the strip's end: six skin tones, then fourteen colours.
+const std::vector<std::string> kFijos = [] {
+    std::vector<std::string> n;
+    for (int i = 0; i < 6; ++i) n.push_back("colorPiel_" + std::to_string(i));
+    for (int i = 0; i < 14; ++i) n.push_back("colorCompleto_" + std::to_string(i));
+    return n;
+}();
+
 class ColorPickerVTest : public PickerFixture {
 protected:
     GameObject* tira() { return en("paleta/panel_color"); }
     GameObject* borrado() { return en("panelBorrarColores/lista/panelColores"); }
-    int columnas() { return tira()->getComponent<GridLayout>()->constraintCount; }
+    // The strip's columns for its two buttons and the saved colours (the fixed swatches
+    // take one column each besides).
+    int columnas() {
+        return tira()->getComponent<GridLayout>()->constraintCount - static_cast<int>(kFijos.size());
+    }
+    // The tints of the saved colours' swatches in the strip, in strip order.
+    std::vector<Color> tintesGuardados() {
+        std::vector<Color> t;
+        for (GameObject* c : tira()->children()) {
+            if (!c->destroyPending() && c->name() == "swatchColor") t.push_back(c->getComponent<Picture>()->color);
+        }
+        return t;
+    }
     void escribir(const std::string& texto) {
         picker->inputColor->setText(texto);
         picker->tryTextColor();
@@ -129,8 +149,9 @@ protected:
 };
 
 TEST_F(PaletaGuardada, StoredColoursComeNewestFirstAfterTheTwoButtons) {
-    EXPECT_EQ(nombresHijos(tira()), (std::vector<std::string>{"btnAgregarColor", "btnBorrarColores", "swatchColor",
-                                                             "swatchColor"}));
+    std::vector<std::string> esperados{"btnAgregarColor", "btnBorrarColores", "swatchColor", "swatchColor"};
+    esperados.insert(esperados.end(), kFijos.begin(), kFijos.end());
+    EXPECT_EQ(nombresHijos(tira()), esperados);
     EXPECT_EQ(swatchDeLaTira(0)->getComponent<Picture>()->color, c255(0, 0, 255));
     EXPECT_EQ(swatchDeLaTira(1)->getComponent<Picture>()->color, c255(255, 0, 0));
     EXPECT_EQ(columnas(), 4);
@@ -155,7 +176,7 @@ TEST_F(ColorPickerVTest, TheSameColourTwiceMakesTwoSwatchesAndDeletingOneRemoves
     frame();
     EXPECT_EQ(guardados(), (std::vector<Color>{c255(10, 200, 30)}));
     EXPECT_EQ(picker->btnColores.size(), 1u);
-    EXPECT_EQ(tintes(tira()).size(), 1u);
+    EXPECT_EQ(tintesGuardados().size(), 1u);
     EXPECT_EQ(tintes(borrado()).size(), 1u);
     EXPECT_EQ(columnas(), 3);
 }
@@ -187,7 +208,7 @@ TEST_F(PaletaGuardada, WhileTheDeletionPanelShowsAStripSwatchDeletesItself) {
     azul->getComponent<Button>()->press();
     frame();
     EXPECT_EQ(guardados(), (std::vector<Color>{c255(255, 0, 0)}));
-    EXPECT_EQ(tintes(tira()), (std::vector<Color>{c255(255, 0, 0)}));
+    EXPECT_EQ(tintesGuardados(), (std::vector<Color>{c255(255, 0, 0)}));
     EXPECT_EQ(columnas(), 3);
     // The deletion swatch of that colour stays.
     EXPECT_EQ(tintes(borrado()).size(), 2u);
@@ -206,7 +227,7 @@ TEST_F(PaletaGuardada, DeletingAColourNoLongerStoredStillRemovesTheSwatch) {
     frame();
     EXPECT_EQ(guardados(), (std::vector<Color>{c255(0, 0, 255)}));
     EXPECT_EQ(tintes(borrado()), (std::vector<Color>{c255(0, 0, 255)}));
-    EXPECT_EQ(tintes(tira()), (std::vector<Color>{c255(0, 0, 255)}));
+    EXPECT_EQ(tintesGuardados(), (std::vector<Color>{c255(0, 0, 255)}));
 }
 
 TEST_F(PaletaGuardada, FoldingThePickerAwayKeepsTheStripAndItsSwatchesWorking) {
@@ -219,6 +240,44 @@ TEST_F(PaletaGuardada, FoldingThePickerAwayKeepsTheStripAndItsSwatchesWorking) {
     EXPECT_EQ(guardados(), (std::vector<Color>{c255(255, 0, 0)}));
     picker->mostrarSelector();
     EXPECT_TRUE(en("contenidoColor")->activeInHierarchy());
+}
+
+TEST_F(ColorPickerVTest, TheStripEndsWithTheGameSkinTonesAndColoursInTableOrder) {
+    const char* hex[] = {"FDEDDF", "F4AE8A", "E1A2A2", "9C7959", "75574D", "FFC3AE",  // skin tones
+                         "A7DFF9", "A7F9DA", "71FF55", "D67787", "ED145F", "FE46F9", "FFDD35",
+                         "FFAC35", "FF5635", "FF96F4", "C696FF", "96A9FF", "FFFFFF", "F4FCDD"};
+    ASSERT_EQ(kFijos.size(), std::size(hex));
+    for (std::size_t i = 0; i < kFijos.size(); ++i) {
+        GameObject* s = tira()->child(kFijos[i]);
+        ASSERT_NE(s, nullptr) << kFijos[i];
+        EXPECT_EQ(ColorUtility::toHexRGBA(s->getComponent<Picture>()->color), std::string(hex[i]) + "FF") << kFijos[i];
+        EXPECT_NE(s->getComponent<Button>(), nullptr) << kFijos[i];
+    }
+    // A colour added later goes before them, right after the two buttons.
+    picker->colorShow->color = c255(1, 2, 3);
+    picker->addColor();
+    EXPECT_EQ(tira()->children()[2]->name(), "swatchColor");
+    EXPECT_EQ(tira()->children().back()->name(), kFijos.back());
+}
+
+TEST_F(PaletaGuardada, InTheDeleteModeTheFixedSwatchesAndThePreviewDeleteNothing) {
+    picker->showPanelColores();
+    ASSERT_TRUE(en("panelBorrarColores")->activeInHierarchy());
+    picker->colorShow->color = c255(255, 0, 0);  // equal to a saved colour
+    en("contenidoColor/marcoMuestra")->getComponent<Button>()->press();
+    GameObject* blanco = tira()->child("colorCompleto_12");
+    blanco->getComponent<Button>()->press();
+    frame();
+    EXPECT_EQ(guardados(), (std::vector<Color>{c255(255, 0, 0), c255(0, 0, 255)}));
+    EXPECT_EQ(tintesGuardados(), (std::vector<Color>{c255(0, 0, 255), c255(255, 0, 0)}));
+    EXPECT_EQ(nombresHijos(tira()).size(), 2 + 2 + kFijos.size());
+    EXPECT_FALSE(blanco->destroyPending());
+    EXPECT_FALSE(en("contenidoColor/marcoMuestra")->destroyPending());
+    EXPECT_EQ(columnas(), 4);
+    // A saved swatch still deletes itself.
+    swatchDeLaTira(0)->getComponent<Button>()->press();
+    frame();
+    EXPECT_EQ(guardados(), (std::vector<Color>{c255(255, 0, 0)}));
 }
 
 class PaletaIlegible : public ColorPickerVTest {

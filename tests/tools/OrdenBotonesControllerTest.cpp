@@ -315,6 +315,35 @@ TEST_F(OrdenBotonesTest, TheColourPanelClosesAnOpenToolPanelAndKeepsTheCurrentBu
     EXPECT_EQ(estado(2), "Abriendo");
 }
 
+// Escape, a tab and the menu button close whichever tool panel is open; its own button then
+// opens it again.
+TEST_F(OrdenBotonesTest, ClosingThePanelsShutsTheOpenOneAndItsButtonOpensItAgain) {
+    construir(1080, 1920);
+    EXPECT_FALSE(c->hayPanelAbierto());
+    c->cerrarPaneles();  // nothing open: the tool bar stays as it is
+    engine.step(1.0f / 60.0f);
+    EXPECT_TRUE(o_panels[0]->activeSelf());
+    EXPECT_EQ(estado(0), "Abierto");
+
+    for (int n : {1, 2, 3, 4}) {
+        SCOPED_TRACE("tool panel " + std::to_string(n));
+        c->mostrarPanel(n);
+        pasos(0.3f);
+        ASSERT_TRUE(c->hayPanelAbierto());
+        c->cerrarPaneles();
+        pasos(0.3f);
+        EXPECT_FALSE(c->hayPanelAbierto());
+        EXPECT_TRUE(o_panels[0]->activeSelf());
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(o_panels[static_cast<std::size_t>(i)]->activeSelf()) << i;
+        EXPECT_FALSE(capasColor->activeSelf());
+        c->mostrarPanel(n);
+        engine.step(1.0f / 60.0f);
+        EXPECT_TRUE(o_panels[static_cast<std::size_t>(n)]->activeSelf());
+        c->cerrarPaneles();
+        pasos(0.3f);
+    }
+}
+
 TEST_F(OrdenBotonesTest, ToolNumbersWithoutAPanelAreLoggedAndIgnored) {
     construir(1080, 1920);
     for (int n : {7, -3}) {
