@@ -205,6 +205,9 @@ public:
     static constexpr std::string_view caracteresProhibidos = "\\|!#$%&/()=?\u00bb\u00ab@\u00a3\u00a7\u20ac{}.-;'<>*/_,";
     // True when the name may not be a character's: reserved, or with a forbidden character.
     static bool hasSpecialChar(const std::string& input);
+    // A typed name as it is checked and stored: without surrounding white space and in
+    // Unicode's composed form, so names that look the same are the same name.
+    static std::string normalizarNombre(const std::string& nombre);
 
     void guardarPersonaje(bool overr);
     void renamePersonaje();
