@@ -99,6 +99,9 @@ public:
     ControlJuego();
 
     void start() override;
+    // Tells the player, once and when no dialog is open, that stored values could not be
+    // read and were kept aside (the store's recovery keys).
+    void update() override;
 
     const Personaje& personaje() const { return personaje_; }
     Personaje& personaje() { return personaje_; }

@@ -69,6 +69,8 @@ std::vector<ManejadorDatos::ValorApartado> ManejadorDatos::tomarApartados() {
     return std::exchange(compartido().apartados, {});
 }
 
+bool ManejadorDatos::hayApartados() { return !compartido().apartados.empty(); }
+
 void ManejadorDatos::apartar(const std::string& clave, const std::string& motivo, bool reconstruido) {
     std::string destino = PREFIJO_RECUPERACION + clave;
     for (int n = 2; store_->HasKey(destino); ++n) {

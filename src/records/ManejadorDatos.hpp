@@ -64,6 +64,7 @@ public:
     // The values set aside since the last call, in the order they were met; each is told
     // once (the editor shows them to the player).
     static std::vector<ValorApartado> tomarApartados();
+    static bool hayApartados();
 
     static const std::vector<std::string>& clavesFijas();
     static bool esClaveFija(const std::string& clave);

@@ -228,6 +228,33 @@ TEST_F(Galeria, AnOlderDecomposedNameKeepsItsRecord) {
     EXPECT_FALSE(store->HasKey("personaje:Jos\u00e9"));
 }
 
+// A stored value that does not read is told once, in the message dialog, as soon as no
+// dialog is open; the game goes on meanwhile.
+TEST_F(Galeria, StoredValuesThatDoNotReadAreToldOnceWhenNoDialogIsOpen) {
+    GameObject* mensaje = GameObject::create("panelConfirmacion");
+    GameObject* panel = GameObject::create("Panel", mensaje);
+    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
+    Label* m2 = GameObject::create("texto2", panel)->addComponent<Label>();
+    GameObject::create("btnCerrar", panel)->addComponent<Button>();
+    mensaje->setActive(false);
+    control->panelConfirmacion = mensaje;
+
+    guardarComo("Luna");
+    store->SetText("personajes", "<ArrayOfString><string>Lu");
+    dialogo->setActive(true);
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf()) << "the question stays alone while it is open";
+    dialogo->setActive(false);
+    paso();
+    EXPECT_TRUE(mensaje->activeSelf());
+    EXPECT_EQ(m1->text, en.DATOS_ILEGIBLES[0]);
+    EXPECT_EQ(m2->text, en.DATOS_ILEGIBLES[1]);
+    mensaje->setActive(false);
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf()) << "told once";
+}
+
 TEST_F(Galeria, RenameAsksForANewNameAndKeepsBothCharacters) {
     guardarComo("Luna");
     control->cargarPersonaje("Luna");
