@@ -65,13 +65,39 @@ void ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
     });
 }
 
+namespace {
+
+// A part placed or coloured with values that are no numbers would be invisible or paint
+// nothing, and would be written back as they are: such a record does not read.
+Personaje comprobado(Personaje p, const std::string& nombre) {
+    if (!p.Elementos()) return p;
+    for (const Elemento& e : *p.Elementos()) {
+        const Vector3& v = e.Posicion();
+        const std::string parte = e.Categoria().value_or(e.Nombre().value_or("?"));
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+            throw ErrorDeserializacion("the stored character \"" + Log::printable(nombre) + "\" places its part \"" + parte +
+                                       "\" at a position that is not finite");
+        }
+        if (!e.Color()) continue;
+        for (const Color& c : *e.Color()) {
+            if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) {
+                throw ErrorDeserializacion("the stored character \"" + Log::printable(nombre) + "\" colours its part \"" + parte +
+                                           "\" with a colour that is not finite");
+            }
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
 std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
     const std::string clave = clavePersonaje(nombre);
     if (store_->HasKey(clave)) {
-        return Helper::Deserialize<Personaje>(store_->GetText(clave));
+        return comprobado(Helper::Deserialize<Personaje>(store_->GetText(clave)), nombre);
     }
     if (claveAntiguaUtilizable(nombre) && store_->HasKey(nombre)) {
-        return Helper::Deserialize<Personaje>(store_->GetText(nombre));
+        return comprobado(Helper::Deserialize<Personaje>(store_->GetText(nombre)), nombre);
     }
     return std::nullopt;
 }
@@ -95,23 +121,6 @@ void ManejadorDatos::borrar(const std::string& nombre) {
 
 std::vector<TextoOpcional> ManejadorDatos::ObtenerPersonajes() { return leerListaPersonajes(true); }
 
-void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
-    std::vector<TextoOpcional> nombres;
-    std::vector<Vector3> posiciones;
-    if (personajes.PersonajesLista()) {
-        for (const auto& [nombre, posicion] : *personajes.PersonajesLista()) {
-            nombres.emplace_back(nombre);
-            posiciones.push_back(posicion);
-        }
-    }
-    // Names, positions and background together, so the lists never disagree in length.
-    store_->inTransaction([&] {
-        store_->SetText(NOMBRES_ESCENA, Helper::Serialize<std::vector<TextoOpcional>>(nombres));
-        store_->SetText(POSICIONES_ESCENA, Helper::Serialize<std::vector<Vector3>>(posiciones));
-        store_->SetText(FONDO_ESCENA, Helper::Serialize<TextoOpcional>(personajes.Fondo()));
-    });
-}
-
 namespace {
 
 // Where a figure stands whose stored position is lost or absurd: where a new one goes.
@@ -125,6 +134,24 @@ bool posicionUtilizable(const Vector3& v) {
 }
 
 }  // namespace
+
+void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
+    std::vector<TextoOpcional> nombres;
+    std::vector<Vector3> posiciones;
+    if (personajes.PersonajesLista()) {
+        for (const auto& [nombre, posicion] : *personajes.PersonajesLista()) {
+            nombres.emplace_back(nombre);
+            // A position that is no place is stored as where new figures go.
+            posiciones.push_back(posicionUtilizable(posicion) ? posicion : Vector3{});
+        }
+    }
+    // Names, positions and background together, so the lists never disagree in length.
+    store_->inTransaction([&] {
+        store_->SetText(NOMBRES_ESCENA, Helper::Serialize<std::vector<TextoOpcional>>(nombres));
+        store_->SetText(POSICIONES_ESCENA, Helper::Serialize<std::vector<Vector3>>(posiciones));
+        store_->SetText(FONDO_ESCENA, Helper::Serialize<TextoOpcional>(personajes.Fondo()));
+    });
+}
 
 std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
     // Each key costs only what it holds: damaged names lose the figures (their positions

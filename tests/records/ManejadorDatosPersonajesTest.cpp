@@ -287,6 +287,42 @@ TEST_F(ManejadorDatosPersonajesTest, ABrokenSceneCostsOnlyWhatItHolds) {
     }
 }
 
+// A part at a position, or in a colour, that is no number would be invisible and be
+// written back: such a stored record does not read, and the scene never stores such a
+// position for a figure.
+TEST_F(ManejadorDatosPersonajesTest, PositionsAndColoursThatAreNoNumbersDoNotRead) {
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Caso {
+        const char* que;
+        Vector3 posicion;
+        Color color;
+        bool lee;
+    };
+    const Caso casos[] = {
+        {"finite", {1, -2, 0}, {0.5f, 0.25f, 1, 1}, true},
+        {"NaN x", {nan, 0, 0}, {1, 1, 1, 1}, false},
+        {"-INF z", {0, 0, -inf}, {1, 1, 1, 1}, false},
+        {"NaN red", {0, 0, 0}, {nan, 1, 1, 1}, false},
+        {"INF alpha", {0, 0, 0}, {1, 1, 1, inf}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Personaje p("Ana");
+        p.Elementos() = std::vector<Elemento>{
+            Elemento("ojos_2", std::vector<Color>{c.color}, "ojos", false, c.posicion)};
+        md->guardar(p, "Ana");
+        if (c.lee) {
+            EXPECT_EQ(md->Cargar("Ana")->Elementos()->at(0).Posicion(), c.posicion);
+        } else {
+            EXPECT_THROW(md->Cargar("Ana"), ErrorDeserializacion);
+        }
+    }
+    md->guardarPersonajes(escenaDe({{"Ana", {nan, 1, 0}}, {"Bea", {2, inf, 0}}, {"Cid", {3, 3, 0}}}, ""));
+    EXPECT_EQ(Helper::Deserialize<std::vector<Vector3>>(store->GetText("personajesVector3_escena")),
+              (std::vector<Vector3>{{0, 0, 0}, {0, 0, 0}, {3, 3, 0}}));
+}
+
 TEST_F(ManejadorDatosPersonajesTest, StickersAndTextBoxesReadBackInOrder) {
     ListaDragables lista = {
         std::make_shared<ObjetoDragable>(10.5f, -4.0f, TextoOpcional("gato_2")),
