@@ -21,6 +21,8 @@ PACKAGES=(
   libcairo2-dev
   # fonts copied into the resource store
   fonts-noto-core fonts-noto-cjk
+  # the desktop services: opening addresses and shared files, the picture chooser
+  xdg-utils zenity
 )
 
 missing=()
