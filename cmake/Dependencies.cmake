@@ -15,6 +15,8 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(IMAGEQUANT REQUIRED IMPORTED_TARGET imagequant)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# Unicode normalisation of typed names.
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 
 find_path(GIF_INCLUDE_DIR gif_lib.h REQUIRED)
 find_library(GIF_LIBRARY gif REQUIRED)

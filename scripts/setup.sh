@@ -15,10 +15,14 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpixman-1-dev libturbojpeg0-dev libpng-dev libgif-dev libimagequant-dev
   libharfbuzz-dev libfribidi-dev
+  # Unicode normalisation of typed names
+  libglib2.0-dev
   # art generator
   libcairo2-dev
   # fonts copied into the resource store
   fonts-noto-core fonts-noto-cjk
+  # the desktop services: opening addresses and shared files, the picture chooser
+  xdg-utils zenity
 )
 
 missing=()

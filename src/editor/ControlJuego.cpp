@@ -2,6 +2,7 @@
 
 #include "editor/CatalogoSprites.hpp"
 #include "editor/ErrorConfiguracion.hpp"
+#include "languages/IdiomaController.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Log.hpp"
 #include "tools/moverCapa.hpp"
@@ -54,6 +55,19 @@ void ControlJuego::start() {
     vacia.Piso() = "";
     personajeslista = std::move(vacia);
     ObjetosD = ListaDragables{};
+}
+
+void ControlJuego::update() {
+    if (ManejadorDatos::hayApartados() && !(panelConfirmacion && panelConfirmacion->activeInHierarchy()) &&
+        !(panelConfirmar && panelConfirmar->activeInHierarchy())) {
+        ManejadorDatos::tomarApartados();
+        if (!panelConfirmacion) {
+            Log::warning("ControlJuego: stored values were kept aside, but there is no message dialog to say so");
+            return;
+        }
+        const IDIOMA& t = IdiomaController::actualOIngles();
+        PonerTextoPanel("panelConfirmacion", t.DATOS_ILEGIBLES[0], t.DATOS_ILEGIBLES[1], "btnCerrar", {}, false);
+    }
 }
 
 void ControlJuego::sonidoClick() {

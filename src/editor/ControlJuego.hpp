@@ -99,6 +99,9 @@ public:
     ControlJuego();
 
     void start() override;
+    // Tells the player, once and when no dialog is open, that stored values could not be
+    // read and were kept aside (the store's recovery keys).
+    void update() override;
 
     const Personaje& personaje() const { return personaje_; }
     Personaje& personaje() { return personaje_; }
@@ -205,6 +208,9 @@ public:
     static constexpr std::string_view caracteresProhibidos = "\\|!#$%&/()=?\u00bb\u00ab@\u00a3\u00a7\u20ac{}.-;'<>*/_,";
     // True when the name may not be a character's: reserved, or with a forbidden character.
     static bool hasSpecialChar(const std::string& input);
+    // A typed name as it is checked and stored: without surrounding white space and in
+    // Unicode's composed form, so names that look the same are the same name.
+    static std::string normalizarNombre(const std::string& nombre);
 
     void guardarPersonaje(bool overr);
     void renamePersonaje();

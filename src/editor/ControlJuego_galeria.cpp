@@ -16,6 +16,7 @@
 #include "platform/Picture.hpp"
 #include "platform/ResourceStore.hpp"
 #include "platform/TextField.hpp"
+#include "platform/UnicodeText.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {
@@ -65,6 +66,9 @@ bool ControlJuego::hasSpecialChar(const std::string& input) {
     for (std::string_view r : nombresReservados()) {
         if (input == r) return true;
     }
+    // Controls (a NUL cuts the name short for every reader) and direction overrides (the
+    // name would show other than it is stored) are refused like the listed characters.
+    if (UnicodeText::hasControlOrBidiControl(input)) return true;
     // The list holds multi-byte characters; a whole UTF-8 sequence only ever matches
     // where that character stands, so a substring search per character is exact.
     std::string_view lista = caracteresProhibidos;
@@ -78,6 +82,11 @@ bool ControlJuego::hasSpecialChar(const std::string& input) {
         i += n;
     }
     return false;
+}
+
+std::string ControlJuego::normalizarNombre(const std::string& nombre) {
+    const std::string recortado = UnicodeText::trimSpace(nombre);
+    return UnicodeText::nfc(recortado).value_or(recortado);
 }
 
 // ---- Dialogs --------------------------------------------------------------------------
@@ -115,9 +124,23 @@ void ControlJuego::guardarPersonaje(bool overr) {
     }
 
     TextoOpcional& nombre = personaje_.Name();
+    // A name typed in the biography is checked in its normal form; the name of a character
+    // opened from the gallery stays as stored, even when an older save kept another form.
+    if (nombre && normalizarNombre(*nombre) != *nombre) {
+        bool guardado = false;
+        try {
+            guardado = manager->Cargar(*nombre).has_value();
+        } catch (const std::exception&) {
+            guardado = true;  // a stored record that does not read is still that character's
+        }
+        if (!guardado) nombre = normalizarNombre(*nombre);
+    }
     if (!nombre || nombre->empty()) {
         nombre.reset();
-        if (inputNombre && !inputNombre->text.empty()) nombre = inputNombre->text;
+        if (inputNombre) {
+            std::string tecleado = normalizarNombre(inputNombre->text);
+            if (!tecleado.empty()) nombre = std::move(tecleado);
+        }
     }
     if (!nombre || hasSpecialChar(*nombre)) {
         Log::info("ControlJuego: name refused: \"" + Log::printable(nombre.value_or("")) + "\"");

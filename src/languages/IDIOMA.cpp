@@ -51,6 +51,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(CLOSE_EDIT_CHARACTER_PANEL),
         LIRABELLE_ARREGLO(FULLBODY_FACE),
         LIRABELLE_ARREGLO(DATOS_DE_TUTORIAL_SUB),
+        LIRABELLE_ARREGLO(DATOS_ILEGIBLES),
     };
     return lista;
 }

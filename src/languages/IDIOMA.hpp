@@ -1,4 +1,4 @@
-// The text table of one language: twelve arrays of texts in field order, read from the
+// The text table of one language: thirteen arrays of texts in field order, read from the
 // language's data file (Data/idiomas/<code>.xml) when the table is built. Built and owned
 // by IdiomaController; whatever shows a text reads the current one at that moment.
 #pragma once
@@ -35,6 +35,7 @@ public:
     std::array<std::string, 2> CLOSE_EDIT_CHARACTER_PANEL;
     std::array<std::string, 2> FULLBODY_FACE;
     std::array<std::string, 4> DATOS_DE_TUTORIAL_SUB;
+    std::array<std::string, 2> DATOS_ILEGIBLES;  // stored values that could not be read
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

@@ -117,7 +117,12 @@ DecodeResult decodeJpeg(std::span<const uint8_t> bytes, int maxSide, std::string
     if (tjDecompressHeader3(tj.h, data, size, &w, &h, &subsamp, &colorspace) != 0) {
         return failure(name, std::string("not a readable JPEG (") + tjGetErrorStr2(tj.h) + ")");
     }
-    if (std::string bad = checkDeclared(w, h, limits); !bad.empty()) {
+    // A JPEG is decoded at a reduced DCT scale when a maximum side is asked for, so its
+    // pixel limit applies to what is decoded, not to what the file declares: a camera's
+    // 8000 x 8000 photo becomes a 2000 x 2000 picture in memory. The side limit stays.
+    DecodeLimits sideOnly = limits;
+    sideOnly.maxDeclaredPixels = UINT64_MAX;
+    if (std::string bad = checkDeclared(w, h, sideOnly); !bad.empty()) {
         return failure(name, bad);
     }
     // The smallest DCT scaling of 1/2, 1/4 or 1/8 (the ones with fast code) whose result
@@ -136,7 +141,12 @@ DecodeResult decodeJpeg(std::span<const uint8_t> bytes, int maxSide, std::string
             }
         }
     }
-    if (static_cast<uint64_t>(scaledW) * static_cast<uint64_t>(scaledH) > limits.maxFullPixels) {
+    const uint64_t decodedPixels = static_cast<uint64_t>(scaledW) * static_cast<uint64_t>(scaledH);
+    if (decodedPixels > limits.maxDeclaredPixels) {
+        return failure(name, "declared size " + dims(w, h) + " exceeds the limit of " +
+                                 std::to_string(limits.maxDeclaredPixels) + " pixels");
+    }
+    if (decodedPixels > limits.maxFullPixels) {
         return failure(name, "declared size " + dims(w, h) + " is too large to decode");
     }
     std::vector<uint32_t> pixels;

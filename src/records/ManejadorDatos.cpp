@@ -2,9 +2,12 @@
 
 #include "records/Helper.hpp"
 
+#include "platform/Log.hpp"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace lirabelle {
 namespace {
@@ -13,6 +16,7 @@ struct Compartido {
     PreferenceStore* store = nullptr;
     const ContadorSprites* sprites = nullptr;
     std::optional<ManejadorDatos> objeto;
+    std::vector<ManejadorDatos::ValorApartado> apartados;
 };
 
 Compartido& compartido() {
@@ -59,14 +63,39 @@ bool ManejadorDatos::esClaveFija(const std::string& clave) {
 
 std::string ManejadorDatos::clavePersonaje(const std::string& nombre) { return PREFIJO_PERSONAJE + nombre; }
 
+// --- values that do not read ------------------------------------------------------------
+
+std::vector<ManejadorDatos::ValorApartado> ManejadorDatos::tomarApartados() {
+    return std::exchange(compartido().apartados, {});
+}
+
+bool ManejadorDatos::hayApartados() { return !compartido().apartados.empty(); }
+
+void ManejadorDatos::apartar(const std::string& clave, const std::string& motivo, bool reconstruido) {
+    std::string destino = PREFIJO_RECUPERACION + clave;
+    for (int n = 2; store_->HasKey(destino); ++n) {
+        destino = PREFIJO_RECUPERACION + clave + " (" + std::to_string(n) + ")";
+    }
+    store_->inTransaction([&] {
+        const PreferenceStore::Value valor = store_->GetValue(clave);
+        if (const auto* i = std::get_if<std::int64_t>(&valor)) store_->SetInt(destino, *i);
+        if (const auto* d = std::get_if<double>(&valor)) store_->SetFloat(destino, *d);
+        if (const auto* t = std::get_if<std::string>(&valor)) store_->SetText(destino, *t);
+        store_->DeleteKey(clave);
+    });
+    Log::error("ManejadorDatos: the stored \"" + Log::printable(clave) + "\" does not read (" + Log::printable(motivo) +
+               "); kept as \"" + Log::printable(destino) + "\"" + (reconstruido ? " and rebuilt" : ""));
+    compartido().apartados.push_back({clave, destino, motivo, reconstruido});
+}
+
 // --- coins and language -------------------------------------------------------------
 
 int ManejadorDatos::obtenerMondeas() {
-    if (!store_->HasKey(MONEDAS)) {
-        store_->SetInt(MONEDAS, 100);
-        return 100;
+    if (store_->HasKey(MONEDAS)) {
+        if (auto v = leerOApartar(MONEDAS, false, [&] { return store_->GetInt(MONEDAS); })) return *v;
     }
-    return store_->GetInt(MONEDAS);
+    store_->SetInt(MONEDAS, 100);
+    return 100;
 }
 
 void ManejadorDatos::actualizarMondeas(int cantidad) {
@@ -75,11 +104,13 @@ void ManejadorDatos::actualizarMondeas(int cantidad) {
 }
 
 int ManejadorDatos::obtenerIdioma() {
-    if (!store_->HasKey(IDIOMA)) {
-        store_->SetText(IDIOMA, Helper::Serialize<int32_t>(0));
-        return 0;
+    if (store_->HasKey(IDIOMA)) {
+        if (auto v = leerOApartar(IDIOMA, false, [&] { return Helper::Deserialize<int32_t>(store_->GetText(IDIOMA)); })) {
+            return *v;
+        }
     }
-    return Helper::Deserialize<int32_t>(store_->GetText(IDIOMA));
+    store_->SetText(IDIOMA, Helper::Serialize<int32_t>(0));
+    return 0;
 }
 
 void ManejadorDatos::establecerIDIOMA(int idioma) { store_->SetText(IDIOMA, Helper::Serialize<int32_t>(idioma)); }
@@ -88,45 +119,60 @@ void ManejadorDatos::establecerIDIOMA(int idioma) { store_->SetText(IDIOMA, Help
 
 namespace {
 
-std::string leerTiempo(PreferenceStore& store, const char* clave) {
-    if (!store.HasKey(clave)) {
-        store.SetText(clave, "0");
-        return "0";
-    }
-    return store.GetText(clave);
-}
-
 }  // namespace
 
-std::string ManejadorDatos::obtenerCofre() { return leerTiempo(*store_, COFRE); }
+std::string ManejadorDatos::leerTiempo(const char* clave) {
+    if (store_->HasKey(clave)) {
+        if (auto v = leerOApartar(clave, false, [&] { return store_->GetText(clave); })) return *v;
+    }
+    store_->SetText(clave, "0");
+    return "0";
+}
+
+std::string ManejadorDatos::obtenerCofre() { return leerTiempo(COFRE); }
 void ManejadorDatos::actualizarCofre(const std::string& tm) { store_->SetText(COFRE, tm); }
-std::string ManejadorDatos::obtenerTiempoEsperaItemDiario() { return leerTiempo(*store_, TIEMPO_ESPERA_DIARIO); }
+std::string ManejadorDatos::obtenerTiempoEsperaItemDiario() { return leerTiempo(TIEMPO_ESPERA_DIARIO); }
 void ManejadorDatos::actualizarTiempoEsperaItemDiario(const std::string& tm) {
     store_->SetText(TIEMPO_ESPERA_DIARIO, tm);
 }
-std::string ManejadorDatos::obtenerTiempoEspera() { return leerTiempo(*store_, TIEMPO_ESPERA); }
+std::string ManejadorDatos::obtenerTiempoEspera() { return leerTiempo(TIEMPO_ESPERA); }
 void ManejadorDatos::actualizarTiempoEspera(const std::string& tm) { store_->SetText(TIEMPO_ESPERA, tm); }
 
 // --- counters and flags -----------------------------------------------------------------
 
 int ManejadorDatos::obtenerAnuncios() {
-    if (!store_->HasKey(ANUNCIOS)) {
-        store_->SetInt(ANUNCIOS, 0);
-        return 0;
+    if (store_->HasKey(ANUNCIOS)) {
+        if (auto v = leerOApartar(ANUNCIOS, false, [&] { return store_->GetInt(ANUNCIOS); })) return *v;
     }
-    return store_->GetInt(ANUNCIOS);
+    store_->SetInt(ANUNCIOS, 0);
+    return 0;
 }
 
 void ManejadorDatos::actualizarAnuncios() {
-    store_->SetInt(ANUNCIOS, store_->HasKey(ANUNCIOS) ? siguiente(store_->GetInt(ANUNCIOS)) : 1);
+    std::optional<int> actual;
+    if (store_->HasKey(ANUNCIOS)) actual = leerOApartar(ANUNCIOS, false, [&] { return store_->GetInt(ANUNCIOS); });
+    store_->SetInt(ANUNCIOS, actual ? siguiente(*actual) : 1);
 }
 
 void ManejadorDatos::resetearAnuncios() { store_->SetInt(ANUNCIOS, 0); }
 
+int ManejadorDatos::contadorReconstruido() {
+    // Every listed character was saved at least once, and the first save counts 0.
+    const auto guardados = static_cast<int>(std::min<std::size_t>(leerListaPersonajes(false).size(), INT32_MAX));
+    const int valor = std::max(0, guardados - 1);
+    store_->SetText(CONTADOR, Helper::Serialize<int32_t>(valor));
+    return valor;
+}
+
 void ManejadorDatos::aumentarContador() {
     // The first save only creates the counter, at 0.
-    int valor = store_->HasKey(CONTADOR) ? siguiente(Helper::Deserialize<int32_t>(store_->GetText(CONTADOR))) : 0;
-    store_->SetText(CONTADOR, Helper::Serialize<int32_t>(valor));
+    if (!store_->HasKey(CONTADOR)) {
+        store_->SetText(CONTADOR, Helper::Serialize<int32_t>(0));
+        return;
+    }
+    auto actual = leerOApartar(CONTADOR, true, [&] { return Helper::Deserialize<int32_t>(store_->GetText(CONTADOR)); });
+    const int valor = actual ? *actual : contadorReconstruido();
+    store_->SetText(CONTADOR, Helper::Serialize<int32_t>(siguiente(valor)));
 }
 
 int ManejadorDatos::obtenerContador() {
@@ -134,12 +180,14 @@ int ManejadorDatos::obtenerContador() {
         store_->SetText(CONTADOR, Helper::Serialize<int32_t>(0));
         return 0;
     }
-    return Helper::Deserialize<int32_t>(store_->GetText(CONTADOR));
+    auto actual = leerOApartar(CONTADOR, true, [&] { return Helper::Deserialize<int32_t>(store_->GetText(CONTADOR)); });
+    return actual ? *actual : contadorReconstruido();
 }
 
 bool ManejadorDatos::mostrarParaEnviarReview() {
-    if (store_->HasKey(MOSTRAR_REVIEW) && !Helper::Deserialize<bool>(store_->GetText(MOSTRAR_REVIEW))) {
-        return false;
+    if (store_->HasKey(MOSTRAR_REVIEW)) {
+        auto v = leerOApartar(MOSTRAR_REVIEW, false, [&] { return Helper::Deserialize<bool>(store_->GetText(MOSTRAR_REVIEW)); });
+        if (v && !*v) return false;
     }
     return obtenerContador() > 1;
 }
@@ -147,30 +195,41 @@ bool ManejadorDatos::mostrarParaEnviarReview() {
 void ManejadorDatos::NpMostrarEnviarReview() { store_->SetText(MOSTRAR_REVIEW, Helper::Serialize<bool>(false)); }
 
 bool ManejadorDatos::mostrarTutorial() {
-    if (!store_->HasKey(MOSTRAR_TUTORIAL)) {
-        store_->SetText(MOSTRAR_TUTORIAL, Helper::Serialize<bool>(true));
-        return true;
+    if (store_->HasKey(MOSTRAR_TUTORIAL)) {
+        if (auto v = leerOApartar(MOSTRAR_TUTORIAL, false,
+                                  [&] { return Helper::Deserialize<bool>(store_->GetText(MOSTRAR_TUTORIAL)); })) {
+            return *v;
+        }
     }
-    return Helper::Deserialize<bool>(store_->GetText(MOSTRAR_TUTORIAL));
+    store_->SetText(MOSTRAR_TUTORIAL, Helper::Serialize<bool>(true));
+    return true;
 }
 
 void ManejadorDatos::noMostrarTutorial() { store_->SetText(MOSTRAR_TUTORIAL, Helper::Serialize<bool>(false)); }
 
 int ManejadorDatos::ObtenerIndiceFotos() {
-    if (!store_->HasKey(FOTOS)) {
-        store_->SetText(FOTOS, Helper::Serialize<int32_t>(0));
-        return 0;
+    if (store_->HasKey(FOTOS)) {
+        auto v = leerOApartar(FOTOS, true, [&] {
+            const int32_t indice = Helper::Deserialize<int32_t>(store_->GetText(FOTOS));
+            // Picture numbers only count up from 0: a negative one would name "capture-5".
+            if (indice < 0) throw ErrorDeserializacion("a negative picture number " + std::to_string(indice));
+            return indice;
+        });
+        if (v) return *v;
     }
-    return Helper::Deserialize<int32_t>(store_->GetText(FOTOS));
+    store_->SetText(FOTOS, Helper::Serialize<int32_t>(0));
+    return 0;
 }
 
 void ManejadorDatos::aumentarIndiceFotos(int nuevo) { store_->SetText(FOTOS, Helper::Serialize<int32_t>(nuevo)); }
 
 bool ManejadorDatos::obtenerAnunciosInter() {
-    if (!store_->HasKey(MOSTRAR_ADS)) {
-        return mostrarAnunciosAdMob();
+    if (store_->HasKey(MOSTRAR_ADS)) {
+        if (auto v = leerOApartar(MOSTRAR_ADS, true, [&] { return Helper::Deserialize<bool>(store_->GetText(MOSTRAR_ADS)); })) {
+            return *v;
+        }
     }
-    return Helper::Deserialize<bool>(store_->GetText(MOSTRAR_ADS));
+    return mostrarAnunciosAdMob();
 }
 
 bool ManejadorDatos::mostrarAnunciosAdMob() {

@@ -11,6 +11,7 @@
 #include "platform/Color.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "records/ContadorSprites.hpp"
+#include "records/ErrorDeserializacion.hpp"
 #include "records/ItemIndividual.hpp"
 #include "records/ObjetoDragable.hpp"
 #include "records/Paquete.hpp"
@@ -47,6 +48,23 @@ public:
     // Character records live under this prefix, apart from the fixed keys. Older saves
     // kept them under the bare name; those are still read and deleted.
     static constexpr const char* PREFIJO_PERSONAJE = "personaje:";
+
+    // A value that could not be read is moved under this prefix followed by its key (and
+    // " (2)", " (3)"... when that is taken), with its kind and bytes as they were.
+    static constexpr const char* PREFIJO_RECUPERACION = "recuperado:";
+
+    // One value that could not be read and was set aside: its key, where it went, why, and
+    // whether the key was rebuilt from what the store still holds (else it reads as new).
+    struct ValorApartado {
+        std::string clave;
+        std::string claveRecuperacion;
+        std::string motivo;
+        bool reconstruido = false;
+    };
+    // The values set aside since the last call, in the order they were met; each is told
+    // once (the editor shows them to the player).
+    static std::vector<ValorApartado> tomarApartados();
+    static bool hayApartados();
 
     static const std::vector<std::string>& clavesFijas();
     static bool esClaveFija(const std::string& clave);
@@ -116,9 +134,39 @@ private:
     // The key an older save used for the character, when it may be read as one.
     static bool claveAntiguaUtilizable(const std::string& nombre);
     std::optional<std::vector<TextoOpcional>> leerListaTexto(const char* clave);
+    // The character list; a damaged one is set aside and rebuilt from the stored records.
+    std::vector<TextoOpcional> leerListaPersonajes(bool escribirVacia);
+
+    // Moves the value under clave aside (see PREFIJO_RECUPERACION), logs why and notes it.
+    void apartar(const std::string& clave, const std::string& motivo, bool reconstruido);
+    // leer() when the stored value reads; otherwise the value is set aside and nullopt
+    // comes back, so the caller goes on as if the key were missing. Only a value that does
+    // not read as its type counts: a store that cannot be read at all still throws.
+    template <class F>
+    auto leerOApartar(const std::string& clave, bool reconstruido, F&& leer) -> std::optional<decltype(leer())>;
+    int contadorReconstruido();
+    std::string leerTiempo(const char* clave);
 
     PreferenceStore* store_;
     const ContadorSprites* sprites_;
 };
+
+template <class F>
+auto ManejadorDatos::leerOApartar(const std::string& clave, bool reconstruido, F&& leer)
+    -> std::optional<decltype(leer())> {
+    std::string motivo;
+    try {
+        return leer();
+    } catch (const ErrorDeserializacion& e) {
+        motivo = e.what();
+    } catch (const PreferenceError& e) {
+        if (e.reason() != PreferenceError::Reason::WrongKind && e.reason() != PreferenceError::Reason::OutOfRange) {
+            throw;
+        }
+        motivo = e.what();
+    }
+    apartar(clave, motivo, reconstruido);
+    return std::nullopt;
+}
 
 }  // namespace lirabelle

@@ -133,7 +133,11 @@ std::vector<Paquete> ManejadorDatos::construirPaquetes() {
 
 std::vector<ItemIndividual> ManejadorDatos::obtenerItemsCompra() {
     if (store_->HasKey(ITEMS_COMPRA)) {
-        return Helper::Deserialize<std::vector<ItemIndividual>>(store_->GetText(ITEMS_COMPRA));
+        if (auto items = leerOApartar(ITEMS_COMPRA, true, [&] {
+                return Helper::Deserialize<std::vector<ItemIndividual>>(store_->GetText(ITEMS_COMPRA));
+            })) {
+            return std::move(*items);
+        }
     }
     std::vector<ItemIndividual> items = construirItemsCompra();
     store_->SetText(ITEMS_COMPRA, Helper::Serialize<std::vector<ItemIndividual>>(items));
@@ -154,9 +158,12 @@ void ManejadorDatos::actualizarItemCompra(const std::string& id, bool comprar) {
 
 std::vector<Paquete> ManejadorDatos::obtenerPaquetes() {
     if (store_->HasKey(PAQUETES)) {
-        auto paquetes = Helper::Deserialize<std::vector<Paquete>>(store_->GetText(PAQUETES));
-        Log::info("catalogue: " + std::to_string(paquetes.size()) + " packs stored");
-        return paquetes;
+        if (auto paquetes = leerOApartar(PAQUETES, true, [&] {
+                return Helper::Deserialize<std::vector<Paquete>>(store_->GetText(PAQUETES));
+            })) {
+            Log::info("catalogue: " + std::to_string(paquetes->size()) + " packs stored");
+            return std::move(*paquetes);
+        }
     }
     std::vector<Paquete> paquetes = construirPaquetes();
     store_->SetText(PAQUETES, Helper::Serialize<std::vector<Paquete>>(paquetes));

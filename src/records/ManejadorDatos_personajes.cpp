@@ -4,6 +4,9 @@
 #include "records/Helper.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/Log.hpp"
 
 namespace lirabelle {
 
@@ -20,13 +23,41 @@ std::optional<std::vector<TextoOpcional>> ManejadorDatos::leerListaTexto(const c
     return Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(clave));
 }
 
+std::vector<TextoOpcional> ManejadorDatos::leerListaPersonajes(bool escribirVacia) {
+    if (store_->HasKey(PERSONAJES)) {
+        auto lista = leerOApartar(PERSONAJES, true, [&] {
+            auto l = Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(PERSONAJES));
+            if (std::find(l.begin(), l.end(), TextoOpcional()) != l.end()) {
+                throw ErrorDeserializacion(std::string("the stored \"") + PERSONAJES + "\" holds a nil name");
+            }
+            return l;
+        });
+        if (lista) return std::move(*lista);
+        // Rebuilt from the records under the character prefix, in key order (the order
+        // of first saving went with the damaged list). Records of older saves under the
+        // bare name cannot be told from other keys and are left out.
+        std::vector<TextoOpcional> rebuilt;
+        const std::string prefijo = PREFIJO_PERSONAJE;
+        for (const PreferenceStore::Entry& e : store_->Entries()) {
+            if (e.key.rfind(prefijo, 0) == 0 && e.kind == PreferenceStore::Kind::Text) {
+                rebuilt.emplace_back(e.key.substr(prefijo.size()));
+            }
+        }
+        store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(rebuilt));
+        return rebuilt;
+    }
+    std::vector<TextoOpcional> vacia;
+    if (escribirVacia) store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(vacia));
+    return vacia;
+}
+
 void ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
     // Counter, record and list entry commit together: an interrupted save leaves either
     // all three or none.
     store_->inTransaction([&] {
         aumentarContador();
         store_->SetText(clavePersonaje(nombre), Helper::Serialize<Personaje>(p));
-        std::vector<TextoOpcional> lista = leerListaTexto(PERSONAJES).value_or(std::vector<TextoOpcional>{});
+        std::vector<TextoOpcional> lista = leerListaPersonajes(false);
         if (std::find(lista.begin(), lista.end(), TextoOpcional(nombre)) == lista.end()) {
             lista.emplace_back(nombre);
         }
@@ -34,13 +65,39 @@ void ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
     });
 }
 
+namespace {
+
+// A part placed or coloured with values that are no numbers would be invisible or paint
+// nothing, and would be written back as they are: such a record does not read.
+Personaje comprobado(Personaje p, const std::string& nombre) {
+    if (!p.Elementos()) return p;
+    for (const Elemento& e : *p.Elementos()) {
+        const Vector3& v = e.Posicion();
+        const std::string parte = e.Categoria().value_or(e.Nombre().value_or("?"));
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+            throw ErrorDeserializacion("the stored character \"" + Log::printable(nombre) + "\" places its part \"" + parte +
+                                       "\" at a position that is not finite");
+        }
+        if (!e.Color()) continue;
+        for (const Color& c : *e.Color()) {
+            if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) {
+                throw ErrorDeserializacion("the stored character \"" + Log::printable(nombre) + "\" colours its part \"" + parte +
+                                           "\" with a colour that is not finite");
+            }
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
 std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
     const std::string clave = clavePersonaje(nombre);
     if (store_->HasKey(clave)) {
-        return Helper::Deserialize<Personaje>(store_->GetText(clave));
+        return comprobado(Helper::Deserialize<Personaje>(store_->GetText(clave)), nombre);
     }
     if (claveAntiguaUtilizable(nombre) && store_->HasKey(nombre)) {
-        return Helper::Deserialize<Personaje>(store_->GetText(nombre));
+        return comprobado(Helper::Deserialize<Personaje>(store_->GetText(nombre)), nombre);
     }
     return std::nullopt;
 }
@@ -51,24 +108,32 @@ void ManejadorDatos::borrar(const std::string& nombre) {
         if (claveAntiguaUtilizable(nombre)) {
             store_->DeleteKey(nombre);
         }
-        if (auto lista = leerListaTexto(PERSONAJES)) {
-            auto it = std::find(lista->begin(), lista->end(), TextoOpcional(nombre));
-            if (it != lista->end()) {
-                lista->erase(it);
+        if (store_->HasKey(PERSONAJES)) {
+            std::vector<TextoOpcional> lista = leerListaPersonajes(false);
+            auto it = std::find(lista.begin(), lista.end(), TextoOpcional(nombre));
+            if (it != lista.end()) {
+                lista.erase(it);
             }
-            store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(*lista));
+            store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(lista));
         }
     });
 }
 
-std::vector<TextoOpcional> ManejadorDatos::ObtenerPersonajes() {
-    if (auto lista = leerListaTexto(PERSONAJES)) {
-        return std::move(*lista);
+std::vector<TextoOpcional> ManejadorDatos::ObtenerPersonajes() { return leerListaPersonajes(true); }
+
+namespace {
+
+// Where a figure stands whose stored position is lost or absurd: where a new one goes.
+constexpr float kPosicionMaxima = 1e6f;
+
+bool posicionUtilizable(const Vector3& v) {
+    for (float c : {v.x, v.y, v.z}) {
+        if (!std::isfinite(c) || std::fabs(c) > kPosicionMaxima) return false;
     }
-    std::vector<TextoOpcional> vacia;
-    store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(vacia));
-    return vacia;
+    return true;
 }
+
+}  // namespace
 
 void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
     std::vector<TextoOpcional> nombres;
@@ -76,7 +141,8 @@ void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
     if (personajes.PersonajesLista()) {
         for (const auto& [nombre, posicion] : *personajes.PersonajesLista()) {
             nombres.emplace_back(nombre);
-            posiciones.push_back(posicion);
+            // A position that is no place is stored as where new figures go.
+            posiciones.push_back(posicionUtilizable(posicion) ? posicion : Vector3{});
         }
     }
     // Names, positions and background together, so the lists never disagree in length.
@@ -88,32 +154,62 @@ void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
 }
 
 std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
-    auto nombres = leerListaTexto(NOMBRES_ESCENA);
-    if (!nombres) {
+    // Each key costs only what it holds: damaged names lose the figures (their positions
+    // go aside with them), missing, damaged or too few positions put the figures concerned
+    // where new ones go, a missing or damaged background or floor reads as none.
+    if (!store_->HasKey(NOMBRES_ESCENA)) {
         return std::nullopt;
     }
-    for (const char* clave : {POSICIONES_ESCENA, FONDO_ESCENA}) {
-        if (!store_->HasKey(clave)) {
-            throw ErrorDeserializacion(std::string("the stored scene has names but no \"") + clave + "\"");
-        }
-    }
-    auto posiciones = Helper::Deserialize<std::vector<Vector3>>(store_->GetText(POSICIONES_ESCENA));
-    Personajes escena;
-    escena.PersonajesLista().emplace();
-    escena.Fondo() = Helper::Deserialize<TextoOpcional>(store_->GetText(FONDO_ESCENA));
-    escena.Piso() = store_->HasKey(PISO_ESCENA) ? Helper::Deserialize<TextoOpcional>(store_->GetText(PISO_ESCENA))
-                                                : TextoOpcional("");
-    for (const TextoOpcional& nombre : *nombres) {
-        if (!nombre) {
+    auto nombres = leerOApartar(NOMBRES_ESCENA, false, [&] {
+        auto l = Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(NOMBRES_ESCENA));
+        if (std::find(l.begin(), l.end(), TextoOpcional()) != l.end()) {
             throw ErrorDeserializacion(std::string("the stored scene \"") + NOMBRES_ESCENA + "\" holds a nil name");
         }
+        return l;
+    });
+    std::vector<Vector3> posiciones;
+    if (!nombres) {
+        if (store_->HasKey(POSICIONES_ESCENA)) {
+            apartar(POSICIONES_ESCENA, "the names they belong to do not read", false);
+        }
+        nombres.emplace();
+    } else if (store_->HasKey(POSICIONES_ESCENA)) {
+        auto leidas = leerOApartar(POSICIONES_ESCENA, false, [&] {
+            return Helper::Deserialize<std::vector<Vector3>>(store_->GetText(POSICIONES_ESCENA));
+        });
+        if (leidas) posiciones = std::move(*leidas);
+        if (posiciones.size() < nombres->size()) {
+            Log::warning("ManejadorDatos: the stored scene has " + std::to_string(nombres->size()) + " names but " +
+                         std::to_string(posiciones.size()) + " positions; the others stand where new figures go");
+        }
+    }
+    Personajes escena;
+    escena.PersonajesLista().emplace();
+    escena.Fondo() = "";
+    if (store_->HasKey(FONDO_ESCENA)) {
+        if (auto f = leerOApartar(FONDO_ESCENA, false,
+                                  [&] { return Helper::Deserialize<TextoOpcional>(store_->GetText(FONDO_ESCENA)); })) {
+            escena.Fondo() = std::move(*f);
+        }
+    }
+    escena.Piso() = "";
+    if (store_->HasKey(PISO_ESCENA)) {
+        if (auto p = leerOApartar(PISO_ESCENA, false,
+                                  [&] { return Helper::Deserialize<TextoOpcional>(store_->GetText(PISO_ESCENA)); })) {
+            escena.Piso() = std::move(*p);
+        }
+    }
+    for (const TextoOpcional& nombre : *nombres) {
         // A repeated name takes the position of its first occurrence.
         auto indice = static_cast<std::size_t>(std::find(nombres->begin(), nombres->end(), nombre) - nombres->begin());
-        if (indice >= posiciones.size()) {
-            throw ErrorDeserializacion(std::string("the stored scene has ") + std::to_string(nombres->size()) +
-                                       " names but only " + std::to_string(posiciones.size()) + " positions");
+        Vector3 posicion{0, 0, 0};
+        if (indice < posiciones.size() && posicionUtilizable(posiciones[indice])) {
+            posicion = posiciones[indice];
+        } else if (indice < posiciones.size()) {
+            Log::warning("ManejadorDatos: the stored position of \"" + Log::printable(*nombre) +
+                         "\" is not a place on the scene; it stands where new figures go");
         }
-        escena.PersonajesLista()->set(*nombre, posiciones[indice]);
+        escena.PersonajesLista()->set(*nombre, posicion);
     }
     return escena;
 }
@@ -134,12 +230,15 @@ std::optional<ListaDragables> ManejadorDatos::cargarDraggables() {
     if (!store_->HasKey(DRAGS_ESCENA)) {
         return std::nullopt;
     }
-    return Helper::Deserialize<ListaDragables>(store_->GetText(DRAGS_ESCENA));
+    return leerOApartar(DRAGS_ESCENA, false, [&] { return Helper::Deserialize<ListaDragables>(store_->GetText(DRAGS_ESCENA)); });
 }
 
 std::vector<Color> ManejadorDatos::ObtenerColores() {
     if (store_->HasKey(COLORES)) {
-        return Helper::Deserialize<std::vector<Color>>(store_->GetText(COLORES));
+        if (auto l = leerOApartar(COLORES, true,
+                                  [&] { return Helper::Deserialize<std::vector<Color>>(store_->GetText(COLORES)); })) {
+            return std::move(*l);
+        }
     }
     std::vector<Color> vacia;
     store_->SetText(COLORES, Helper::Serialize<std::vector<Color>>(vacia));

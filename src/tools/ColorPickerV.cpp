@@ -50,7 +50,7 @@ void ColorPickerV::start() {
     try {
         guardados = ManejadorDatos::Instance().ObtenerColores();
     } catch (const std::exception& e) {
-        // A palette that does not read back stays stored as it is; the strip starts empty.
+        // A store that cannot be read at all leaves the strip empty.
         Log::error(std::string("ColorPickerV: the stored palette cannot be read: ") + e.what());
     }
     for (const Color& c : guardados) handleColor(c);

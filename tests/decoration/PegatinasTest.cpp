@@ -297,10 +297,11 @@ TEST_F(Pegatinas, UnRegistroDeEscenaGuardadoNoSeReescribe) {
     EXPECT_EQ(escena->PersonajesLista()->size(), 1u);
     EXPECT_EQ(escena->Fondo().value_or(""), "fondo_3");
 
-    // A record that does not read back stays exactly as stored.
+    // A record that does not read back is kept aside exactly as stored.
     store->SetText("personajesString_escena", "<roto");
     crear("extra", "extra_1");
-    EXPECT_EQ(store->GetText("personajesString_escena"), "<roto");
+    EXPECT_EQ(store->GetText("recuperado:personajesString_escena"), "<roto");
+    ManejadorDatos::tomarApartados();
 }
 
 }  // namespace

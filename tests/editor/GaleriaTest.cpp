@@ -50,6 +50,43 @@ TEST(NombreDePersonaje, ReservedNamesAndForbiddenCharactersAreRefused) {
     for (std::string_view r : ControlJuego::nombresReservados()) EXPECT_TRUE(ControlJuego::hasSpecialChar(std::string(r)));
 }
 
+// Controls cut a name short or make it unreadable to XML readers, and direction overrides
+// make it show other than it is; accented, Cyrillic, CJK and Arabic letters, emoji joined
+// with U+200D and plain marks of direction stay allowed.
+TEST(NombreDePersonaje, ControlAndDirectionOverrideCharactersAreRefused) {
+    struct Caso {
+        std::string nombre;
+        bool rechazado;
+    };
+    using namespace std::string_literals;
+    const Caso casos[] = {
+        {"Lu\0na"s, true},            {"Luna\0"s, true},           {"tab\tname", true},
+        {"line\nbreak", true},        {"bell\x07", true},          {"del\x7f", true},
+        {"nel\u0085", true},          {"csi\u009b", true},         {"\u202eanuL", true},
+        {"a\u202ab", true},           {"a\u2066b\u2069", true},   {"broken\xff", true},
+        {"half\xc3", true},           {"Jo\u00e3o", false},        {"Fran\u00e7ois", false},
+        {"Zo\u00eb", false},          {"Jose\u0301", false},       {"\U0001F469\u200D\U0001F3A8", false},
+        {"\u0645\u0631\u064a\u0645\u200f", false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ControlJuego::hasSpecialChar(c.nombre), c.rechazado) << c.nombre;
+}
+
+// Names are checked and stored trimmed and composed, so that what looks the same is the
+// same name.
+TEST(NombreDePersonaje, TypedNamesAreTrimmedAndComposed) {
+    struct Caso {
+        std::string tecleado, guardado;
+    };
+    const Caso casos[] = {
+        {"Jose\u0301", "Jos\u00e9"},           {"Jos\u00e9", "Jos\u00e9"},
+        {"  Ana", "Ana"},                       {"Ana \t", "Ana"},
+        {"\u3000Ana\u00a0", "Ana"},             {"Ana  Mar\u00eda", "Ana  Mar\u00eda"},
+        {"\u304b\u3099", "\u304c"},             {"   ", ""},
+        {"\u1100\u1161", "\uac00"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ControlJuego::normalizarNombre(c.tecleado), c.guardado) << c.tecleado;
+}
+
 // Whatever the check lets through names a thumbnail file inside the data folder.
 TEST(NombreDePersonaje, AcceptedNamesNeverReachOutsideTheDataFolder) {
     testing::TempDir dir;
@@ -160,6 +197,62 @@ TEST_F(Galeria, SavingOverAnExistingNameAsksAndOverwritesOnlyOnConfirm) {
     EXPECT_EQ(ojosGuardados("Luna"), "ojos_16");
     EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
     EXPECT_FALSE(dialogo->activeSelf());
+}
+
+// "Ana" and "  Ana", or "Jos\u00e9" typed composed and decomposed, are one character: the
+// second save asks whether to overwrite it.
+TEST_F(Galeria, NamesThatLookTheSameAskToOverwrite) {
+    const std::pair<std::string, std::string> pares[] = {{"Ana", "  Ana"}, {"Jos\u00e9", "Jose\u0301"}};
+    for (const auto& [primero, segundo] : pares) {
+        guardarComo(primero);
+        ASSERT_FALSE(dialogo->activeSelf()) << primero;
+        guardarComo(segundo);
+        EXPECT_TRUE(dialogo->activeSelf()) << segundo;
+        EXPECT_EQ(texto1->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[4]) << segundo;
+        dialogo->setActive(false);
+        control->personaje().Name().reset();
+    }
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Ana", "Jos\u00e9"}));
+    EXPECT_FALSE(store->HasKey("personaje:  Ana"));
+}
+
+// A character stored under a decomposed name before names were composed keeps its key
+// when it is opened and saved again.
+TEST_F(Galeria, AnOlderDecomposedNameKeepsItsRecord) {
+    Personaje viejo("Jose\u0301");
+    viejo.Elementos() = std::vector<Elemento>{};
+    ManejadorDatos::Instance().guardar(viejo, "Jose\u0301");
+    control->cargarPersonaje("Jose\u0301");
+    control->guardarPersonaje(true);
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Jose\u0301"}));
+    EXPECT_FALSE(store->HasKey("personaje:Jos\u00e9"));
+}
+
+// A stored value that does not read is told once, in the message dialog, as soon as no
+// dialog is open; the game goes on meanwhile.
+TEST_F(Galeria, StoredValuesThatDoNotReadAreToldOnceWhenNoDialogIsOpen) {
+    GameObject* mensaje = GameObject::create("panelConfirmacion");
+    GameObject* panel = GameObject::create("Panel", mensaje);
+    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
+    Label* m2 = GameObject::create("texto2", panel)->addComponent<Label>();
+    GameObject::create("btnCerrar", panel)->addComponent<Button>();
+    mensaje->setActive(false);
+    control->panelConfirmacion = mensaje;
+
+    guardarComo("Luna");
+    store->SetText("personajes", "<ArrayOfString><string>Lu");
+    dialogo->setActive(true);
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf()) << "the question stays alone while it is open";
+    dialogo->setActive(false);
+    paso();
+    EXPECT_TRUE(mensaje->activeSelf());
+    EXPECT_EQ(m1->text, en.DATOS_ILEGIBLES[0]);
+    EXPECT_EQ(m2->text, en.DATOS_ILEGIBLES[1]);
+    mensaje->setActive(false);
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf()) << "told once";
 }
 
 TEST_F(Galeria, RenameAsksForANewNameAndKeepsBothCharacters) {

@@ -241,8 +241,14 @@ TEST_F(IdiomaControllerTest, AStoredValueThatIsNoLanguageShowsEnglishAndIsKept) 
         frame();
         esperarEtiquetas(0);
         EXPECT_EQ(selector->value, 0);
-        EXPECT_EQ(store->GetText(ManejadorDatos::IDIOMA), valor);
-        EXPECT_TRUE(Log::contains("IdiomaController: the stored language"));
+        // A text that is no number is kept aside; a number outside the languages stays.
+        if (valor == "not a number") {
+            EXPECT_EQ(store->GetText(std::string("recuperado:") + ManejadorDatos::IDIOMA), valor);
+            ManejadorDatos::tomarApartados();
+        } else {
+            EXPECT_EQ(store->GetText(ManejadorDatos::IDIOMA), valor);
+            EXPECT_TRUE(Log::contains("IdiomaController: the stored language"));
+        }
     }
 }
 

@@ -200,6 +200,40 @@ TEST_F(ImageDecoderTest, JpegDecodesAndScalesToTheExactMaximum) {
     }
 }
 
+// A modern phone's 8000 x 8000 photo is more pixels than the decoder keeps in memory at
+// once; fitted to a screen it is decoded at a reduced scale and accepted. Asked for at
+// full size it is still refused, with the limit named.
+TEST_F(ImageDecoderTest, LargeJpegIsDecodedAtAReducedScale) {
+    const int side = 8000;
+    const std::vector<uint8_t> rgb(static_cast<std::size_t>(side) * side * 3, 120);
+    const auto jpg = encodeJpegRgb(side, side, rgb, 50);
+    auto fitted = ImageDecoder::decode(jpg, 1080, "phone.jpg");
+    ASSERT_TRUE(fitted.ok()) << fitted.error;
+    EXPECT_EQ(fitted.texture->width(), 1080);
+    EXPECT_EQ(fitted.texture->height(), 1080);
+    EXPECT_EQ(fitted.sourceWidth, side);
+    EXPECT_NEAR(static_cast<int>(fitted.texture->pixel(540, 540) & 0xFF), 120, 3);
+
+    auto whole = ImageDecoder::decode(jpg, 0, "phone.jpg");
+    EXPECT_FALSE(whole.ok());
+    EXPECT_NE(whole.error.find("8000 x 8000"), std::string::npos) << whole.error;
+}
+
+// The pixel limit counts what is decoded: a picture over it passes only when the scale
+// that covers the asked side brings it under.
+TEST_F(ImageDecoderTest, JpegPixelLimitAppliesToTheDecodedScale) {
+    const std::vector<uint8_t> rgb(200 * 200 * 3, 60);
+    const auto jpg = encodeJpegRgb(200, 200, rgb);
+    DecodeLimits limits;
+    limits.maxDeclaredPixels = 10000;
+    struct Case { int maxSide; bool ok; };
+    for (const Case c : {Case{0, false}, Case{150, false}, Case{100, true}, Case{60, true}, Case{20, true}}) {
+        auto r = ImageDecoder::decode(jpg, c.maxSide, "limited.jpg", limits);
+        EXPECT_EQ(r.ok(), c.ok) << c.maxSide << ": " << r.error;
+        if (!c.ok) EXPECT_NE(r.error.find("10000 pixels"), std::string::npos) << r.error;
+    }
+}
+
 TEST_F(ImageDecoderTest, BadInputGivesAnErrorResultAndALogLine) {
     auto png = encodePngRgba(32, 32, solidRgba(32, 32, 1, 2, 3, 255));
     std::vector<uint8_t> jpg = encodeJpegRgb(64, 64, std::vector<uint8_t>(64 * 64 * 3, 77));

@@ -42,12 +42,23 @@ protected:
 };
 
 // Replaces PATH for one test with a folder of fixture programs.
+// The test's programs, and of the machine's only what they run: the machine's own
+// chooser, opener or dialog programs (installed by the setup script) must not answer.
 class PathOverride {
 public:
     explicit PathOverride(const fs::path& bin) {
         const char* old = std::getenv("PATH");
         saved_ = old ? old : "";
-        setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+        const fs::path tools = bin / ".tools";
+        fs::create_directories(tools);
+        for (const char* program : {"sleep"}) {
+            for (const char* folder : {"/usr/bin", "/bin"}) {
+                const fs::path real = fs::path(folder) / program;
+                std::error_code ec;
+                if (fs::exists(real) && !fs::exists(tools / program)) fs::create_symlink(real, tools / program, ec);
+            }
+        }
+        setenv("PATH", (bin.string() + ":" + tools.string()).c_str(), 1);
     }
     ~PathOverride() { setenv("PATH", saved_.c_str(), 1); }
 

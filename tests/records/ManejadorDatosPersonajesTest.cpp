@@ -1,5 +1,9 @@
 #include "records/ManejadorDatos.hpp"
 
+#include <cmath>
+#include <limits>
+#include <map>
+
 #include "records/ManejadorDatosFixture.hpp"
 #include "records/ObjetoDragableLetra.hpp"
 
@@ -141,13 +145,20 @@ TEST_F(ManejadorDatosPersonajesTest, ANameThatLooksLikeACharacterKeyIsItsOwnChar
     EXPECT_EQ(md->Cargar("Ana"), personajeDePrueba("Ana"));
 }
 
-TEST_F(ManejadorDatosPersonajesTest, AFailedSaveWritesNothing) {
+// A damaged list is kept aside and rebuilt from the stored records before the save adds
+// its name: nothing saved before is lost and the new save lands.
+TEST_F(ManejadorDatosPersonajesTest, ADamagedListIsRebuiltFromTheRecordsAndTheSaveLands) {
+    md->guardar(personajeDePrueba("Cid"), "Cid");
     md->guardar(personajeDePrueba("Ana"), "Ana");
     store->SetText("personajes", "<ArrayOfString><string>Ana</strin");
-    auto antes = instantanea(*store);
-    EXPECT_THROW(md->guardar(personajeDePrueba("Bea"), "Bea"), ErrorDeserializacion);
-    EXPECT_EQ(instantanea(*store), antes);
-    EXPECT_FALSE(store->HasKey("personaje:Bea"));
+    md->guardar(personajeDePrueba("Bea"), "Bea");
+    // The order of first saving went with the damaged list: the rebuilt one is in key order.
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana", "Bea", "Cid"}));
+    EXPECT_TRUE(store->HasKey("personaje:Bea"));
+    EXPECT_EQ(store->GetText("recuperado:personajes"), "<ArrayOfString><string>Ana</strin");
+    const auto apartados = ManejadorDatos::tomarApartados();
+    ASSERT_EQ(apartados.size(), 1u);
+    EXPECT_TRUE(apartados[0].reconstruido);
 }
 
 Personajes escenaDe(std::vector<std::pair<std::string, Vector3>> entradas, TextoOpcional fondo) {
@@ -201,26 +212,56 @@ TEST_F(ManejadorDatosPersonajesTest, ARepeatedNameTakesItsFirstPosition) {
     EXPECT_EQ(*escena->PersonajesLista()->find("Ana"), Vector3(1, 1, 0));
 }
 
-TEST_F(ManejadorDatosPersonajesTest, ABrokenSceneFailsAndStaysAsStored) {
+// Each scene key costs only what it holds: the figures keep their names whatever happens
+// to their positions, which stand where new figures go (0, 0, 0) when they are missing,
+// damaged, too few or no place on the scene; a background or floor that does not read is
+// none; and whatever did not read is kept aside.
+TEST_F(ManejadorDatosPersonajesTest, ABrokenSceneCostsOnlyWhatItHolds) {
     struct Caso {
         const char* que;
         std::function<void(PreferenceStore&)> romper;
+        std::vector<std::pair<std::string, Vector3>> figuras;
+        std::string fondo, piso;
+        std::vector<std::string> apartadas;
     };
+    const Vector3 o{0, 0, 0};
+    const auto inf = std::numeric_limits<float>::infinity();
     const std::vector<Caso> casos = {
-        {"no positions", [](PreferenceStore& s) { s.DeleteKey("personajesVector3_escena"); }},
-        {"no background", [](PreferenceStore& s) { s.DeleteKey("fondo_escena"); }},
+        {"no positions", [](PreferenceStore& s) { s.DeleteKey("personajesVector3_escena"); },
+         {{"Ana", o}, {"Bea", o}, {"Cid", o}}, "f", "p", {}},
+        {"no background", [](PreferenceStore& s) { s.DeleteKey("fondo_escena"); },
+         {{"Ana", {1, 1, 0}}, {"Bea", {2, 2, 0}}, {"Cid", {3, 3, 0}}}, "", "p", {}},
         {"fewer positions than names",
          [](PreferenceStore& s) {
              s.SetText("personajesVector3_escena", Helper::Serialize<std::vector<Vector3>>({{1, 1, 0}, {2, 2, 0}}));
-         }},
+         },
+         {{"Ana", {1, 1, 0}}, {"Bea", {2, 2, 0}}, {"Cid", o}}, "f", "p", {}},
         {"positions not a list of vectors",
-         [](PreferenceStore& s) { s.SetText("personajesVector3_escena", Helper::Serialize<std::vector<TextoOpcional>>({"x"})); }},
+         [](PreferenceStore& s) { s.SetText("personajesVector3_escena", Helper::Serialize<std::vector<TextoOpcional>>({"x"})); },
+         {{"Ana", o}, {"Bea", o}, {"Cid", o}}, "f", "p", {"personajesVector3_escena"}},
+        {"positions with a decimal comma",
+         [](PreferenceStore& s) {
+             std::string t = Helper::Serialize<std::vector<Vector3>>({{1.5f, 1, 0}, {2, 2, 0}, {3, 3, 0}});
+             t.replace(t.find("1.5"), 3, "1,5");
+             s.SetText("personajesVector3_escena", t);
+         },
+         {{"Ana", o}, {"Bea", o}, {"Cid", o}}, "f", "p", {"personajesVector3_escena"}},
+        {"positions that are no place",
+         [inf](PreferenceStore& s) {
+             s.SetText("personajesVector3_escena",
+                       Helper::Serialize<std::vector<Vector3>>({{std::nanf(""), 1, 0}, {-inf, 2, 0}, {3e37f, 3, 0}}));
+         },
+         {{"Ana", o}, {"Bea", o}, {"Cid", o}}, "f", "p", {}},
         {"a nil name",
          [](PreferenceStore& s) {
              s.SetText("personajesString_escena",
                        Helper::Serialize<std::vector<TextoOpcional>>({TextoOpcional("Ana"), std::nullopt}));
-         }},
-        {"broken floor", [](PreferenceStore& s) { s.SetText("PISO_escena_", "<string>"); }},
+         },
+         {}, "f", "p", {"personajesString_escena", "personajesVector3_escena"}},
+        {"broken floor", [](PreferenceStore& s) { s.SetText("PISO_escena_", "<string>"); },
+         {{"Ana", {1, 1, 0}}, {"Bea", {2, 2, 0}}, {"Cid", {3, 3, 0}}}, "f", "", {"PISO_escena_"}},
+        {"background of another kind", [](PreferenceStore& s) { s.SetInt("fondo_escena", 4); },
+         {{"Ana", {1, 1, 0}}, {"Bea", {2, 2, 0}}, {"Cid", {3, 3, 0}}}, "", "p", {"fondo_escena"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -228,11 +269,58 @@ TEST_F(ManejadorDatosPersonajesTest, ABrokenSceneFailsAndStaysAsStored) {
         PreferenceStore s(carpeta.path());
         ManejadorDatos m(s);
         m.guardarPersonajes(escenaDe({{"Ana", {1, 1, 0}}, {"Bea", {2, 2, 0}}, {"Cid", {3, 3, 0}}}, "f"));
+        m.guardarPisoEscena("p");
         c.romper(s);
-        auto antes = instantanea(s);
-        EXPECT_THROW(m.CargarPersonajes(), ErrorDeserializacion);
-        EXPECT_EQ(instantanea(s), antes);
+        std::map<std::string, PreferenceStore::Value> dañadas;
+        for (const std::string& k : c.apartadas) dañadas[k] = s.GetValue(k);
+        ManejadorDatos::tomarApartados();
+        std::optional<Personajes> escena;
+        ASSERT_NO_THROW(escena = m.CargarPersonajes());
+        ASSERT_TRUE(escena);
+        std::vector<std::pair<std::string, Vector3>> figuras;
+        for (const auto& [n, v] : *escena->PersonajesLista()) figuras.emplace_back(n, v);
+        EXPECT_EQ(figuras, c.figuras);
+        EXPECT_EQ(escena->Fondo().value_or("(nil)"), c.fondo);
+        EXPECT_EQ(escena->Piso().value_or("(nil)"), c.piso);
+        for (const auto& [k, v] : dañadas) EXPECT_EQ(s.GetValue("recuperado:" + k), v) << k;
+        EXPECT_EQ(ManejadorDatos::tomarApartados().size(), c.apartadas.size());
     }
+}
+
+// A part at a position, or in a colour, that is no number would be invisible and be
+// written back: such a stored record does not read, and the scene never stores such a
+// position for a figure.
+TEST_F(ManejadorDatosPersonajesTest, PositionsAndColoursThatAreNoNumbersDoNotRead) {
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Caso {
+        const char* que;
+        Vector3 posicion;
+        Color color;
+        bool lee;
+    };
+    const Caso casos[] = {
+        {"finite", {1, -2, 0}, {0.5f, 0.25f, 1, 1}, true},
+        {"NaN x", {nan, 0, 0}, {1, 1, 1, 1}, false},
+        {"-INF z", {0, 0, -inf}, {1, 1, 1, 1}, false},
+        {"NaN red", {0, 0, 0}, {nan, 1, 1, 1}, false},
+        {"INF alpha", {0, 0, 0}, {1, 1, 1, inf}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Personaje p("Ana");
+        p.Elementos() = std::vector<Elemento>{
+            Elemento("ojos_2", std::vector<Color>{c.color}, "ojos", false, c.posicion)};
+        md->guardar(p, "Ana");
+        if (c.lee) {
+            EXPECT_EQ(md->Cargar("Ana")->Elementos()->at(0).Posicion(), c.posicion);
+        } else {
+            EXPECT_THROW(md->Cargar("Ana"), ErrorDeserializacion);
+        }
+    }
+    md->guardarPersonajes(escenaDe({{"Ana", {nan, 1, 0}}, {"Bea", {2, inf, 0}}, {"Cid", {3, 3, 0}}}, ""));
+    EXPECT_EQ(Helper::Deserialize<std::vector<Vector3>>(store->GetText("personajesVector3_escena")),
+              (std::vector<Vector3>{{0, 0, 0}, {0, 0, 0}, {3, 3, 0}}));
 }
 
 TEST_F(ManejadorDatosPersonajesTest, StickersAndTextBoxesReadBackInOrder) {

@@ -151,36 +151,34 @@ struct BadValueCase {
     std::function<void(ManejadorDatos&)> operacion;
 };
 
-TEST_F(ManejadorDatosTest, AStoredValueThatDoesNotReadBackFailsAndIsLeftAlone) {
+// A value that does not read as its type is moved, kind and bytes as stored, under the
+// recovery key, is told once, and the operation goes on as if the key were missing (or
+// rebuilt): no other key changes but the one the operation writes.
+TEST_F(ManejadorDatosTest, AStoredValueThatDoesNotReadIsKeptAsideAndTheOperationGoesOn) {
     const std::string roto = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>catorce";
     const std::string otraRaiz = Helper::Serialize<bool>(true);
     const std::vector<BadValueCase> casos = {
-        {"Monedas", std::string("100"), [](ManejadorDatos& m) { m.obtenerMondeas(); }},
-        {"Monedas", 2.5, [](ManejadorDatos& m) { m.obtenerMondeas(); }},
+        {"Monedas", std::string("100"), [](ManejadorDatos& m) { EXPECT_EQ(m.obtenerMondeas(), 100); }},
+        {"Monedas", 2.5, [](ManejadorDatos& m) { EXPECT_EQ(m.obtenerMondeas(), 100); }},
         {"anuncios__disponibles", std::string("x"), [](ManejadorDatos& m) { m.actualizarAnuncios(); }},
-        {"ESTA_BLECER_IDIOMA", roto, [](ManejadorDatos& m) { m.obtenerIdioma(); }},
-        {"ESTA_BLECER_IDIOMA", std::int64_t{3}, [](ManejadorDatos& m) { m.obtenerIdioma(); }},
-        {"Chest_Controller", std::int64_t{0}, [](ManejadorDatos& m) { m.obtenerCofre(); }},
+        {"ESTA_BLECER_IDIOMA", roto, [](ManejadorDatos& m) { EXPECT_EQ(m.obtenerIdioma(), 0); }},
+        {"ESTA_BLECER_IDIOMA", std::int64_t{3}, [](ManejadorDatos& m) { EXPECT_EQ(m.obtenerIdioma(), 0); }},
+        {"Chest_Controller", std::int64_t{0}, [](ManejadorDatos& m) { EXPECT_EQ(m.obtenerCofre(), "0"); }},
         {"n_personajes_creados", roto, [](ManejadorDatos& m) { m.aumentarContador(); }},
-        {"n_personajes_creados", otraRaiz, [](ManejadorDatos& m) { m.obtenerContador(); }},
-        {"n_personajes_creados", roto, [](ManejadorDatos& m) { m.guardar(testing::personajeDePrueba("Ana"), "Ana"); }},
-        {"mostrarReview", std::string("false"), [](ManejadorDatos& m) { m.mostrarParaEnviarReview(); }},
-        {"mostrarTutorial", Helper::Serialize<int32_t>(1), [](ManejadorDatos& m) { m.mostrarTutorial(); }},
-        {"fotosPersonajes", roto, [](ManejadorDatos& m) { m.ObtenerIndiceFotos(); }},
-        {"mostrar_Ads", roto, [](ManejadorDatos& m) { m.obtenerAnunciosInter(); }},
-        {"oPaquetes", roto, [](ManejadorDatos& m) { m.obtenerAnunciosInter(); }},
-        {"oPaquetes", roto, [](ManejadorDatos& m) { m.obtenerPaquetes(); }},
-        {"itemsCompra", roto, [](ManejadorDatos& m) { m.obtenerItemsCompra(); }},
+        {"n_personajes_creados", otraRaiz, [](ManejadorDatos& m) { EXPECT_EQ(m.obtenerContador(), 0); }},
+        {"mostrarReview", std::string("false"), [](ManejadorDatos& m) { EXPECT_FALSE(m.mostrarParaEnviarReview()); }},
+        {"mostrarTutorial", Helper::Serialize<int32_t>(1), [](ManejadorDatos& m) { EXPECT_TRUE(m.mostrarTutorial()); }},
+        {"fotosPersonajes", roto, [](ManejadorDatos& m) { EXPECT_EQ(m.ObtenerIndiceFotos(), 0); }},
+        {"fotosPersonajes", Helper::Serialize<int32_t>(-5), [](ManejadorDatos& m) { EXPECT_EQ(m.ObtenerIndiceFotos(), 0); }},
+        {"mostrar_Ads", roto, [](ManejadorDatos& m) { EXPECT_TRUE(m.obtenerAnunciosInter()); }},
+        {"oPaquetes", roto, [](ManejadorDatos& m) { EXPECT_FALSE(m.obtenerPaquetes().empty()); }},
+        {"itemsCompra", roto, [](ManejadorDatos& m) { EXPECT_FALSE(m.obtenerItemsCompra().empty()); }},
         {"itemsCompra", otraRaiz, [](ManejadorDatos& m) { m.actualizarItemCompra("ojosCompra_1", true); }},
-        {"personajes", roto, [](ManejadorDatos& m) { m.ObtenerPersonajes(); }},
-        {"personajes", roto, [](ManejadorDatos& m) { m.guardar(testing::personajeDePrueba("Ana"), "Ana"); }},
-        {"personajes", roto, [](ManejadorDatos& m) { m.borrar("Ana"); }},
-        {"personaje:Ana", roto, [](ManejadorDatos& m) { m.Cargar("Ana"); }},
-        {"Ana", std::int64_t{5}, [](ManejadorDatos& m) { m.Cargar("Ana"); }},
-        {"personajesString_escena", roto, [](ManejadorDatos& m) { m.CargarPersonajes(); }},
-        {"drags_escena", roto, [](ManejadorDatos& m) { m.cargarDraggables(); }},
+        {"personajes", roto, [](ManejadorDatos& m) { EXPECT_TRUE(m.ObtenerPersonajes().empty()); }},
+        {"personajesString_escena", roto, [](ManejadorDatos& m) { EXPECT_TRUE(m.CargarPersonajes()->PersonajesLista()->empty()); }},
+        {"drags_escena", roto, [](ManejadorDatos& m) { EXPECT_FALSE(m.cargarDraggables()); }},
         {"Colores_addded_new", roto, [](ManejadorDatos& m) { m.guardarColor(Color(1, 0, 0, 1)); }},
-        {"Colores_addded_new", roto, [](ManejadorDatos& m) { m.borrarColor(Color(1, 0, 0, 1)); }},
+        {"Colores_addded_new", roto, [](ManejadorDatos& m) { EXPECT_TRUE(m.ObtenerColores().empty()); }},
     };
     for (std::size_t i = 0; i < casos.size(); ++i) {
         const auto& c = casos[i];
@@ -188,21 +186,63 @@ TEST_F(ManejadorDatosTest, AStoredValueThatDoesNotReadBackFailsAndIsLeftAlone) {
         testing::TempDir carpeta;
         PreferenceStore s(carpeta.path());
         ManejadorDatos m(s, &hojas);
+        s.SetText("otra", "se queda");
         if (auto* n = std::get_if<std::int64_t>(&c.guardado)) s.SetInt(c.clave, *n);
         if (auto* d = std::get_if<double>(&c.guardado)) s.SetFloat(c.clave, *d);
         if (auto* t = std::get_if<std::string>(&c.guardado)) s.SetText(c.clave, *t);
-        auto antes = instantanea(s);
-        bool fallo = false;
-        try {
-            c.operacion(m);
-        } catch (const ErrorDeserializacion&) {
-            fallo = true;
-        } catch (const PreferenceError& e) {
-            fallo = e.reason() == PreferenceError::Reason::WrongKind;
-        }
-        EXPECT_TRUE(fallo);
-        EXPECT_EQ(instantanea(s), antes);
+        const Value antes = s.GetValue(c.clave);
+        ManejadorDatos::tomarApartados();
+        EXPECT_NO_THROW(c.operacion(m));
+        const std::string recuperacion = std::string("recuperado:") + c.clave;
+        ASSERT_TRUE(s.HasKey(recuperacion));
+        EXPECT_EQ(s.GetValue(recuperacion), antes);
+        EXPECT_EQ(s.GetText("otra"), "se queda");
+        const auto apartados = ManejadorDatos::tomarApartados();
+        ASSERT_EQ(apartados.size(), 1u);
+        EXPECT_EQ(apartados[0].clave, c.clave);
+        EXPECT_EQ(apartados[0].claveRecuperacion, recuperacion);
+        EXPECT_TRUE(ManejadorDatos::tomarApartados().empty()) << "told once";
     }
+}
+
+// A second damage of the same key does not overwrite the first one kept aside.
+TEST_F(ManejadorDatosTest, EachDamagedValueGetsARecoveryKeyOfItsOwn) {
+    store->SetText("Colores_addded_new", "<uno");
+    md->ObtenerColores();
+    store->SetText("Colores_addded_new", "<dos");
+    md->ObtenerColores();
+    store->SetText("Colores_addded_new", "<tres");
+    md->ObtenerColores();
+    EXPECT_EQ(store->GetText("recuperado:Colores_addded_new"), "<uno");
+    EXPECT_EQ(store->GetText("recuperado:Colores_addded_new (2)"), "<dos");
+    EXPECT_EQ(store->GetText("recuperado:Colores_addded_new (3)"), "<tres");
+    ManejadorDatos::tomarApartados();
+}
+
+// What the game can rebuild from what else it holds is rebuilt: the save counter from
+// the character list, the character list from the stored records.
+TEST_F(ManejadorDatosTest, TheSaveCounterIsRebuiltFromTheCharacterList) {
+    for (const char* n : {"Ana", "Bea", "Cid"}) md->guardar(testing::personajeDePrueba(n), n);
+    store->SetText("n_personajes_creados", "catorce");
+    EXPECT_EQ(md->obtenerContador(), 2);  // three saves: 0, 1, 2
+    md->guardar(testing::personajeDePrueba("Dan"), "Dan");
+    EXPECT_EQ(md->obtenerContador(), 3);
+    EXPECT_EQ(store->GetText("recuperado:n_personajes_creados"), "catorce");
+    const auto apartados = ManejadorDatos::tomarApartados();
+    ASSERT_EQ(apartados.size(), 1u);
+    EXPECT_TRUE(apartados[0].reconstruido);
+}
+
+// Character records are the player's: one that does not read still fails where it is
+// opened (its card says so) and stays as stored.
+TEST_F(ManejadorDatosTest, ACharacterRecordThatDoesNotReadFailsAndStaysAsStored) {
+    store->SetText("personaje:Ana", "<Personaje><Name>Ana");
+    store->SetInt("Bea", 5);
+    auto antes = instantanea(*store);
+    EXPECT_THROW(md->Cargar("Ana"), ErrorDeserializacion);
+    EXPECT_THROW(md->Cargar("Bea"), PreferenceError);
+    EXPECT_EQ(instantanea(*store), antes);
+    EXPECT_TRUE(ManejadorDatos::tomarApartados().empty());
 }
 
 TEST_F(ManejadorDatosTest, TheSharedObjectWorksOnTheConfiguredStore) {

@@ -285,11 +285,12 @@ protected:
     void antesDeIniciar() override { store->SetText("Colores_addded_new", "<ArrayOfColor><Color>no"); }
 };
 
-TEST_F(PaletaIlegible, AStoredPaletteThatDoesNotReadIsLoggedAndKept) {
+TEST_F(PaletaIlegible, AStoredPaletteThatDoesNotReadIsLoggedAndKeptAside) {
     EXPECT_TRUE(picker->btnColores.empty());
-    EXPECT_EQ(store->GetText("Colores_addded_new"), "<ArrayOfColor><Color>no");
+    EXPECT_EQ(store->GetText("recuperado:Colores_addded_new"), "<ArrayOfColor><Color>no");
+    ManejadorDatos::tomarApartados();
     bool registrado = false;
-    for (const auto& l : Log::lines()) registrado = registrado || l.find("stored palette") != std::string::npos;
+    for (const auto& l : Log::lines()) registrado = registrado || l.find("Colores_addded_new") != std::string::npos;
     EXPECT_TRUE(registrado);
 }
 
