@@ -230,7 +230,9 @@ TEST_F(ImageDecoderTest, JpegPixelLimitAppliesToTheDecodedScale) {
     for (const Case c : {Case{0, false}, Case{150, false}, Case{100, true}, Case{60, true}, Case{20, true}}) {
         auto r = ImageDecoder::decode(jpg, c.maxSide, "limited.jpg", limits);
         EXPECT_EQ(r.ok(), c.ok) << c.maxSide << ": " << r.error;
-        if (!c.ok) EXPECT_NE(r.error.find("10000 pixels"), std::string::npos) << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("10000 pixels"), std::string::npos) << r.error;
+        }
     }
 }
 
