@@ -45,6 +45,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .field("btnCategoriaActual", &ControlJuego::btnCategoriaActual)
         .field("currentNum", &ControlJuego::currentNum)
         .operation("sonidoClick", &ControlJuego::sonidoClick)
+        .operation("confirmarNombre", &ControlJuego::confirmarNombre)
         .operation("MoverIzquierdaDerecha", &ControlJuego::MoverIzquierdaDerecha)
         .operation("cargarPagina", &ControlJuego::cargarPagina)
         .operation("CambiarItem", &ControlJuego::CambiarItem)

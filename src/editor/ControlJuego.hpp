@@ -166,6 +166,9 @@ public:
     // it; unless nmboton is "btnCerrar", that button's only press action becomes action.
     void PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
                          const std::string& nmboton, std::function<void()> action, bool inputnombre);
+    // Return in the name field: the question is confirmed as by its confirm button, once
+    // the field's edit has ended (later in the same frame).
+    void confirmarNombre();
     void mostrarTienda();
     void CerrarApplicacion();
 
@@ -288,6 +291,9 @@ private:
     // The question dialog: texts, rename button and name input, and the confirm action.
     void preguntar(const std::string& titulo, const std::string& mensaje, bool rename, bool nombre,
                    std::function<void()> alConfirmar);
+    // The name field, when shown, takes the focus: typed keys land in it and a device
+    // opens its keyboard.
+    void enfocarNombre();
     void menuGuardar();
     void menuSalirEditor();
     void menuBio();

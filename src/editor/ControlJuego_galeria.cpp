@@ -148,6 +148,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
         const std::string& aviso = textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[2];
         if (panelConfirmar && panelConfirmar->activeInHierarchy()) {
             escribir(hijoDialogo(panelConfirmar, "Panel/texto2"), aviso);
+            enfocarNombre();  // the player types another name straight away
         } else {
             // Saved from the biography form with a refused name: ask for one here.
             pedirNombre(aviso);

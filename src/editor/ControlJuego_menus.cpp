@@ -8,6 +8,7 @@
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"
+#include "platform/EventSystem.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/Label.hpp"
 #include "platform/Log.hpp"
@@ -163,6 +164,21 @@ void ControlJuego::preguntar(const std::string& titulo, const std::string& mensa
     mostrar(btnRename, rename);
     if (inputNombre) inputNombre->gameObject().setActive(nombre);
     boton(*panelConfirmar, "btnConfirmar").onClick.set(std::move(alConfirmar));
+    if (nombre) enfocarNombre();
+}
+
+void ControlJuego::enfocarNombre() {
+    if (!inputNombre || !inputNombre->gameObject().activeInHierarchy()) return;
+    if (EventSystem* eventos = EventSystem::current()) eventos->setSelected(inputNombre);
+    inputNombre->activate();
+}
+
+void ControlJuego::confirmarNombre() {
+    invoke("confirmarNombre", 0.0f, [this] {
+        if (!panelConfirmar || !panelConfirmar->activeInHierarchy()) return;
+        if (!inputNombre || !inputNombre->gameObject().activeInHierarchy()) return;
+        boton(*panelConfirmar, "btnConfirmar").press();
+    });
 }
 
 void ControlJuego::menuGuardar() {
@@ -254,6 +270,7 @@ void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::str
     etiqueta(*dialogo, "texto1").setText(texto1);
     etiqueta(*dialogo, "texto2").setText(texto2);
     if (nmboton != "btnCerrar") boton(*dialogo, nmboton).onClick.set(std::move(action));
+    if (inputnombre && dialogo == panelConfirmar) enfocarNombre();
 }
 
 void ControlJuego::mostrarTienda() {

@@ -2,12 +2,14 @@
 
 #include <SDL_keycode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/Application.hpp"
 #include "platform/Button.hpp"
@@ -29,34 +31,6 @@ namespace lirabelle {
 namespace {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
-
-// Breadth-first under root (not root itself), preferring an active match.
-GameObject* findUnder(const GameObject& root, const std::string& name, bool activeOnly) {
-    std::vector<const GameObject*> queue{&root};
-    GameObject* hidden = nullptr;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        for (int k = 0; k < queue[i]->childCount(); ++k) {
-            GameObject* c = queue[i]->childAt(k);
-            if (c->destroyPending()) continue;
-            if (c->name() == name) {
-                if (c->activeInHierarchy()) return c;
-                if (!hidden) hidden = c;
-            }
-            queue.push_back(c);
-        }
-    }
-    return activeOnly ? nullptr : hidden;
-}
-
-GameObject* findAnywhere(const std::string& name, bool activeOnly) {
-    if (GameObject* o = GameObject::find(name); o && name.find('/') == std::string::npos) return o;
-    if (activeOnly) return nullptr;
-    GameObject* hidden = nullptr;
-    SceneWalk::forEachInDrawOrder([&](GameObject& o) {
-        if (!hidden && o.name() == name) hidden = &o;
-    });
-    return hidden;
-}
 
 // The object a field of the first active component of that type refers to.
 GameObject* followField(const NameStep& step, const GameObject* under) {
@@ -158,16 +132,73 @@ bool argumentFor(const std::string& component, const std::string& operation, con
 
 }  // namespace
 
-GameObject* Autopilot::resolve(const NameRef& name, bool activeOnly) {
-    GameObject* current = nullptr;
-    for (const NameStep& step : name.steps) {
-        if (step.isField) current = followField(step, current);
-        else if (!current) current = findAnywhere(step.name, activeOnly);
-        else current = findUnder(*current, step.name, activeOnly);
-        if (!current) return nullptr;
+Autopilot::Resolution Autopilot::resolve(const NameRef& name, Look look) {
+    // Each step narrows the objects fitting the name so far; a plain step keeps the
+    // objects of its name below any of them (anywhere, for the first step).
+    auto wanted = [&](const GameObject* o) { return o->activeInHierarchy() == (look == Look::Shown); };
+    // Of several that fit, those whose full path is the name as written so far.
+    auto exact = [&](const std::vector<GameObject*>& objects, int steps) {
+        const std::string written = name.path(steps);
+        std::vector<GameObject*> out;
+        for (GameObject* o : objects) {
+            if (o->path() == written) out.push_back(o);
+        }
+        return out;
+    };
+    std::vector<GameObject*> fit;
+    const int count = static_cast<int>(name.steps.size());
+    for (int i = 0; i < count; ++i) {
+        const NameStep& step = name.steps[static_cast<std::size_t>(i)];
+        const bool last = i + 1 == count;
+        std::vector<GameObject*> next;
+        if (step.isField) {
+            auto add = [&](GameObject* o) {
+                if (o && std::find(next.begin(), next.end(), o) == next.end()) next.push_back(o);
+            };
+            if (i == 0) add(followField(step, nullptr));
+            for (GameObject* under : fit) add(followField(step, under));
+        } else {
+            const std::unordered_set<const GameObject*> above(fit.begin(), fit.end());
+            SceneWalk::forEachInDrawOrder([&](GameObject& o) {
+                if (o.name() != step.name || (last && !wanted(&o))) return;
+                if (i == 0) {
+                    next.push_back(&o);
+                    return;
+                }
+                for (const GameObject* p = o.parent(); p; p = p->parent()) {
+                    if (above.count(p)) {
+                        next.push_back(&o);
+                        return;
+                    }
+                }
+            });
+            if (step.index >= 0) {
+                // Entry i of the same-named objects: of those at the written path when any are.
+                if (std::vector<GameObject*> at = exact(next, i + 1); !at.empty()) next = std::move(at);
+                const auto k = static_cast<std::size_t>(step.index);
+                next = k < next.size() ? std::vector<GameObject*>{next[k]} : std::vector<GameObject*>{};
+            }
+        }
+        fit = std::move(next);
+        if (fit.empty()) break;
     }
-    if (current && activeOnly && !current->activeInHierarchy()) return nullptr;
-    return current;
+    Resolution r;
+    for (GameObject* o : fit) {
+        if (wanted(o)) r.candidates.push_back(o);
+    }
+    if (r.candidates.size() == 1) {
+        r.object = r.candidates.front();
+    } else if (r.candidates.size() > 1) {
+        // A full path picks its object out of deeper ones that also fit.
+        if (std::vector<GameObject*> at = exact(r.candidates, count); at.size() == 1) r.object = at.front();
+    }
+    return r;
+}
+
+std::string Autopilot::pathsOf(const std::vector<GameObject*>& objects) {
+    std::string out;
+    for (const GameObject* o : objects) out += (out.empty() ? "" : ", ") + o->path();
+    return out;
 }
 
 Vector2 Autopilot::centreOf(const GameObject& obj) {
@@ -214,17 +245,32 @@ Autopilot::Outcome Autopilot::error(const ScriptLine& line, const std::string& w
     return Outcome::Error;
 }
 
-GameObject* Autopilot::target(const ScriptLine& line, const NameRef& name, Outcome& outcome, bool activeOnly) {
-    GameObject* o = resolve(name, activeOnly);
-    if (o) {
+Autopilot::Outcome Autopilot::ambiguous(const ScriptLine& line, const NameRef& name, const Resolution& r) {
+    return error(line, quoted(name.text) + " is ambiguous: " + std::to_string(r.candidates.size()) + " " +
+                           (name.hidden ? "hidden" : "active") + " objects fit (" + pathsOf(r.candidates) + ")");
+}
+
+GameObject* Autopilot::target(const ScriptLine& line, const NameRef& name, Outcome& outcome) {
+    const Resolution r = resolve(name);
+    if (r.object) {
         outcome = Outcome::Ok;
-        return o;
+        return r.object;
+    }
+    if (r.ambiguous()) {
+        outcome = ambiguous(line, name, r);
+        return nullptr;
     }
     if (line.optional) {
         outcome = Outcome::Skip;
         return nullptr;
     }
-    outcome = error(line, "nothing named " + quoted(name.text) + (activeOnly ? " is active" : " exists"));
+    std::string what = "nothing named " + quoted(name.text) + (name.hidden ? " is hidden" : " is active");
+    if (!name.hidden) {
+        // Say where a hidden one is, so that the writer sees the hidden: form.
+        const Resolution h = resolve(name, Look::Hidden);
+        if (!h.candidates.empty()) what += " (hidden: " + pathsOf(h.candidates) + ")";
+    }
+    outcome = error(line, what);
     return nullptr;
 }
 
@@ -362,6 +408,12 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             frames(1);
             return Outcome::Ok;
         }
+        case ScriptCommand::TypeFocused:
+            // Keystrokes land wherever the game put the focus; nothing is selected here.
+            if (!app_.events().focusedTextField()) Log::warning("autopilot: line " + std::to_string(line.number) + ": no text field has the focus");
+            input.textInput(line.text);
+            frames(1);
+            return Outcome::Ok;
         case ScriptCommand::Slide: {
             GameObject* o = target(line, line.name, out);
             if (!o) return out;
@@ -437,15 +489,23 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             return Outcome::Ok;
         }
         case ScriptCommand::ExpectActive: {
-            GameObject* o = resolve(line.name, false);
-            if (!o) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " active", "no such object");
-            if (!o->activeInHierarchy()) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " active", "inactive");
-            return Outcome::Ok;
+            const Resolution r = resolve(line.name, Look::Shown);
+            if (r.ambiguous()) return ambiguous(line, line.name, r);
+            if (r.object) return Outcome::Ok;
+            if (line.optional) return Outcome::Skip;
+            const bool hidden = !resolve(line.name, Look::Hidden).candidates.empty();
+            return fail(line, quoted(line.name.text) + " active", hidden ? "inactive" : "no such object");
         }
         case ScriptCommand::ExpectInactive: {
-            GameObject* o = resolve(line.name, false);
-            if (!o) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "no such object");
-            if (o->activeInHierarchy()) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "active");
+            // Holds when something fits the name and nothing that fits is shown.
+            if (!line.name.hidden) {
+                const Resolution r = resolve(line.name, Look::Shown);
+                if (r.ambiguous()) return ambiguous(line, line.name, r);
+                if (r.object) return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "active " + r.object->path());
+            }
+            if (resolve(line.name, Look::Hidden).candidates.empty()) {
+                return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "no such object");
+            }
             return Outcome::Ok;
         }
         case ScriptCommand::ExpectText: {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/AutopilotScript.hpp"
 #include "platform/Vector2.hpp"
@@ -29,9 +30,21 @@ public:
     // The message of the last failure or script error ("" after a clean run).
     const std::string& message() const { return message_; }
 
-    // Resolves a NAME: the first active object when one matches, else (hidden ones
-    // allowed) the first object; null when none.
-    static GameObject* resolve(const NameRef& name, bool activeOnly);
+    // What a NAME fits: every object of the wanted kind (shown, or hidden for
+    // `hidden:` names and the hidden look-up) named by its last step under objects
+    // fitting the steps before, in drawing order. object is the one it names: the only
+    // candidate, or the one whose full path is the name as written; null when none or
+    // when the name is ambiguous.
+    struct Resolution {
+        GameObject* object = nullptr;
+        std::vector<GameObject*> candidates;
+        bool ambiguous() const { return !object && candidates.size() > 1; }
+    };
+    enum class Look { Shown, Hidden };
+    static Resolution resolve(const NameRef& name, Look look);
+    static Resolution resolve(const NameRef& name) { return resolve(name, name.hidden ? Look::Hidden : Look::Shown); }
+    // "Canvas/A/x, Canvas/B/x": the candidates' full paths, for messages.
+    static std::string pathsOf(const std::vector<GameObject*>& objects);
     // Where a tap on obj lands, in scene units.
     static Vector2 centreOf(const GameObject& obj);
     // The scene tree as JSON (see `dump`), screen rectangles in pixels of this screen.
@@ -42,8 +55,10 @@ private:
     Outcome runLine(const ScriptLine& line);
     Outcome fail(const ScriptLine& line, const std::string& expected, const std::string& got);
     Outcome error(const ScriptLine& line, const std::string& what);
-    // The line's object for an action; a missing one is a skip (optional) or an error.
-    GameObject* target(const ScriptLine& line, const NameRef& name, Outcome& outcome, bool activeOnly = true);
+    // The line's object; a missing one is a skip (optional) or an error, an ambiguous
+    // name always an error.
+    GameObject* target(const ScriptLine& line, const NameRef& name, Outcome& outcome);
+    Outcome ambiguous(const ScriptLine& line, const NameRef& name, const Resolution& r);
 
     void frames(int n);
     void touchDown(Vector2 scene);

@@ -11,6 +11,11 @@
 namespace lirabelle {
 namespace {
 
+std::string trimLeft(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? std::string{} : s.substr(b);
+}
+
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) {
@@ -109,9 +114,12 @@ struct Parser {
         return false;
     }
 
-    bool name(const std::string& word, NameRef& out) {
+    // hiddenAllowed: the line may read a hidden object (`hidden:NAME`); actions and
+    // expect-active take shown objects only.
+    bool name(const std::string& word, NameRef& out, bool hiddenAllowed = false) {
         auto n = AutopilotScript::parseName(word);
         if (!n) return fail("bad object name '" + word + "'");
+        if (n->hidden && !hiddenAllowed) return fail("'" + word + "': only expect-inactive, expect-text, expect-sprite and expect-tint read hidden objects");
         out = *n;
         return true;
     }
@@ -172,7 +180,12 @@ struct Parser {
             auto first = words(args, 1, &rest);
             if (first.empty()) return fail("'" + cmd + "' needs NAME");
             line.text = cmd == "type" ? rest : decodeLineBreaks(rest);
-            return name(first[0], line.name);
+            return name(first[0], line.name, line.command == ScriptCommand::ExpectText);
+        }
+        if (cmd == "text") {
+            line.command = ScriptCommand::TypeFocused;
+            line.text = args;
+            return !line.text.empty() || fail("'text' needs TEXT");
         }
         if (cmd == "slide") {
             line.command = ScriptCommand::Slide;
@@ -253,17 +266,17 @@ struct Parser {
         }
         if (cmd == "expect-active" || cmd == "expect-inactive") {
             line.command = cmd == "expect-active" ? ScriptCommand::ExpectActive : ScriptCommand::ExpectInactive;
-            return need(1, 1) && name(w[0], line.name);
+            return need(1, 1) && name(w[0], line.name, line.command == ScriptCommand::ExpectInactive);
         }
         if (cmd == "expect-sprite") {
             line.command = ScriptCommand::ExpectSprite;
-            if (!need(2, 2) || !name(w[0], line.name)) return false;
+            if (!need(2, 2) || !name(w[0], line.name, true)) return false;
             line.text = w[1];
             return true;
         }
         if (cmd == "expect-tint") {
             line.command = ScriptCommand::ExpectTint;
-            if (!need(5, 5) || !name(w[0], line.name)) return false;
+            if (!need(5, 5) || !name(w[0], line.name, true)) return false;
             for (int i = 0; i < 4; ++i) {
                 if (!toInt(w[static_cast<std::size_t>(i) + 1], line.tint[i]) || line.tint[i] < 0 || line.tint[i] > 255) {
                     return fail("'expect-tint' channels are 0 to 255, got '" + w[static_cast<std::size_t>(i) + 1] + "'");
@@ -316,9 +329,25 @@ struct Parser {
 
 }  // namespace
 
-std::optional<NameRef> AutopilotScript::parseName(const std::string& text) {
+std::string NameRef::path(int n) const {
+    std::string p;
+    for (const NameStep& s : steps) {
+        if (n-- == 0) break;
+        if (!p.empty()) p += '/';
+        p += s.isField ? "@" + s.name + "." + s.field : s.name;
+    }
+    return p;
+}
+
+std::optional<NameRef> AutopilotScript::parseName(const std::string& written) {
     NameRef ref;
-    ref.text = text;
+    ref.text = written;
+    static const std::string kHidden = "hidden:";
+    std::string text = written;
+    if (text.compare(0, kHidden.size(), kHidden) == 0) {
+        ref.hidden = true;
+        text = text.substr(kHidden.size());
+    }
     if (text.empty()) return std::nullopt;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -326,23 +355,23 @@ std::optional<NameRef> AutopilotScript::parseName(const std::string& text) {
         std::string seg = text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (seg.empty()) return std::nullopt;
         NameStep step;
-        if (seg[0] == '@') {
+        // A trailing [i] picks entry i: of an array field, or of same-named objects.
+        std::string base = seg;
+        if (auto bracket = seg.find('['); bracket != std::string::npos) {
+            if (seg.back() != ']' || bracket == 0) return std::nullopt;
+            int idx = -1;
+            if (!toInt(seg.substr(bracket + 1, seg.size() - bracket - 2), idx) || idx < 0) return std::nullopt;
+            step.index = idx;
+            base = seg.substr(0, bracket);
+        }
+        if (base[0] == '@') {
             step.isField = true;
-            auto dot = seg.find('.');
-            if (dot == std::string::npos || dot == 1 || dot + 1 == seg.size()) return std::nullopt;
-            step.name = seg.substr(1, dot - 1);
-            std::string field = seg.substr(dot + 1);
-            auto bracket = field.find('[');
-            if (bracket != std::string::npos) {
-                if (field.back() != ']' || bracket == 0) return std::nullopt;
-                int idx = -1;
-                if (!toInt(field.substr(bracket + 1, field.size() - bracket - 2), idx) || idx < 0) return std::nullopt;
-                step.index = idx;
-                field = field.substr(0, bracket);
-            }
-            step.field = field;
+            auto dot = base.find('.');
+            if (dot == std::string::npos || dot == 1 || dot + 1 == base.size()) return std::nullopt;
+            step.name = base.substr(1, dot - 1);
+            step.field = base.substr(dot + 1);
         } else {
-            step.name = seg;
+            step.name = base;
         }
         ref.steps.push_back(std::move(step));
         if (slash == std::string::npos) break;
@@ -359,13 +388,14 @@ AutopilotScript AutopilotScript::parse(const std::string& text) {
     while (std::getline(in, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::string s = trim(raw);
-        if (s.empty() || s[0] == '#') continue;
+        // Only the left is trimmed: a text at the end of the line keeps its trailing spaces.
+        std::string s = trimLeft(raw);
+        if (trim(s).empty() || s[0] == '#') continue;
         ScriptLine line;
         line.number = number;
         if (s[0] == '?') {
             line.optional = true;
-            s = trim(s.substr(1));
+            s = trimLeft(s.substr(1));
         }
         line.source = s;
         std::string args;

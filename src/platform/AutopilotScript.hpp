@@ -1,5 +1,5 @@
 // A parsed autopilot script: one command per line, `#` comments, `?` for optional lines,
-// NAME forms `A/B`, `@Component.field` and `@Component.field[i]`. Parsed by the
+// NAME forms `A/B`, `@Component.field`, `@Component.field[i]` and `hidden:NAME`. Parsed by the
 // Autopilot before the run starts, so a malformed script fails before the game moves.
 #pragma once
 
@@ -14,19 +14,24 @@ struct NameStep {
     bool isField = false;
     std::string name;       // object name, or the component type for a field
     std::string field;      // field name (isField)
-    int index = -1;         // entry of an array field, -1 for a plain field
+    int index = -1;         // [i]: entry i of an array field or of the same-named objects; -1 without
     friend bool operator==(const NameStep&, const NameStep&) = default;
 };
 
-// `A/B/C`: the first object named A, then the first named B anywhere under it, ...
+// `A/B/C`: an object named C with an ancestor named B that has an ancestor named A
+// (each anywhere above the next); `hidden:A/B/C` the same among hidden objects only.
 struct NameRef {
     std::vector<NameStep> steps;
-    std::string text;  // as written, for messages
+    std::string text;     // as written, for messages
+    bool hidden = false;  // `hidden:` prefix
     bool empty() const { return steps.empty(); }
+    // The first n steps (all when n < 0) joined by '/', without prefix or indices:
+    // compared with an object's full path.
+    std::string path(int n = -1) const;
 };
 
 enum class ScriptCommand {
-    Tap, TapAction, TapPoint, Drag, DragTo, Type, Slide, Toggle, Select, Key, Wait, Frames,
+    Tap, TapAction, TapPoint, Drag, DragTo, Type, TypeFocused, Slide, Toggle, Select, Key, Wait, Frames,
     ClockSet, ClockAdvance, Permission, Pick, Ads, Restart, Shot, Dump,
     ExpectActive, ExpectInactive, ExpectText, ExpectSprite, ExpectTint, ExpectPref, ExpectLog,
     ExpectNoPref, ExpectTagged, ExpectFile,
@@ -44,7 +49,7 @@ struct ScriptLine {
                             // expect-file folder (data|gallery); expect-pref key; tag
     std::string operation;  // tap-action
     std::optional<std::string> argument;  // tap-action
-    std::string text;       // type, expect-text (with \n decoded), expect-log, expect-pref,
+    std::string text;       // type, text, expect-text (with \n decoded), expect-log, expect-pref,
                             // expect-sprite, shot/dump/pick file, clock date, key name
     double x = 0, y = 0;    // tap X Y; drag DX DY; slide VALUE in x; wait in x; clock +h in x
     int count = 0;          // drag steps, frames, select index, expect-tagged N

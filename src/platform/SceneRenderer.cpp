@@ -392,12 +392,26 @@ void SceneRenderer::drawEditing(const TextField& field, bool caret, const Walk& 
     st.size = whole.size > 0 ? whole.size : st.size;
     const int lineHeight = whole.lineHeight > 0 ? whole.lineHeight : static_cast<int>(st.size * 1.3);
     const int lines = std::max<int>(1, static_cast<int>(whole.lines.size()));
+    // A laid-out line leaves out the spaces at its end; a caret typed after them goes after them.
+    auto spacesWidth = [&](const std::string& spaces) {
+        if (spaces.empty()) return 0;
+        TextStyle one = st;
+        one.boxWidth = 0;  // on one line
+        one.text = "x" + spaces + "x";
+        const TextLayout with = text_->layout(one);
+        one.text = "xx";
+        const TextLayout without = text_->layout(one);
+        if (with.lines.empty() || without.lines.empty()) return 0;
+        return std::max(0, with.lines.front().width - without.lines.front().width);
+    };
     auto xAt = [&](std::size_t bytes, int& line) {
         st.text = field.text.substr(0, std::min(bytes, field.text.size()));
+        const std::size_t lastSeen = st.text.find_last_not_of(" \t");
+        const std::string trailing = st.text.substr(lastSeen == std::string::npos ? 0 : lastSeen + 1);
         const TextLayout part = text_->layout(st);
         line = part.lines.empty() ? 0 : static_cast<int>(part.lines.size()) - 1;
         const int lineWidth = line < static_cast<int>(whole.lines.size()) ? whole.lines[line].width : 0;
-        double x = part.lines.empty() ? 0 : part.lines.back().width;
+        double x = (part.lines.empty() ? 0 : part.lines.back().width) + spacesWidth(trailing);
         if (st.hAlign == HAlign::Center) x += (st.boxWidth - lineWidth) * 0.5;
         if (st.hAlign == HAlign::Right) x += st.boxWidth - lineWidth;
         return x;

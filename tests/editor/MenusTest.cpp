@@ -13,6 +13,8 @@
 #include "platform/Animator.hpp"
 #include "platform/AnimatorController.hpp"
 #include "platform/Button.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Input.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/Label.hpp"
 #include "platform/RecordingShell.hpp"
@@ -197,6 +199,35 @@ TEST_F(MenusTest, SaveOverAnExistingCharacterAsksToOverwriteAndRenameLeadsToTheN
     EXPECT_FALSE(control->btnRename->activeSelf());
     boton(control->panelConfirmar, "btnConfirmar").press();
     EXPECT_EQ(guardados, std::vector<bool>({false}));  // the overwrite action is gone
+}
+
+// The player types into the name question as soon as it shows, and Return confirms it.
+TEST_F(MenusTest, TheNameQuestionHasTheFocusAndReturnConfirmsItOnce) {
+    Input input(CanvasScaler(1080, 1920));
+    EventSystem events(input);
+    control->inputNombre->onSubmit.bind(*control, "confirmarNombre");  // as the editor scene binds it
+
+    control->cambioMenu("save");
+    EXPECT_EQ(events.focusedTextField(), control->inputNombre);
+    EXPECT_TRUE(control->inputNombre->isFocused());
+    EXPECT_TRUE(events.wantsTextInput());
+    control->inputNombre->insert("Mia");
+    control->inputNombre->submit();
+    EXPECT_TRUE(guardados.empty());  // after the field's edit has ended
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(guardados, std::vector<bool>({false}));
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(guardados, std::vector<bool>({false}));
+
+    // A question without the name field leaves the focus alone, and a late Return from the
+    // field does not confirm it.
+    events.setSelected(nullptr);
+    control->cambioMenu("exit");
+    EXPECT_EQ(events.focusedTextField(), nullptr);
+    control->confirmarNombre();
+    engine.step(1.0f / 60.0f);
+    EXPECT_TRUE(control->panelConfirmar->activeSelf());
+    EXPECT_EQ(guardados, std::vector<bool>({false}));
 }
 
 TEST_F(MenusTest, SaveUnderANewNameSavesAtOnce) {

@@ -25,6 +25,7 @@ TEST(AutopilotScriptTest, EveryCommandParses) {
         {"drag sticker 100 -50", ScriptCommand::Drag},
         {"drag-to sticker borrar1.1 5", ScriptCommand::DragTo},
         {"type InputName Mia", ScriptCommand::Type},
+        {"text Mia", ScriptCommand::TypeFocused},
         {"slide sat 0.5", ScriptCommand::Slide},
         {"toggle t1 on", ScriptCommand::Toggle},
         {"select dd 2", ScriptCommand::Select},
@@ -67,6 +68,12 @@ TEST(AutopilotScriptTest, ArgumentsAndTexts) {
     auto type = one("type @ControlJuego.inputNombre Mía  la 日本");
     EXPECT_EQ(type.text, "Mía  la 日本");
     EXPECT_EQ(one("type field").text, "");  // clears the field
+    // Texts run to the end of the line, trailing spaces and tabs included.
+    EXPECT_EQ(one("type field  Mia  ").text, " Mia  ");
+    EXPECT_EQ(one("?type field Mia\t\r").text, "Mia\t");
+    EXPECT_EQ(one("text  a b ").text, " a b ");
+    EXPECT_EQ(one("expect-text texto1 Mia ").text, "Mia ");
+    EXPECT_EQ(one("expect-pref nombre Mia ").text, "Mia ");
 
     EXPECT_EQ(one("expect-text texto1 one\\ntwo").text, "one\ntwo");
     auto drag = one("drag a 10 -20.5");
@@ -118,7 +125,21 @@ TEST(AutopilotScriptTest, NameForms) {
     ASSERT_TRUE(indexed);
     EXPECT_EQ(indexed->steps[1], (NameStep{true, "Tabs", "paneles", 12}));
 
-    for (const char* bad : {"", "A//B", "/A", "A/", "@Comp", "@.f", "@C.", "@C.f[", "@C.f[x]", "@C.f[-1]", "@C.[2]"}) {
+    auto shown = AutopilotScript::parseName("Canvas/panel/swatch[2]");
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->hidden);
+    EXPECT_EQ(shown->steps[2], (NameStep{false, "swatch", "", 2}));
+    EXPECT_EQ(shown->path(), "Canvas/panel/swatch");  // compared with full paths, less the index
+
+    auto hidden = AutopilotScript::parseName("hidden:panelMenu/titulo");
+    ASSERT_TRUE(hidden);
+    EXPECT_TRUE(hidden->hidden);
+    EXPECT_EQ(hidden->text, "hidden:panelMenu/titulo");
+    EXPECT_EQ(hidden->path(), "panelMenu/titulo");
+    EXPECT_EQ(hidden->steps.size(), 2u);
+
+    for (const char* bad : {"", "A//B", "/A", "A/", "@Comp", "@.f", "@C.", "@C.f[", "@C.f[x]", "@C.f[-1]", "@C.[2]",
+                            "hidden:", "hidden:/A", "[1]", "A[", "A[-1]", "A[1]x"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(AutopilotScript::parseName(bad).has_value());
     }
@@ -154,6 +175,11 @@ TEST(AutopilotScriptTest, ErrorsNameTheLine) {
         "expect-log",
         "tap A//B",
         "?",
+        "text",                    // nothing to type
+        "tap hidden:btn",          // actions and expect-active take shown objects only
+        "drag-to a hidden:b",
+        "type hidden:field Mia",
+        "expect-active hidden:panel",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -21,11 +21,12 @@ protected:
         }();
         (void)registered;
     }
-    GameObject* at(const std::string& text, bool activeOnly = true) {
+    Autopilot::Resolution fits(const std::string& text) {
         auto ref = AutopilotScript::parseName(text);
         EXPECT_TRUE(ref) << text;
-        return ref ? Autopilot::resolve(*ref, activeOnly) : nullptr;
+        return ref ? Autopilot::resolve(*ref) : Autopilot::Resolution{};
     }
+    GameObject* at(const std::string& text) { return fits(text).object; }
 };
 
 TEST_F(AutopilotTest, NamesResolveByPathFieldAndArrayEntry) {
@@ -39,25 +40,86 @@ TEST_F(AutopilotTest, NamesResolveByPathFieldAndArrayEntry) {
     p->paneles = {hiddenPanel, a};
     p->infoGuardado = a;
 
-    EXPECT_EQ(at("texto1"), texto1);  // first in look-up order
+    EXPECT_TRUE(fits("texto1").ambiguous());  // two shown texto1
     EXPECT_EQ(at("panelConfirmacion/texto1"), texto1);  // anywhere under, not only a child
     EXPECT_EQ(at("@Paneles.infoGuardado/texto1"), texto1);
     EXPECT_EQ(at("@Paneles.paneles[1]"), a);
     EXPECT_EQ(at("@Paneles.paneles[0]"), nullptr);  // hidden: no action can use it
-    EXPECT_EQ(at("@Paneles.paneles[0]", false), hiddenPanel);  // but expectations see it
+    EXPECT_EQ(at("hidden:@Paneles.paneles[0]"), hiddenPanel);  // but expectations may ask for it
     EXPECT_EQ(at("@Paneles.paneles[2]"), nullptr);
     EXPECT_EQ(at("@Paneles.infoGuardado[0]"), nullptr);  // not an array
     EXPECT_EQ(at("@Paneles.nada"), nullptr);
     EXPECT_EQ(at("@Nadie.paneles[0]"), nullptr);
     EXPECT_EQ(at("panelMenu"), nullptr);
-    EXPECT_EQ(at("panelMenu", false), hiddenPanel);
+    EXPECT_EQ(at("hidden:panelMenu"), hiddenPanel);
     texto1->setActive(false);
     EXPECT_EQ(at("texto1"), other);
     EXPECT_EQ(at("panelConfirmacion/texto1"), nullptr);
-    EXPECT_EQ(at("panelConfirmacion/texto1", false), texto1);
+    EXPECT_EQ(at("hidden:panelConfirmacion/texto1"), texto1);
 
     p->setEnabled(false);  // only an active component's fields count
     EXPECT_EQ(at("@Paneles.infoGuardado"), nullptr);
+}
+
+// Two screens built alike: each has a "titulo" and a "btnOk", one screen hidden; the
+// dialog on the shown screen holds a second "btnOk" and two same-named rows.
+TEST_F(AutopilotTest, ANameFitsOneShownObjectOrIsAnErrorListingWhatFits) {
+    GameObject* menu = box("panelMenu", 540, 960, 1080, 1920);
+    GameObject* menuTitle = box("titulo", 540, 1800, 400, 80, menu);
+    GameObject* menuOk = box("btnOk", 540, 200, 200, 80, menu);
+    GameObject* dialog = box("dialogo", 540, 960, 600, 600, menu);
+    GameObject* dialogOk = box("btnOk", 540, 800, 200, 80, dialog);
+    GameObject* row1 = box("fila", 540, 1000, 500, 60, dialog);
+    GameObject* row2 = box("fila", 540, 1100, 500, 60, dialog);
+    GameObject* gallery = box("panelGaleria", 540, 960, 1080, 1920);
+    GameObject* galleryTitle = box("titulo", 540, 1800, 400, 80, gallery);
+    GameObject* galleryOk = box("btnOk", 540, 200, 200, 80, gallery);
+    GameObject* galleryNote = box("nota", 540, 300, 200, 80, gallery);
+    gallery->setActive(false);
+    GameObject* lone = box("aviso", 540, 100, 200, 80);
+    lone->setActive(false);
+
+    struct Case {
+        const char* name;
+        GameObject* object;                      // null: none or ambiguous
+        std::vector<GameObject*> candidates;     // in drawing order
+    };
+    const Case cases[] = {
+        {"titulo", menuTitle, {menuTitle}},                       // the hidden screen's title is not seen
+        {"panelGaleria/titulo", nullptr, {}},                     // nor through a hidden parent
+        {"hidden:titulo", galleryTitle, {galleryTitle}},
+        {"hidden:panelGaleria/titulo", galleryTitle, {galleryTitle}},
+        {"hidden:panelMenu/titulo", nullptr, {}},                 // shown: not hidden
+        {"btnOk", nullptr, {menuOk, dialogOk}},                   // two on the shown screen
+        {"panelMenu/btnOk", nullptr, {menuOk, dialogOk}},         // anywhere under, so still two
+        {"Canvas/panelMenu/btnOk", menuOk, {menuOk, dialogOk}},   // the full path picks one
+        {"dialogo/btnOk", dialogOk, {dialogOk}},
+        {"Canvas/panelMenu/dialogo/btnOk", dialogOk, {dialogOk}},
+        {"Canvas/dialogo/btnOk", dialogOk, {dialogOk}},           // a shortened path that fits one
+        {"Canvas/panelMenu/dialogo/fila", nullptr, {row1, row2}}, // one path, two objects
+        {"hidden:btnOk", galleryOk, {galleryOk}},
+        {"nota", nullptr, {}},
+        {"hidden:nota", galleryNote, {galleryNote}},
+        {"aviso", nullptr, {}},
+        {"hidden:aviso", lone, {lone}},
+        {"panelMenu/nota", nullptr, {}},
+        {"nadie", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Autopilot::Resolution r = fits(c.name);
+        EXPECT_EQ(r.object, c.object);
+        EXPECT_EQ(r.candidates, c.candidates);
+    }
+    EXPECT_EQ(Autopilot::pathsOf(fits("btnOk").candidates), "Canvas/panelMenu/btnOk, Canvas/panelMenu/dialogo/btnOk");
+
+    // Showing the other screen and hiding the first swaps what the names see.
+    gallery->setActive(true);
+    menu->setActive(false);
+    EXPECT_EQ(at("titulo"), galleryTitle);
+    EXPECT_EQ(at("btnOk"), galleryOk);
+    EXPECT_TRUE(fits("hidden:btnOk").ambiguous());
+    EXPECT_EQ(at("hidden:Canvas/panelMenu/btnOk"), menuOk);
 }
 
 TEST_F(AutopilotTest, TapsLandOnRectanglesAndOnNativePictures) {

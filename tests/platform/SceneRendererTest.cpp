@@ -416,6 +416,63 @@ TEST_F(SceneRendererTest, AFocusedTextFieldShowsItsSelectionThenACaretAfterTheTe
     EXPECT_EQ(command(*textObject, SceneRenderer::kCaret, list), nullptr);
 }
 
+// Spaces typed at the end of a field move the caret on: it stands where the next
+// character's ink will begin, not after the last visible character.
+TEST_F(SceneRendererTest, TheCaretAfterTypedSpacesStandsWhereTheNextCharacterGoes) {
+    GameObject* o = box("field", 540, 1000, 800, 150);
+    o->getComponent<Picture>()->sprite = solidSprite("dark", 4, 4, argb(255, 40, 40, 40));
+    auto* f = o->addComponent<TextField>();
+    GameObject* textObject = box("text", 540, 1000, 760, 150, o, false);
+    auto* l = textObject->addComponent<Label>();
+    l->fontSize = 100;
+    l->alignment = "MiddleLeft";
+    f->textComponent = l;
+    // Columns holding the text's ink and the caret's red.
+    auto columns = [&](bool red) {
+        std::vector<int> xs;
+        for (int x = 0; x < kW; ++x) {
+            for (int y = 0; y < kH; ++y) {
+                const uint32_t p = target.pixel(x, y);
+                const bool hit = red ? redOf(p) > 200 && greenOf(p) < 60 && blueOf(p) < 60
+                                     : redOf(p) > 150 && greenOf(p) > 150 && blueOf(p) > 150;
+                if (hit) {
+                    xs.push_back(x);
+                    break;
+                }
+            }
+        }
+        return xs;
+    };
+
+    f->setTextWithoutNotify("ab  c");
+    frame();
+    draw();
+    const std::vector<int> ink = columns(false);
+    ASSERT_FALSE(ink.empty());
+    // The "c" is the last stretch of ink, after the widest gap.
+    int gapEnd = -1, widest = 0;
+    for (std::size_t i = 1; i < ink.size(); ++i) {
+        if (ink[i] - ink[i - 1] > widest) {
+            widest = ink[i] - ink[i - 1];
+            gapEnd = ink[i];
+        }
+    }
+    const int cLeft = gapEnd;
+    const int abRight = cLeft - widest;
+
+    f->setTextWithoutNotify("ab  ");
+    frame();
+    f->activate();
+    f->moveCaretToEnd(false);
+    frame();
+    draw();
+    const std::vector<int> red = columns(true);
+    ASSERT_FALSE(red.empty());
+    const int caret = (red.front() + red.back()) / 2;
+    EXPECT_GT(caret, abRight + widest / 2) << "the caret stays at the ink of \"ab\"";
+    EXPECT_NEAR(caret, cLeft, 12);
+}
+
 TEST_F(SceneRendererTest, AnOpenDropdownListLiesOverLaterSiblings) {
     GameObject* o = box("dd", 540, 1000, 400, 100);
     auto* d = o->addComponent<Dropdown>();
