@@ -53,7 +53,9 @@ GameObject* followField(const NameStep& step, const GameObject* under) {
     return found;
 }
 
+// JSON has no NaN or infinities: such a value is written null, so the dump stays JSON.
 std::string fmt(float v) {
+    if (!std::isfinite(v)) return "null";
     char b[32];
     std::snprintf(b, sizeof b, "%.6g", v);
     return b;

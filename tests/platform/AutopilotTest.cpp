@@ -4,6 +4,9 @@
 #include "platform/Label.hpp"
 #include "platform/UiFixture.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace lirabelle {
 namespace {
 
@@ -160,6 +163,16 @@ TEST_F(AutopilotTest, DumpListsEveryObjectWithItsState) {
     // On a tablet the same rectangle is drawn 1.4222 times larger.
     const std::string tablet = Autopilot::dumpJson(CanvasScaler(1536, 2048));
     EXPECT_NE(tablet.find("\"screenRect\": [625.778, "), std::string::npos) << tablet;
+}
+
+// A position that is no number is written null: the dump stays JSON that any reader takes.
+TEST_F(AutopilotTest, DumpWritesNumbersThatAreNotFiniteAsNull) {
+    GameObject* lejos = box("lejos", 0, 0, 10, 10);
+    lejos->setLocalPosition({std::nanf(""), std::numeric_limits<float>::infinity(), 0});
+    const std::string json = Autopilot::dumpJson(CanvasScaler(1080, 1920));
+    EXPECT_NE(json.find("\"localPosition\": [null, null, 0]"), std::string::npos) << json;
+    EXPECT_EQ(json.find("nan"), std::string::npos) << json;
+    EXPECT_EQ(json.find("inf"), std::string::npos) << json;
 }
 
 }  // namespace
