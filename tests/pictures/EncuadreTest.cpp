@@ -173,7 +173,9 @@ TEST_P(Encuadre, OnTheSceneTheItemStripMeetsTheButtonRowsWithNoGap) {
               bordeSuperior("Canvas/Interfaz/PanelOpciones") + 6.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pantallas, Encuadre, ::testing::Values(Pantalla{1080, 1920}, Pantalla{1536, 2048}, Pantalla{1080, 2400}),
+INSTANTIATE_TEST_SUITE_P(Pantallas, Encuadre, ::testing::Values(Pantalla{1080, 1920}, Pantalla{1536, 2048}, Pantalla{1080, 2400},
+                                                                 // either side of the tall phones' own values, and a wide tablet
+                                                                 Pantalla{1080, 2100}, Pantalla{1080, 2160}, Pantalla{1600, 2560}),
                          [](const ::testing::TestParamInfo<Pantalla>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
