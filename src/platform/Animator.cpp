@@ -31,7 +31,9 @@ void Animator::onEnable() {
     resetOnEnable_ = false;
 }
 
-void Animator::onDisable() { resetOnEnable_ = true; }
+void Animator::onDisable() {
+    if (!keepStateOnDisable) resetOnEnable_ = true;
+}
 
 void Animator::reset() {
     bools_.clear();

@@ -19,6 +19,10 @@ class Animator : public Component {
 public:
     // Name of the controller file under Data/animations (set in the scene).
     std::string controllerName;
+    // Keeps the current state, its time and the parameters while the object is hidden,
+    // instead of starting again from the default state when it is shown (a tab that must
+    // still show itself chosen after the picture routine hid the interface for a frame).
+    bool keepStateOnDisable = false;
 
     void setController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }

@@ -20,6 +20,7 @@
 #include "platform/Input.hpp"
 #include "platform/Label.hpp"
 #include "platform/Log.hpp"
+#include "platform/PictureRegion.hpp"
 #include "platform/PictureSize.hpp"
 #include "platform/PngWriter.hpp"
 #include "platform/SceneWalk.hpp"
@@ -571,6 +572,32 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
                 if (size->width != line.width || size->height != line.height) {
                     return fail(line, "a " + want + " picture in " + path, std::to_string(size->width) + "x" + std::to_string(size->height));
                 }
+            }
+            return Outcome::Ok;
+        }
+        case ScriptCommand::ExpectPixels: {
+            const std::string& folder = line.component == "data" ? app_.options().dataDir : app_.options().galleryDir;
+            const std::string path = folder + "/" + line.text;
+            PictureRegion region;
+            region.x = static_cast<int>(line.x);
+            region.y = static_cast<int>(line.y);
+            region.width = line.width;
+            region.height = line.height;
+            region.red = line.tint[0];
+            region.green = line.tint[1];
+            region.blue = line.tint[2];
+            region.tolerance = line.tint[3];
+            const PictureRegion::Result r = region.checkFile(path);
+            const std::string want = "every pixel of " + std::to_string(region.x) + " " + std::to_string(region.y) + " " +
+                                     std::to_string(region.width) + "x" + std::to_string(region.height) + " in " + path +
+                                     " within " + std::to_string(region.tolerance) + " of " + std::to_string(region.red) +
+                                     " " + std::to_string(region.green) + " " + std::to_string(region.blue);
+            if (!r.error.empty()) return fail(line, want, r.error);
+            if (r.pixelsOff > 0) {
+                return fail(line, want,
+                            std::to_string(r.pixelsOff) + " pixels off, the first at " + std::to_string(r.firstX) + " " +
+                                std::to_string(r.firstY) + ": " + std::to_string(r.firstRed) + " " +
+                                std::to_string(r.firstGreen) + " " + std::to_string(r.firstBlue));
             }
             return Outcome::Ok;
         }

@@ -323,6 +323,26 @@ struct Parser {
             }
             return true;
         }
+        // expect-pixels data|gallery FILE X Y W H R G B [TOL]: a plain rectangle of a picture file.
+        if (cmd == "expect-pixels") {
+            line.command = ScriptCommand::ExpectPixels;
+            if (!need(9, 10)) return false;
+            if (w[0] != "data" && w[0] != "gallery") return fail("'expect-pixels' looks in data or gallery, got '" + w[0] + "'");
+            line.component = w[0];
+            line.text = w[1];
+            int n[8] = {0, 0, 0, 0, 0, 0, 0, 6};
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (!toInt(w[i], n[i - 2]) || n[i - 2] < 0) return fail("'expect-pixels' needs whole numbers, got '" + w[i] + "'");
+            }
+            line.x = n[0];
+            line.y = n[1];
+            line.width = n[2];
+            line.height = n[3];
+            for (int i = 0; i < 4; ++i) line.tint[i] = n[4 + i];
+            if (line.width <= 0 || line.height <= 0) return fail("'expect-pixels' needs a rectangle of at least one pixel");
+            if (line.tint[0] > 255 || line.tint[1] > 255 || line.tint[2] > 255) return fail("'expect-pixels' colour channels go from 0 to 255");
+            return true;
+        }
         return fail("unknown command '" + cmd + "'");
     }
 };

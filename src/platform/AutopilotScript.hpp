@@ -35,6 +35,7 @@ enum class ScriptCommand {
     ClockSet, ClockAdvance, Permission, Pick, Ads, Restart, Shot, Dump,
     ExpectActive, ExpectInactive, ExpectText, ExpectSprite, ExpectTint, ExpectPref, ExpectLog,
     ExpectNoPref, ExpectTagged, ExpectFile,
+    ExpectPixels,  // expect-pixels: component folder, text file, x y, width height, tint R G B TOL
 };
 
 struct ScriptLine {

@@ -9,6 +9,7 @@ namespace lirabelle {
 void registerPlatformComponents(ComponentRegistry& r) {
     r.define<Animator>("Animator")
         .field("controller", &Animator::controllerName)
+        .field("keepStateOnDisable", &Animator::keepStateOnDisable)
         .operation("setTrigger", &Animator::setTrigger)
         .operation("resetTrigger", &Animator::resetTrigger)
         .operation("play", &Animator::play);

@@ -20,7 +20,8 @@ void replace(Vector2& target, const Vector2& given) {
 
 bool TabletRect::applies(int screenWidth, int screenHeight) const {
     if (screenWidth <= 0) return false;
-    return static_cast<float>(screenHeight) / static_cast<float>(screenWidth) < maxProportion;
+    const float proporcion = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+    return proporcion >= minProportion && proporcion < maxProportion;
 }
 
 void TabletRect::awake() {
@@ -36,6 +37,12 @@ void TabletRect::awake() {
     replace(r->pivot, pivot);
     replace(r->sizeDelta, size);
     replace(r->anchoredPosition, position);
+    if (!std::isnan(scale.x) || !std::isnan(scale.y)) {
+        Vector3 s = gameObject().localScale();
+        if (!std::isnan(scale.x)) s.x = scale.x;
+        if (!std::isnan(scale.y)) s.y = scale.y;
+        gameObject().setLocalScale(s);
+    }
 }
 
 }  // namespace lirabelle

@@ -45,12 +45,14 @@ void registerUiComponents(ComponentRegistry& r) {
     r.define<Canvas>("Canvas");
     r.define<FigureGroup>("FigureGroup");
     r.define<TabletRect>("TabletRect")
+        .field("minProportion", &TabletRect::minProportion)
         .field("maxProportion", &TabletRect::maxProportion)
         .field("anchorMin", &TabletRect::anchorMin)
         .field("anchorMax", &TabletRect::anchorMax)
         .field("pivot", &TabletRect::pivot)
         .field("size", &TabletRect::size)
-        .field("position", &TabletRect::position);
+        .field("position", &TabletRect::position)
+        .field("scale", &TabletRect::scale);
 
     {
         auto b = r.define<Picture>("Picture");

@@ -154,6 +154,19 @@ TEST_F(AnimatorTest, ShowingAgainStartsOverInTheDefaultState) {
     EXPECT_TRUE(anim->getBool("abierto"));
 }
 
+TEST_F(AnimatorTest, OneToldToKeepItsStateIsShownAgainWhereItWas) {
+    anim->keepStateOnDisable = true;
+    anim->setBool("abierto", false);
+    anim->setTrigger("isClose");
+    frames(60);
+    ASSERT_EQ(anim->currentState(), "Closed");
+    panel->setActive(false);
+    panel->setActive(true);
+    frames(1);
+    EXPECT_EQ(anim->currentState(), "Closed");
+    EXPECT_FALSE(anim->getBool("abierto"));
+}
+
 TEST(AnimatorSceneTest, AnimatorFromASceneEntersItsDefaultStateOnceAndRestartsWhenShown) {
     Log::setQuiet(true);
     StateBehaviour::define("Marca", [] { return std::make_unique<Marca>(); });

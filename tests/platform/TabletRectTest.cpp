@@ -45,5 +45,45 @@ TEST(TabletRectTest, OnlyTabletShapedScreensGetTheGivenValuesAndTheRestIsKept) {
     Canvas::setScreen(CanvasScaler(1080, 1920));
 }
 
+
+constexpr const char* kEscenaBandas = R"(<scene>
+  <node name="Canvas"><rect size="1080 1920"/></node>
+  <node name="Area" parent="Canvas">
+    <rect anchor="0.5 0.5" size="1080 790" position="0 -400"/>
+    <transform scale="0.75 0.75"/>
+    <component type="TabletRect"><field name="scale" value="0.5 0.5"/><field name="position" value="0 -300"/></component>
+    <component type="TabletRect">
+      <field name="minProportion" value="2"/><field name="maxProportion" value="100"/>
+      <field name="scale" value="0.9 0.9"/>
+    </component>
+  </node>
+</scene>)";
+
+// A tablet's values and a tall phone's on one object: each screen gets its band's scale
+// (z untouched) and position, a plain phone the scene's own.
+TEST(TabletRectTest, EachBandOfScreenShapesGetsItsOwnScaleAndTheOthersKeepTheScenes) {
+    registerUiComponents(ComponentRegistry::global());
+    Log::setQuiet(true);
+    struct Banda {
+        int w, h;
+        float escala, y;
+    };
+    const Banda bandas[] = {{1080, 1920, 0.75f, -400}, {1080, 2159, 0.75f, -400}, {1080, 2160, 0.9f, -400},
+                            {1080, 2400, 0.9f, -400},  {1536, 2048, 0.5f, -300},  {1200, 1600, 0.5f, -300}};
+    for (const Banda& b : bandas) {
+        SCOPED_TRACE(std::to_string(b.w) + "x" + std::to_string(b.h));
+        Canvas::setScreen(CanvasScaler(b.w, b.h));
+        Engine engine;
+        ASSERT_TRUE(engine.scenes().loadFromText("T", kEscenaBandas, "t.xml"));
+        engine.beginFrame(1.0f / 60.0f);
+        const GameObject* area = GameObject::find("Area");
+        EXPECT_FLOAT_EQ(area->localScale().x, b.escala);
+        EXPECT_FLOAT_EQ(area->localScale().y, b.escala);
+        EXPECT_FLOAT_EQ(area->localScale().z, 1.0f);
+        EXPECT_FLOAT_EQ(area->rect()->anchoredPosition.y, b.y);
+    }
+    Canvas::setScreen(CanvasScaler(1080, 1920));
+}
+
 }  // namespace
 }  // namespace lirabelle
