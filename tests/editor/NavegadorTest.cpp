@@ -240,5 +240,43 @@ TEST_F(Navegador, TheItemJustPressedIsMarkedUntilAnotherIs) {
     for (GameObject* h : mostrados()) EXPECT_EQ(imagenDe(h), "botonItem");
 }
 
+TEST_F(Navegador, TheMarkWaitsForTheReleaseAndASwipeMarksNothing) {
+    auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
+    marca->contenedor = contenedor;
+    marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
+    marca->normal = basica;
+    elegir("boca");
+    GameObject* dos = holderLlamado("panelboca_2");
+    GameObject* cuatro = holderLlamado("panelboca_4");
+    pulsar(dos);
+    engine.step(1.0f / 60.0f);
+    ASSERT_EQ(imagenDe(dos), "botonItemSeleccion");
+
+    // The finger goes down on another card: while it is down nothing changes.
+    Button* b = botonDe(cuatro);
+    eventos.setSelected(b);
+    b->onPointerDown({});
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItem");
+    EXPECT_EQ(imagenDe(dos), "botonItemSeleccion");
+    // It becomes a scroll: the press is released and the selection given back.
+    b->onPointerUp({});
+    eventos.setSelected(botonDe(dos));
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItem");
+    EXPECT_EQ(imagenDe(dos), "botonItemSeleccion");
+
+    // A tap on the same card: marked once the finger is up.
+    eventos.setSelected(b);
+    b->onPointerDown({});
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItem");
+    b->onPointerUp({});
+    b->press();
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItemSeleccion");
+    EXPECT_EQ(imagenDe(dos), "botonItem");
+}
+
 }  // namespace
 }  // namespace lirabelle
