@@ -3,6 +3,7 @@
 #include "editor/BotonPanelPartes.hpp"
 #include "editor/MarcadorElemento.hpp"
 #include "editor/ObjetPooler.hpp"
+#include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -18,6 +19,8 @@ void registerNavegadorComponents(ComponentRegistry& r) {
         .field("basicImg", &ObjetPooler::basicImg);
 
     r.define<botonSeleccion>("botonSeleccion");
+
+    r.define<TarjetaElemento>("TarjetaElemento");
 
     r.define<MarcadorElemento>("MarcadorElemento")
         .field("contenedor", &MarcadorElemento::contenedor)
