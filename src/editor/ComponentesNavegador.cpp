@@ -1,5 +1,6 @@
 #include "editor/ComponentesNavegador.hpp"
 
+#include "editor/AvisoPanelVacio.hpp"
 #include "editor/BotonPanelPartes.hpp"
 #include "editor/MarcadorElemento.hpp"
 #include "editor/ObjetPooler.hpp"
@@ -7,6 +8,7 @@
 #include "editor/botonSeleccion.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Label.hpp"
 
 namespace lirabelle {
 
@@ -21,6 +23,10 @@ void registerNavegadorComponents(ComponentRegistry& r) {
     r.define<botonSeleccion>("botonSeleccion");
 
     r.define<TarjetaElemento>("TarjetaElemento");
+
+    r.define<AvisoPanelVacio>("AvisoPanelVacio")
+        .field("aviso", &AvisoPanelVacio::aviso)
+        .field("paneles", &AvisoPanelVacio::paneles);
 
     r.define<MarcadorElemento>("MarcadorElemento")
         .field("contenedor", &MarcadorElemento::contenedor)
