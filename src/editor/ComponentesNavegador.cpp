@@ -1,11 +1,14 @@
 #include "editor/ComponentesNavegador.hpp"
 
+#include "editor/AvisoPanelVacio.hpp"
 #include "editor/BotonPanelPartes.hpp"
 #include "editor/MarcadorElemento.hpp"
 #include "editor/ObjetPooler.hpp"
+#include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Label.hpp"
 
 namespace lirabelle {
 
@@ -18,6 +21,12 @@ void registerNavegadorComponents(ComponentRegistry& r) {
         .field("basicImg", &ObjetPooler::basicImg);
 
     r.define<botonSeleccion>("botonSeleccion");
+
+    r.define<TarjetaElemento>("TarjetaElemento");
+
+    r.define<AvisoPanelVacio>("AvisoPanelVacio")
+        .field("aviso", &AvisoPanelVacio::aviso)
+        .field("paneles", &AvisoPanelVacio::paneles);
 
     r.define<MarcadorElemento>("MarcadorElemento")
         .field("contenedor", &MarcadorElemento::contenedor)

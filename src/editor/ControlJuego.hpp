@@ -25,6 +25,7 @@
 
 namespace lirabelle {
 
+class Button;
 class AudioSource;
 class Picture;
 class TextField;
@@ -286,6 +287,10 @@ private:
     // (item browser)
     void marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const;
     GameObject* botonDelPool(const std::string& categoria) const;
+    // The card of item i of a worn category shows the item as worn, in the part's colours;
+    // other cards (decorations, backgrounds, floors, "none") show the button's own picture.
+    void vestirTarjeta(const std::string& categoria, int i, Button& boton);
+    static void tarjetaComoIcono(Button& boton);
 
     // (menus and dialogs)
     // The question dialog: texts, rename button and name input, and the confirm action.
@@ -337,6 +342,13 @@ private:
     GameObject* parte(std::string_view nombre) const;       // on figura_, never null
     Picture* imagen(std::string_view nombre) const;         // the object's picture, never null
     void ponerCapas(const std::string& c, GameObject* P, const std::vector<SpritePtr>& capas);
+    // Which of an item's layers each picture of its part shows: the part object, its "_0"
+    // and its "_1" child (a picture the kind of part lacks is left out).
+    struct ColocacionCapas {
+        SpritePtr parte, cero, uno;
+        bool conCero = false, conUno = false;
+    };
+    static ColocacionCapas colocacionCapas(const std::string& c, const std::vector<SpritePtr>& capas);
     void ponerNada(const std::string& c, GameObject* P);
     void pintar(std::string_view nombre, const Color& color);
     void quitarDragablesYZoom();

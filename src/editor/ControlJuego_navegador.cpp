@@ -6,6 +6,7 @@
 #include "editor/ErrorConfiguracion.hpp"
 #include "editor/ObjetPooler.hpp"
 #include "editor/PartesRef.hpp"
+#include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"
@@ -14,6 +15,7 @@
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "platform/ResourceStore.hpp"
+#include "platform/Quaternion.hpp"
 #include "platform/ScrollView.hpp"
 #include "tools/moverCapa.hpp"
 
@@ -66,7 +68,61 @@ Picture* imagenDeBoton(Button& b) {
     return p;
 }
 
+// A category the figure wears: one of the editor's categories (not a decoration, a
+// background or a floor).
+bool seViste(std::string_view c) {
+    for (std::string_view n : ListasCategorias::categorias()) {
+        if (n == c) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void ControlJuego::tarjetaComoIcono(Button& b) {
+    imagenDeBoton(b)->color.a = 1.0f;
+    if (auto* t = b.gameObject().getComponentInChildren<TarjetaElemento>(true)) t->ocultar();
+    if (Picture* tarjeta = b.gameObject().parent() ? b.gameObject().parent()->getComponent<Picture>() : nullptr) {
+        b.targetGraphic = tarjeta;
+    }
+}
+
+void ControlJuego::vestirTarjeta(const std::string& categoria, int i, Button& b) {
+    tarjetaComoIcono(b);
+    auto* t = b.gameObject().getComponentInChildren<TarjetaElemento>(true);
+    if (!t || !seViste(categoria)) return;
+    std::vector<TarjetaElemento::Capa> capas;
+    bool espejo = false;
+    try {
+        // The editor's own figure, whatever figure the assembly was last pointed at.
+        struct Editor {
+            GameObject*& f;
+            GameObject* antes;
+            explicit Editor(GameObject*& x) : f(x), antes(x) { f = nullptr; }
+            ~Editor() { f = antes; }
+        } editor(figura_);
+        GameObject* P = parte(categoria);
+        const ColocacionCapas r = colocacionCapas(categoria, obtenerSprite(categoria, i));
+        auto pic = [](GameObject* o) { return o ? o->getComponent<Picture>() : nullptr; };
+        // Back to front as the figure draws them: base, the part's own picture, then the
+        // hands' third picture. The empty picture of a layer the item lacks is left out,
+        // so it does not count when the card is fitted.
+        auto poner = [&](const SpritePtr& s, Picture* tinte) {
+            if (s && s->name != "mascara") capas.push_back({s, tinte});
+        };
+        if (r.conCero) poner(r.cero, pic(P->child(categoria + "_0")));
+        poner(r.parte, pic(P));
+        if (r.conUno) poner(r.uno, pic(P->child(categoria + "_1")));
+        espejo = P->localRotation().y <= -0.999f;
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the card of " + categoria + "_" + std::to_string(i) + " shows its icon: " + e.what());
+        return;
+    }
+    t->mostrar(capas, espejo);
+    if (!t->mostrando()) return;
+    // The button's own picture (the item's icon) stays as the button's picture, unseen.
+    imagenDeBoton(b)->color.a = 0.0f;
+}
 
 void ControlJuego::marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const {
     if (!boton) return;
@@ -151,6 +207,7 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
         } else {
             const std::string nombre = categoria + "_none";
             Button* b = botonDe(*holder);
+            tarjetaComoIcono(*b);
             holder->setName(nombre);
             b->gameObject().setName(nombre);
             b->onClick.clear();
@@ -191,6 +248,7 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool, 
     Button* b = botonDe(*holder);
     b->gameObject().setName(categoria + "_" + std::to_string(i));
     imagenDeBoton(*b)->sprite = std::move(sp);
+    vestirTarjeta(categoria, i, *b);
     b->onClick.clear();
     if (ListasCategorias::esDrag(categoria)) {
         b->onClick.set([this, categoria] {

@@ -132,7 +132,7 @@ void ControlJuego::ponerNada(const std::string& c, GameObject* P) {
     if (!ListasCategorias::esCon1(c)) imagenDe(hijo(P, c + "_0"))->sprite = r.mascara;
 }
 
-void ControlJuego::ponerCapas(const std::string& c, GameObject* P, const std::vector<SpritePtr>& L) {
+ControlJuego::ColocacionCapas ControlJuego::colocacionCapas(const std::string& c, const std::vector<SpritePtr>& L) {
     auto capa = [&](std::size_t i) -> SpritePtr {
         if (i >= L.size()) {
             throw ErrorConfiguracion("ControlJuego: the item of \"" + c + "\" has no layer " + std::to_string(i));
@@ -140,32 +140,42 @@ void ControlJuego::ponerCapas(const std::string& c, GameObject* P, const std::ve
         return L[i];
     };
     auto esMascara = [](const SpritePtr& s) { return s && s->name == "mascara"; };
+    ColocacionCapas r;
     if (ListasCategorias::esCon1(c)) {
-        imagenDe(P)->sprite = capa(0);
-    } else if (ListasCategorias::esEspecial(c)) {
-        imagenDe(P)->sprite = capa(1);
-        imagenDe(hijo(P, c + "_0"))->sprite = capa(0);
-    } else if (esMano(c)) {
-        Picture* p = imagenDe(P);
-        Picture* p0 = imagenDe(hijo(P, c + "_0"));
-        Picture* p1 = imagenDe(hijo(P, c + "_1"));
+        r.parte = capa(0);
+    } else if (esMano(c) && !ListasCategorias::esEspecial(c)) {
+        r.conCero = r.conUno = true;
         if (esMascara(capa(1))) {
-            p->sprite = capa(0);
-            p0->sprite = capa(1);
-            p1->sprite = capa(2);
+            r.parte = capa(0);
+            r.cero = capa(1);
+            r.uno = capa(2);
         } else if (esMascara(capa(2))) {
-            p->sprite = capa(1);
-            p0->sprite = capa(0);
-            p1->sprite = capa(2);
+            r.parte = capa(1);
+            r.cero = capa(0);
+            r.uno = capa(2);
         } else {
-            p->sprite = capa(2);
-            p0->sprite = capa(0);
-            p1->sprite = capa(1);
+            r.parte = capa(2);
+            r.cero = capa(0);
+            r.uno = capa(1);
         }
     } else {
-        imagenDe(P)->sprite = capa(1);
-        imagenDe(hijo(P, c + "_0"))->sprite = capa(0);
+        // Special parts and every other kind: line art on the part, base on "_0".
+        r.parte = capa(1);
+        r.cero = capa(0);
+        r.conCero = true;
     }
+    return r;
+}
+
+void ControlJuego::ponerCapas(const std::string& c, GameObject* P, const std::vector<SpritePtr>& L) {
+    const ColocacionCapas r = colocacionCapas(c, L);
+    // The part's children are found before anything changes, so a missing one changes nothing.
+    Picture* p = imagenDe(P);
+    Picture* p0 = r.conCero ? imagenDe(hijo(P, c + "_0")) : nullptr;
+    Picture* p1 = r.conUno ? imagenDe(hijo(P, c + "_1")) : nullptr;
+    p->sprite = r.parte;
+    if (p0) p0->sprite = r.cero;
+    if (p1) p1->sprite = r.uno;
 }
 
 void ControlJuego::ponerItem(std::string c, const std::string& nombre, bool esPersonajeNoEditor) {

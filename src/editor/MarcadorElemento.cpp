@@ -2,12 +2,16 @@
 
 #include "platform/EventSystem.hpp"
 #include "platform/Picture.hpp"
+#include "platform/Selectable.hpp"
 
 namespace lirabelle {
 
 void MarcadorElemento::update() {
     EventSystem* eventos = EventSystem::current();
     if (!eventos || !contenedor) return;
+    // A card is marked when its press ends as a click: while the finger is still down it
+    // may yet turn into a scroll, which gives the selection back.
+    if (Selectable* s = eventos->selected(); s && s->isPressed()) return;
     GameObject* pulsado = eventos->selectedObject();
     if (pulsado == ultimoPulsado_) return;
     ultimoPulsado_ = pulsado;

@@ -1,4 +1,5 @@
-// Marks the item the user just pressed in the item panel: its card shows the highlighted
+// Marks the item the user just pressed in the item panel (once the press is released as a
+// click; a press that becomes a scroll marks nothing): its card shows the highlighted
 // card until another item is pressed or the panel is refilled (the pool hands its holders
 // out with the plain card). One per editor scene beside the pool; the engine calls it every frame.
 #pragma once

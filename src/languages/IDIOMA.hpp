@@ -23,7 +23,7 @@ class IDIOMA {
 public:
     static constexpr int CANTIDAD = 7;  // languages, indices 0 to 6
 
-    std::array<std::string, 10> DATOS_DE_LAYOUT_EDITOR;  // 9: the colour picker's format message
+    std::array<std::string, 11> DATOS_DE_LAYOUT_EDITOR;  // 9: the colour picker's format message, 10: the empty item panel's hint
     std::array<std::string, 4> DATOS_DE_CONFIGURACION;
     std::array<std::string, 5> DATOS_DE_TUTORIAL;
     std::array<std::string, 2> TERMS_OF_SERVICE;

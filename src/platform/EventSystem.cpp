@@ -65,6 +65,8 @@ void EventSystem::forget(const Component* c) {
     if (c) std::replace(pressedThisFrame_.begin(), pressedThisFrame_.end(), &c->gameObject(), static_cast<GameObject*>(nullptr));
     if (selected_ == c) selected_ = nullptr;
     for (auto& [id, p] : pointers_) {
+        if (p.selectedBefore == c) p.selectedBefore = nullptr;
+        if (p.selectedByTouch == c) p.selectedByTouch = nullptr;
         if (p.pressComponent == c) {
             p.press = nullptr;
             p.pressComponent = nullptr;
@@ -81,9 +83,15 @@ std::vector<GameObject*> EventSystem::raycastAll(Vector2 p) const {
     std::vector<GameObject*> hits;
     SceneWalk::forEachActiveInDrawOrder([&](GameObject& obj) {
         for (auto& c : obj.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->raycastTarget || !g->enabled()) continue;
-            if (g->containsScenePoint(p) && !masked(obj, p)) {
+            bool inside = false;
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                inside = g->raycastTarget && g->enabled() && g->containsScenePoint(p);
+            } else if (auto* sv = dynamic_cast<ScrollView*>(c.get())) {
+                // A scroll view takes touches anywhere on its rectangle, under its content,
+                // so a drag that starts between two items still scrolls.
+                inside = sv->isActiveAndEnabled() && obj.hasRect() && obj.sceneRect().contains(p);
+            }
+            if (inside && !masked(obj, p)) {
                 hits.push_back(&obj);
                 break;
             }
@@ -136,10 +144,15 @@ void EventSystem::began(int finger, Vector2 scene) {
     p.dragComponent = dragC;
     if (dragC) p.dragHandle = dragC->handle();
     p.data.pressed = pressC ? &pressC->gameObject() : nullptr;
+    if (selected_) {
+        p.selectedBefore = selected_;
+        p.selectedBeforeHandle = selected_->handle();
+    }
     pointers_[finger] = p;
 
     setSelected(dynamic_cast<Selectable*>(pressC));
     Pointer& live = pointers_[finger];
+    live.selectedByTouch = selected_;
     if (live.press) {
         runContained("pointer down", &live.pressComponent->gameObject(), [&] { live.press->onPointerDown(live.data); });
     }
@@ -176,11 +189,18 @@ void EventSystem::moved(int finger, Vector2 scene, Vector2 canvasFromPress) {
     if (p.drag && !p.dragging && length(canvasFromPress) >= dragThreshold) {
         p.dragging = true;
         if (p.press && p.pressComponent != p.dragComponent) {
-            // The press turns into a drag: no click at release.
+            // The press turns into a drag: no click at release, no pressed look.
             runContained("pointer up", &p.pressComponent->gameObject(), [&] { p.press->onPointerUp(p.data); });
             p.press = nullptr;
             p.pressComponent = nullptr;
             p.eligibleForClick = false;
+        }
+        // Nor is anything chosen: the selection goes back to what it was before the touch
+        // (a text field whose edit the touch ended stays closed).
+        if (selected_ == p.selectedByTouch && selected_ != p.selectedBefore) {
+            auto before = p.selectedBeforeHandle.lock();
+            Selectable* back = before && *before ? p.selectedBefore : nullptr;
+            setSelected(dynamic_cast<TextField*>(back) ? nullptr : back);
         }
         runContained("begin drag", &p.dragComponent->gameObject(), [&] { p.drag->onBeginDrag(p.data); });
     }

@@ -1,9 +1,10 @@
 // The UI event system: turns the frame's touches into control events. A touch hits the
-// topmost active graphic that takes touches (drawing order, scroll view masks
-// respected); the nearest control above it that takes presses is pressed, and clicked
-// when the touch is released over it; a drag past a small threshold goes to the nearest
-// scroll view or slider instead (a slider takes it at once) and cancels the click; the
-// wheel scrolls what is under the mouse. The last pressed control is "the control
+// topmost active graphic that takes touches, or a scroll view's own rectangle under its
+// content (drawing order, scroll view masks respected); the nearest control above it
+// that takes presses is pressed, and clicked when the touch is released over it; a drag
+// past a small threshold goes to the nearest scroll view or slider instead (a slider
+// takes it at once): the press is cancelled, with no click, no pressed look and the
+// selection it made undone; the wheel scrolls what is under the mouse. The last pressed control is "the control
 // currently selected"; a selected text field takes the typed text and keys.
 // Owned by the Application, which calls process() once per frame after Input.
 #pragma once
@@ -68,6 +69,9 @@ private:
         std::weak_ptr<Component*> dragHandle;
         bool dragging = false;
         bool eligibleForClick = true;
+        Selectable* selectedBefore = nullptr;   // the selection when the touch began
+        Selectable* selectedByTouch = nullptr;  // and the one the touch made
+        std::weak_ptr<Component*> selectedBeforeHandle;
         PointerEventData data;
     };
 

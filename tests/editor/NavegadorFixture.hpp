@@ -11,6 +11,7 @@
 #include "editor/ComponentesNavegador.hpp"
 #include "editor/ControlJuegoFixture.hpp"
 #include "editor/ObjetPooler.hpp"
+#include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/Button.hpp"
 #include "platform/ScrollView.hpp"
@@ -37,6 +38,9 @@ protected:
         boton->addRect();
         boton->addComponent<Picture>();
         boton->addComponent<Button>();
+        GameObject* tarjeta = GameObject::create("Tarjeta", boton);
+        tarjeta->addRect();
+        tarjeta->addComponent<TarjetaElemento>();
 
         GameObject* opciones = GameObject::create("PanelOpciones");
         opciones->addRect();

@@ -5,6 +5,7 @@
 #include "NavegadorFixture.hpp"
 #include "editor/ErrorConfiguracion.hpp"
 #include "editor/MarcadorElemento.hpp"
+#include "editor/TarjetaElemento.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {
@@ -238,6 +239,126 @@ TEST_F(Navegador, TheItemJustPressedIsMarkedUntilAnotherIs) {
     elegir("ojos");
     engine.step(1.0f / 60.0f);
     for (GameObject* h : mostrados()) EXPECT_EQ(imagenDe(h), "botonItem");
+}
+
+TEST_F(Navegador, TheMarkWaitsForTheReleaseAndASwipeMarksNothing) {
+    auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
+    marca->contenedor = contenedor;
+    marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
+    marca->normal = basica;
+    elegir("boca");
+    GameObject* dos = holderLlamado("panelboca_2");
+    GameObject* cuatro = holderLlamado("panelboca_4");
+    pulsar(dos);
+    engine.step(1.0f / 60.0f);
+    ASSERT_EQ(imagenDe(dos), "botonItemSeleccion");
+
+    // The finger goes down on another card: while it is down nothing changes.
+    Button* b = botonDe(cuatro);
+    eventos.setSelected(b);
+    b->onPointerDown({});
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItem");
+    EXPECT_EQ(imagenDe(dos), "botonItemSeleccion");
+    // It becomes a scroll: the press is released and the selection given back.
+    b->onPointerUp({});
+    eventos.setSelected(botonDe(dos));
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItem");
+    EXPECT_EQ(imagenDe(dos), "botonItemSeleccion");
+
+    // A tap on the same card: marked once the finger is up.
+    eventos.setSelected(b);
+    b->onPointerDown({});
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItem");
+    b->onPointerUp({});
+    b->press();
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(imagenDe(cuatro), "botonItemSeleccion");
+    EXPECT_EQ(imagenDe(dos), "botonItem");
+}
+
+// The pictures a figure part shows, back to front as the figure draws them (the "_0"
+// base behind the part's own picture, the hands' "_1" picture in front), without the
+// empty picture, and the same for their colours.
+std::vector<Picture*> puestas(GameObject* parte, const std::string& c) {
+    std::vector<Picture*> r;
+    auto poner = [&](GameObject* o) {
+        Picture* p = o ? o->getComponent<Picture>() : nullptr;
+        if (p && p->sprite && p->sprite->name != "mascara") r.push_back(p);
+    };
+    poner(parte->child(c + "_0"));
+    poner(parte);
+    poner(parte->child(c + "_1"));
+    return r;
+}
+
+TEST_F(Navegador, ItemCardsShowTheItemAsWornInThePartsColours) {
+    struct Caso {
+        const char* categoria;
+        int item;
+        std::size_t capas;  // pictures the worn item shows
+    };
+    const Caso casos[] = {
+        {"boca", 3, 2}, {"camiseta", 5, 2}, {"cabelloFrente", 2, 1}, {"manoD", 2, 3}, {"mangaI", 1, 2},
+    };
+    const Color tintes[] = {{0.2f, 0.5f, 0.9f, 1.0f}, {1.0f, 0.5f, 0.0f, 1.0f}, {0.3f, 0.8f, 0.3f, 0.4f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        const std::string cat = c.categoria;
+        elegir(cat);
+        GameObject* holder = holderLlamado("panel" + cat + "_" + std::to_string(c.item));
+        ASSERT_NE(holder, nullptr);
+        auto* tarjeta = holder->getComponentInChildren<TarjetaElemento>(true);
+        ASSERT_NE(tarjeta, nullptr);
+        // Put on, the item shows these pictures on the figure; its card shows the same.
+        pulsar(holder);
+        GameObject* parte = figura->child(cat);
+        ASSERT_NE(parte, nullptr);
+        const std::vector<Picture*> figuraPuesta = puestas(parte, cat);
+        ASSERT_EQ(figuraPuesta.size(), c.capas);
+        const std::vector<Picture*> enTarjeta = tarjeta->imagenes();
+        ASSERT_EQ(enTarjeta.size(), c.capas);
+        for (std::size_t k = 0; k < c.capas; ++k) {
+            EXPECT_EQ(enTarjeta[k]->sprite, figuraPuesta[k]->sprite) << "layer " << k;
+            EXPECT_TRUE(enTarjeta[k]->gameObject().activeInHierarchy());
+        }
+        // The icon stays the button's picture but is not drawn.
+        EXPECT_EQ(botonDe(holder)->gameObject().getComponent<Picture>()->color.a, 0.0f);
+
+        // Recoloured, the part's pictures give the card their colours on the next frame,
+        // every card of the category alike, opaque even when the part is faded.
+        for (std::size_t k = 0; k < c.capas; ++k) figuraPuesta[k]->color = tintes[k];
+        engine.step(1.0f / 60.0f);
+        auto opaco = [](Color x) { return Color{x.r, x.g, x.b, 1.0f}; };
+        const std::vector<Picture*> t = tarjeta->imagenes();
+        for (std::size_t k = 0; k < c.capas; ++k) EXPECT_EQ(t[k]->color, opaco(tintes[k])) << "layer " << k;
+        // Another item of the category (it may have fewer layers) takes the same colours.
+        GameObject* otro = holderLlamado("panel" + cat + "_0");
+        for (Picture* p : otro->getComponentInChildren<TarjetaElemento>(true)->imagenes()) {
+            bool deLaParte = false;
+            for (std::size_t k = 0; k < c.capas; ++k) deLaParte = deLaParte || p->color == opaco(tintes[k]);
+            EXPECT_TRUE(deLaParte) << p->gameObject().name();
+        }
+        for (std::size_t k = 0; k < c.capas; ++k) figuraPuesta[k]->color = Color::white();
+    }
+}
+
+TEST_F(Navegador, DecorationCardsAndNoneButtonsShowTheirOwnPicture) {
+    // First a worn category, so the reused holders had a worn card before.
+    elegir("boca");
+    for (const char* cat : {"sticker", "fondo", "muebles", "boca"}) {
+        SCOPED_TRACE(cat);
+        elegir(cat);
+        for (GameObject* h : mostrados()) {
+            const bool nada = h->name().find("_none") != std::string::npos;
+            if (std::string(cat) == "boca" && !nada) continue;
+            auto* tarjeta = h->getComponentInChildren<TarjetaElemento>(true);
+            EXPECT_FALSE(tarjeta->mostrando()) << h->name();
+            EXPECT_EQ(botonDe(h)->gameObject().getComponent<Picture>()->color.a, 1.0f) << h->name();
+        }
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 52u);
+    EXPECT_EQ(total, 53u);
     EXPECT_EQ(IDIOMA::arreglos().size(), 13u);
 
     const IDIOMA ingles(0, kCarpeta);
@@ -98,6 +98,7 @@ const TextoFijo kTextosFijos[] = {
     {0, "DATOS_DE_LAYOUT_EDITOR", 7, "RANDOM"},
     {0, "DATOS_DE_LAYOUT_EDITOR", 8, "TOUCH TO MOVE"},
     {0, "DATOS_DE_LAYOUT_EDITOR", 9, "INCORRECT FORMAT"},
+    {0, "DATOS_DE_LAYOUT_EDITOR", 10, "Choose a category above"},
     {0, "DATOS_DE_CONFIGURACION", 0, "SETTINGS"},
     {0, "DATOS_DE_CONFIGURACION", 1, "Music"},
     {0, "DATOS_DE_CONFIGURACION", 2, "Sounds"},
@@ -142,6 +143,7 @@ const TextoFijo kTextosFijos[] = {
     {1, "DATOS_DE_LAYOUT_EDITOR", 7, "RANDOM"},
     {1, "DATOS_DE_LAYOUT_EDITOR", 8, "TOCA PARA MOVER"},
     {1, "DATOS_DE_LAYOUT_EDITOR", 9, "FORMATO INCORRECTO"},
+    {1, "DATOS_DE_LAYOUT_EDITOR", 10, "Elige una categoría arriba"},
     {1, "DATOS_DE_CONFIGURACION", 0, "CONFIGURACIÓN"},
     {1, "DATOS_DE_CONFIGURACION", 1, "Musica"},
     {1, "DATOS_DE_CONFIGURACION", 2, "Sonidos"},

@@ -156,6 +156,92 @@ TEST_F(EventSystemTest, ADragOverAButtonGoesToTheScrollViewAndCancelsTheClick) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"item"}));
 }
 
+// An item panel as the editor builds it: a card, on it a scroll view object with a margin
+// all round, its masking viewport inside the margin, and a grid of buttons with gaps.
+class ScrollPanelTest : public EventSystemTest {
+protected:
+    void SetUp() override {
+        box("card", 540, 500, 1000, 500);
+        view = box("view", 540, 500, 960, 460, nullptr, false);
+        sv = view->addComponent<ScrollView>();
+        GameObject* vista = box("vista", 540, 500, 920, 420, view, false);
+        sv->viewport = vista;
+        sv->horizontal = false;
+        sv->inertia = false;
+        sv->movementType = "Unrestricted";
+        content = box("content", 540, 500, 920, 2000, vista, false);
+        sv->content = content;
+        // Two columns of 200-wide buttons, 40 apart: x 320..520 and 560..760.
+        for (int row = 0; row < 8; ++row) {
+            for (int col = 0; col < 2; ++col) {
+                const std::string name = "item" + std::to_string(row) + std::to_string(col);
+                items.push_back(button(name, 420.0f + 240.0f * col, 650.0f - 240.0f * row, 200, 200, content));
+            }
+        }
+        frame();
+    }
+    GameObject* view = nullptr;
+    ScrollView* sv = nullptr;
+    GameObject* content = nullptr;
+    std::vector<Button*> items;
+};
+
+TEST_F(ScrollPanelTest, ASwipeFromAnyPointOfThePanelScrollsAndNeverClicks) {
+    struct Case {
+        const char* where;
+        Vector2 from;
+    };
+    const Case cases[] = {
+        {"on an item", {420, 410}},
+        {"in the gap between two items", {540, 410}},
+        {"between two rows", {420, 530}},
+        {"in the margin outside the viewport", {540, 275}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        tap({420, 650});  // the first item, put on and selected
+        ASSERT_EQ(clicks, (std::vector<std::string>{"item00"}));
+        clicks.clear();
+        const float before = content->position().y;
+        down(c.from);
+        for (int i = 1; i <= 10; ++i) move(c.from + Vector2{0, 15.0f * i});
+        // While the finger is still down: nothing looks pressed and the selection is back.
+        for (Button* b : items) EXPECT_FALSE(b->isPressed()) << b->gameObject().name();
+        EXPECT_EQ(events.selected(), items[0]);
+        up(c.from + Vector2{0, 150});
+        EXPECT_TRUE(clicks.empty());
+        EXPECT_NEAR(content->position().y, before + 150, 0.5f);
+        EXPECT_TRUE(items[0]->isSelected());
+        content->setPosition({540, 500, 0});
+        frame();
+    }
+}
+
+TEST_F(ScrollPanelTest, OutsideThePanelNothingScrollsAndATapOnAnItemStillClicks) {
+    const float before = content->position().y;
+    drag({540, 260}, {540, 400});  // starts on the card, below the scroll view's rectangle
+    EXPECT_NEAR(content->position().y, before, 0.01f);
+    // A tap between items presses nothing; one on an item clicks it.
+    tap({540, 650});
+    EXPECT_TRUE(clicks.empty());
+    tap({660, 410});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"item11"}));
+}
+
+TEST_F(ScrollPanelTest, ASwipeEndsATextEditWithoutOpeningItAgain) {
+    GameObject* o = box("name", 540, 1500, 600, 100);
+    GameObject* text = box("Text", 540, 1500, 600, 100, o, false);
+    auto* field = o->addComponent<TextField>();
+    field->textComponent = text->addComponent<Label>();
+    frame();
+    tap({540, 1500});
+    ASSERT_TRUE(field->isFocused());
+    drag({420, 410}, {420, 560});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(events.selected(), nullptr);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(EventSystemTest, ScrollViewMasksHitsOutsideItsViewport) {
     GameObject* view = box("view", 540, 960, 400, 200);
     auto* sv = view->addComponent<ScrollView>();
