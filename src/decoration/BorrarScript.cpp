@@ -36,10 +36,11 @@ void BorrarScript::onTriggerStay2D(BoxCollider2D& other, BoxCollider2D&) {
 
     if (buttonClick) buttonClick->play();
     const std::string nombre = objeto.name();
+    const bool figura = objeto.tag() == "Personaje";
     objeto.setTag("lost");
     Engine::current().destroy(objeto);
     if (ControlJuego* control = DragScript::controlJuego()) {
-        control->actualizarEscena(nombre, "borrar");
+        control->actualizarEscena(nombre, "borrar", figura);
     } else {
         Log::error("BorrarScript: no ControlJuego to store the scene after \"" + nombre + "\" was thrown away");
     }

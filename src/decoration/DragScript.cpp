@@ -15,8 +15,12 @@
 namespace lirabelle {
 
 ControlJuego* DragScript::controlJuego() {
-    GameObject* o = GameObject::find("ControlJuego");
-    return o ? o->getComponent<ControlJuego>() : nullptr;
+    // By its path first: a figure on the scene may bear the bare name.
+    for (const char* n : {"Canvas/ControlJuego", "ControlJuego"}) {
+        GameObject* o = GameObject::find(n);
+        if (ControlJuego* c = o ? o->getComponent<ControlJuego>() : nullptr) return c;
+    }
+    return nullptr;
 }
 
 GameObject* DragScript::buscarPapelera() {
@@ -108,7 +112,7 @@ void DragScript::Actualizar() {
         Log::error("DragScript on " + gameObject().path() + ": no ControlJuego to store the scene");
         return;
     }
-    control->actualizarEscena(gameObject().name(), "guardar");
+    control->actualizarEscena(gameObject().name(), "guardar", gameObject().tag() == "Personaje");
 }
 
 }  // namespace lirabelle

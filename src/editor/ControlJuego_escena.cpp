@@ -34,6 +34,13 @@ GameObject* ControlJuego::contenedorEscena() const {
     return b->personajes;
 }
 
+GameObject* ControlJuego::figuraEscena(std::string_view nombre) const {
+    for (GameObject* f : contenedorEscena()->children()) {
+        if (!f->destroyPending() && f->name() == nombre) return f;
+    }
+    return nullptr;
+}
+
 void ControlJuego::mostrarEscena() {
     ControlBotones* b = ControlBotones::instance();
     if (!b) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
@@ -83,7 +90,7 @@ void ControlJuego::colocarFiguraGuardada(const std::string& nombre, const Vector
 
 void ControlJuego::CargarPersonajeMulti(std::string per) {
     if (!manager) manager = &ManejadorDatos::Instance();
-    if (GameObject* ya = GameObject::find(per); ya && !ya->destroyPending()) {
+    if (figuraEscena(per)) {
         Log::info("ControlJuego: \"" + Log::printable(per) + "\" is already on the scene; no se puede actualizar, borra primero");
         return;
     }
@@ -131,7 +138,7 @@ void ControlJuego::ActualizarEscenaPersonajes(const std::string& nombre, const s
     }
 
     if (tipo == "guardar") {
-        GameObject* figura = contenedorEscena()->child(nombre);
+        GameObject* figura = figuraEscena(nombre);
         if (!figura) throw ErrorConfiguracion("ControlJuego: no figure \"" + Log::printable(nombre) + "\" on the scene");
         const Vector3 p = figura->localPosition();
         mapa.set(nombre, {p.x, p.y, 0.0f});
@@ -192,7 +199,7 @@ void ControlJuego::cargarEscenaPersonajes() {
     for (const auto& entrada : mapa) {
         const std::string& nombre = entrada.first;
         const Vector3& posicion = entrada.second;
-        if (GameObject* ya = GameObject::find(nombre); ya && !ya->destroyPending()) {
+        if (figuraEscena(nombre)) {
             Log::info("ControlJuego: \"" + Log::printable(nombre) + "\" of the stored scene is already shown; skipped");
             continue;
         }

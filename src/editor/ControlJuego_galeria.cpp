@@ -105,7 +105,10 @@ void ControlJuego::pedirNombre(const std::string& mensaje) {
 
 void ControlJuego::guardarPersonaje(bool overr) {
     if (!manager) manager = &ManejadorDatos::Instance();
-    if (GameObject* pos = GameObject::find("PositionController")) {
+    // By its path first: a figure on the scene may bear the bare name.
+    GameObject* pos = GameObject::find("Canvas/PositionController");
+    if (!pos) pos = GameObject::find("PositionController");
+    if (pos) {
         for (auto& c : pos->components()) {
             const ComponentType* tipo = ComponentRegistry::global().typeOf(*c);
             if (const OperationInfo* op = tipo ? tipo->operation("quitarRecuadro") : nullptr) {
@@ -325,8 +328,7 @@ void ControlJuego::CrearPersonajeEjemplo() {
 void ControlJuego::cargarPersonajeEjemploEscena() { cargarPersonajeEjemploEscena(Vector3{}); }
 
 void ControlJuego::cargarPersonajeEjemploEscena(const Vector3& posicion) {
-    GameObject* escena = contenedorEscena();
-    if (GameObject* ya = escena->child(kEjemplo); ya && !ya->destroyPending()) return;
+    if (figuraEscena(kEjemplo)) return;
     mostrarEscena();
     GameObject* figura = crearFiguraEscena(prefabEjemploPer, kEjemplo);
     figura->setLocalPosition({posicion.x, posicion.y, 0.0f});

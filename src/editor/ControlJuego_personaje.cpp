@@ -174,7 +174,7 @@ void ControlJuego::ponerItem(std::string c, const std::string& nombre, bool esPe
     figura_ = nullptr;
     if (esPersonajeNoEditor) {
         if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
-        figura_ = GameObject::find(*personaje_.Name());
+        figura_ = figuraEscena(*personaje_.Name());
         if (!figura_) {
             throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(*personaje_.Name()) + "\" on the scene");
         }
@@ -277,13 +277,20 @@ void ControlJuego::colocarPersonaje(const Personaje& registro) {
     RestaurarFigura restaurar(figura_);
     const bool enEscena = escenaPersonajesVisible && escenaPersonajesVisible();
     std::string nombreFigura = "Personaje";
+    GameObject* figuraEnEscena = nullptr;
     if (enEscena) {
         if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
         nombreFigura = *personaje_.Name();
+        figuraEnEscena = figuraEscena(nombreFigura);
+        if (!figuraEnEscena) throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(nombreFigura) + "\" on the scene");
     }
 
     if (p.OrdenPartes()) {
-        capas().ordenarCapas(*p.OrdenPartes(), nombreFigura);
+        if (figuraEnEscena) {
+            capas().ordenarCapas(*p.OrdenPartes(), figuraEnEscena);
+        } else {
+            capas().ordenarCapas(*p.OrdenPartes(), nombreFigura);
+        }
     } else {
         capas().ReestablecerCapas();
     }
@@ -293,13 +300,11 @@ void ControlJuego::colocarPersonaje(const Personaje& registro) {
         const std::string c = e.Categoria().value_or("");
         // ponerItem picks the figure afresh; the other steps work on the one it picked.
         if (e.Rotado()) {
-            figura_ = enEscena ? GameObject::find(nombreFigura) : nullptr;
-            if (enEscena && !figura_) throw ErrorConfiguracion("ControlJuego: no figure named \"" + nombreFigura + "\"");
+            figura_ = figuraEnEscena;
             rotarObjetoActivo(c);
         }
         if (c != "base") ponerItem(c, e.Nombre().value_or(""), enEscena);
-        figura_ = enEscena ? GameObject::find(nombreFigura) : nullptr;
-        if (enEscena && !figura_) throw ErrorConfiguracion("ControlJuego: no figure named \"" + nombreFigura + "\"");
+        figura_ = figuraEnEscena;
         if (c == "fondo") continue;
 
         GameObject* P = parte(c);

@@ -180,6 +180,56 @@ TEST_F(Escena, ClearingRemovesBackgroundFloorAndStickersAndKeepsTheCharacters) {
 }
 
 // The stored scene: three characters (one of them the example), one of them stale.
+// A character may bear the name of any other object of the editor (a panel, the coin
+// counter, the background layer, the controller) or of a part of another figure on the
+// scene: its figure is found in the scene's figure container all the same, so it is
+// placed, dressed from its own record, kept when moved and rebuilt from the stored scene.
+class NombreQueChoca : public Escena, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NombreQueChoca, TheCharacterStandsOnTheSceneDressedAndComesBack) {
+    const std::string n = GetParam();
+    GameObject::create("Moneda", GameObject::create("Monedas"));
+    control->ponerItem("ojos", "ojos_20", false);
+    guardarComo("Luna");
+    control->reestablecerPersonaje();
+    control->ponerItem("ojos", "ojos_16", false);
+    guardarComo(n);
+    ASSERT_EQ(listaGuardada(), (std::vector<std::string>{"Luna", n}));
+    control->reestablecerPersonaje();
+    const std::string ojosEditor = mostrado(figura, "ojos/ojos_0");
+    const std::string ojos16 = control->obtenerSprite("ojos", 16)[0]->name;
+    const std::string ojos20 = control->obtenerSprite("ojos", 20)[0]->name;
+
+    control->CargarPersonajeMulti("Luna");
+    control->CargarPersonajeMulti(n);
+    ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna", n}));
+    GameObject* fig = escena->child(n);
+    EXPECT_EQ(mostrado(fig, "ojos/ojos_0"), ojos16);
+    EXPECT_EQ(mostrado(escena->child("Luna"), "ojos/ojos_0"), ojos20);
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), ojosEditor);
+    EXPECT_EQ(capas->personajeActual, fig);
+
+    // Let go after a drag: its place is stored under its name.
+    fig->setLocalPosition({120.0f, -30.0f, -1.0f});
+    control->actualizarEscena(n, "guardar", true);
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"Luna", {}}, {n, {120.0f, -30.0f, 0.0f}}}));
+
+    // The figures go (as at the end of the editor scene) and the stored scene is rebuilt.
+    for (GameObject* f : escena->children()) engine.destroy(*f);
+    paso();
+    control->cargarEscenaPersonajes();
+    ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna", n}));
+    EXPECT_EQ(escena->child(n)->localPosition(), (Vector3{120.0f, -30.0f, 0.0f}));
+    EXPECT_EQ(mostrado(escena->child(n), "ojos/ojos_0"), ojos16);
+    EXPECT_EQ(mostrado(escena->child("Luna"), "ojos/ojos_0"), ojos20);
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), ojosEditor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nombres, NombreQueChoca,
+                         ::testing::Values("Moneda", "fondo", "piso", "blush", "cabeza", "Personaje", "ControlJuego",
+                                           "EscenaPersonajes", "PanelOpciones", "infoBio", "panelConfirmar",
+                                           "ObjetoDrag1", "TextoDrag2"));
+
 struct EscenaGuardada : Escena {
     void antesDeIniciar() override {
         ManejadorDatos& m = ManejadorDatos::Instance();
