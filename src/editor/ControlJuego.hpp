@@ -301,6 +301,8 @@ private:
     void restaurarBotonCategoria();
     GameObject* contenedorLista() const;
     void vestirEjemploEscena(GameObject* figura);  // the example look on a scene figure
+    // Dresses the figure from the record: a scene figure, or the editor's own when null.
+    void vestirFigura(const Personaje& registro, GameObject* figuraEnEscena);
 
     // (scene)
     GameObject* contenedorEscena() const;  // never null
@@ -310,6 +312,9 @@ private:
     GameObject* figuraEscena(std::string_view nombre) const;
     GameObject* crearFiguraEscena(GameObject* plantilla, const std::string& nombre);
     void colocarFiguraGuardada(const std::string& nombre, const Vector3& posicion);
+    // A character saved again while its figure stands on the scene: the figure is made
+    // afresh from the stored record, in the same place and drawing position.
+    void renovarFiguraEscena(const std::string& nombre);
     void mostrarEscena();
 
     // (decoration)

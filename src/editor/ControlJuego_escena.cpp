@@ -8,6 +8,7 @@
 #include "languages/IdiomaController.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "tools/moverCapa.hpp"
@@ -86,6 +87,30 @@ void ControlJuego::colocarFiguraGuardada(const std::string& nombre, const Vector
     personaje_.Name() = nombre;
     figura->setLocalPosition({posicion.x, posicion.y, 0.0f});
     colocarPersonaje(personaje_);
+}
+
+void ControlJuego::renovarFiguraEscena(const std::string& nombre) {
+    GameObject* vieja = figuraEscena(nombre);
+    if (!vieja) return;
+    if (!manager) manager = &ManejadorDatos::Instance();
+    std::optional<Personaje> registro = manager->Cargar(nombre);
+    if (!registro) {
+        Log::error("ControlJuego: \"" + Log::printable(nombre) + "\" stands on the scene but no such character is stored");
+        return;
+    }
+    moverCapa* capas = moverCapa::Instance();
+    GameObject* actual = capas ? capas->personajeActual : nullptr;
+    const Vector3 posicion = vieja->localPosition();
+    const int orden = vieja->siblingIndex();
+    Engine::current().destroy(*vieja);
+
+    GameObject* nueva = crearFiguraEscena(prefabPersonaje, nombre);
+    nueva->setLocalPosition(posicion);
+    nueva->setSiblingIndex(orden);
+    // Placing makes a figure the layer tool's current one; this is the same figure.
+    if (capas) capas->personajeActual = actual == vieja ? nueva : actual;
+    vestirFigura(*registro, nueva);
+    Log::info("ControlJuego: the figure of \"" + Log::printable(nombre) + "\" on the scene shows what was saved");
 }
 
 void ControlJuego::CargarPersonajeMulti(std::string per) {

@@ -160,6 +160,12 @@ void ControlJuego::guardarPersonaje(bool overr) {
         Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
     }
     manager->guardar(personaje_, guardado);
+    // Its figure on the scene shows the saved look when the player returns to the scene.
+    try {
+        renovarFiguraEscena(guardado);
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the figure of \"" + Log::printable(guardado) + "\" on the scene could not be renewed: " + e.what());
+    }
     personaje_.Name().reset();
     Log::info("ControlJuego: character \"" + Log::printable(guardado) + "\" saved");
 }

@@ -273,23 +273,35 @@ void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
 }
 
 void ControlJuego::colocarPersonaje(const Personaje& registro) {
+    GameObject* figuraEnEscena = nullptr;
+    if (escenaPersonajesVisible && escenaPersonajesVisible()) {
+        if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
+        figuraEnEscena = figuraEscena(*personaje_.Name());
+        if (!figuraEnEscena) {
+            throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(*personaje_.Name()) + "\" on the scene");
+        }
+    }
+    vestirFigura(registro, figuraEnEscena);
+}
+
+void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnEscena) {
     const Personaje p = registro;  // the record may be the current character itself
     RestaurarFigura restaurar(figura_);
-    const bool enEscena = escenaPersonajesVisible && escenaPersonajesVisible();
-    std::string nombreFigura = "Personaje";
-    GameObject* figuraEnEscena = nullptr;
-    if (enEscena) {
-        if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
-        nombreFigura = *personaje_.Name();
-        figuraEnEscena = figuraEscena(nombreFigura);
-        if (!figuraEnEscena) throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(nombreFigura) + "\" on the scene");
-    }
+    const bool enEscena = figuraEnEscena != nullptr;
+    // ponerItem finds a scene figure by the current character's name: the figure's own
+    // while this one is dressed.
+    struct RestaurarNombre {
+        TextoOpcional& nombre;
+        TextoOpcional antes;
+        ~RestaurarNombre() { nombre = std::move(antes); }
+    } restaurarNombre{personaje_.Name(), personaje_.Name()};
+    if (enEscena) personaje_.Name() = figuraEnEscena->name();
 
     if (p.OrdenPartes()) {
-        if (figuraEnEscena) {
+        if (enEscena) {
             capas().ordenarCapas(*p.OrdenPartes(), figuraEnEscena);
         } else {
-            capas().ordenarCapas(*p.OrdenPartes(), nombreFigura);
+            capas().ordenarCapas(*p.OrdenPartes(), "Personaje");
         }
     } else {
         capas().ReestablecerCapas();
