@@ -290,6 +290,33 @@ TEST_F(Arrastre, UnBotonEncimaDeUnaPegatinaSeLlevaElToque) {
     EXPECT_FLOAT_EQ(p->position().y, antes.y);
 }
 
+// A character may be named like a sticker: the drag and the trash can tell the scene it is
+// a figure, so its place is kept and its entry removed, and the sticker list is left alone.
+TEST_F(Arrastre, UnaFiguraConNombreDePegatinaSeGuardaComoFigura) {
+    crear("sticker", "sticker_1");
+    auto antes = guardadas();
+    GameObject* figura = GameObject::create("ObjetoDrag7", lienzo);
+    figura->setTag("Personaje");
+    figura->setPosition({200, 1500, 0});
+    auto* area = figura->addComponent<BoxCollider2D>();
+    area->size = {300, 300};
+    area->isTrigger = true;
+    figura->addComponent<DragScript>();
+    frame();
+    std::vector<std::string> llamadas;
+    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+
+    drag({200, 1500}, {250, 1450});
+    drag({250, 1450}, {540, 1000});
+    frame();
+    EXPECT_EQ(GameObject::find("ObjetoDrag7"), nullptr);
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"ObjetoDrag7 guardar", "ObjetoDrag7 borrar"}));
+    auto despues = guardadas();
+    ASSERT_TRUE(antes && despues);
+    ASSERT_EQ(despues->size(), antes->size());
+    EXPECT_EQ((*despues)[0]->Name(), (*antes)[0]->Name());
+}
+
 TEST_F(Arrastre, UnaFiguraMovidaSeGuardaPorElGancho) {
     GameObject* figura = GameObject::create("Sol", lienzo);
     figura->setTag("Personaje");
