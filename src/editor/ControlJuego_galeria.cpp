@@ -385,7 +385,7 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
     // Its figure leaves the scene with it: the stored scene no longer names it. The other
     // figures stay, the layer tool's current one included.
     if (ControlBotones* b = ControlBotones::instance(); b && b->personajes) {
-        if (GameObject* figura = b->personajes->child(nombre); figura && !figura->destroyPending()) {
+        if (GameObject* figura = figuraEscena(nombre)) {
             if (moverCapa* capas = moverCapa::Instance(); capas && capas->personajeActual == figura) {
                 capas->personajeActual = nullptr;
             }
