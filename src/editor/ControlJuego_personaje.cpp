@@ -300,6 +300,8 @@ void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnE
     if (p.OrdenPartes()) {
         if (enEscena) {
             capas().ordenarCapas(*p.OrdenPartes(), figuraEnEscena);
+        } else if (capas().personaje) {
+            capas().ordenarCapas(*p.OrdenPartes(), capas().personaje);  // the editor's own figure
         } else {
             capas().ordenarCapas(*p.OrdenPartes(), "Personaje");
         }
