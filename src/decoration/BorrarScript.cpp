@@ -14,14 +14,17 @@
 namespace lirabelle {
 
 void BorrarScript::onTriggerStay2D(BoxCollider2D& other, BoxCollider2D&) {
+    // A hidden trash can takes nothing.
+    if (!gameObject().activeInHierarchy()) return;
     Input* input = Input::current();
     if (!input || input->touchCount() == 0) return;
     GameObject& objeto = other.gameObject();
     if (objeto.tag() != "Personaje" && objeto.tag() != "dragable") return;
-    // Only the object the finger drags: a sticker that merely lies under the trash can
-    // stays where it is.
+    // Only the object the finger drags, and only once it has moved during this touch: a
+    // sticker that merely lies under the trash can stays where it is, and a tap never
+    // throws anything away.
     const DragScript* arrastre = objeto.getComponent<DragScript>();
-    if (!arrastre || !arrastre->moveAllowed) return;
+    if (!arrastre || !arrastre->moveAllowed || !arrastre->entroAqui) return;
     encima_ = true;
 
     const Touch& t = input->touch(0);
@@ -33,10 +36,11 @@ void BorrarScript::onTriggerStay2D(BoxCollider2D& other, BoxCollider2D&) {
 
     if (buttonClick) buttonClick->play();
     const std::string nombre = objeto.name();
+    const bool figura = objeto.tag() == "Personaje";
     objeto.setTag("lost");
     Engine::current().destroy(objeto);
     if (ControlJuego* control = DragScript::controlJuego()) {
-        control->actualizarEscena(nombre, "borrar");
+        control->actualizarEscena(nombre, "borrar", figura);
     } else {
         Log::error("BorrarScript: no ControlJuego to store the scene after \"" + nombre + "\" was thrown away");
     }

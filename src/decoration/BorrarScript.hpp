@@ -1,4 +1,4 @@
-// The trash can: while something is dragged it shows, and an object being dragged by the
+// The trash can: while something is dragged it shows, and an object being dragged (moved) by the
 // finger that stays inside its trigger area while the first touch points at its collider
 // on the physics layer "BtnBorrar" is thrown away and the scene stored. On the object
 // "borrar1.1" of the editor scene; the physics step calls it for every contact.

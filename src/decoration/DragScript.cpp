@@ -4,17 +4,23 @@
 #include "editor/ControlJuego.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Engine.hpp"
+#include "platform/EventSystem.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/SceneWalk.hpp"
 
 namespace lirabelle {
 
 ControlJuego* DragScript::controlJuego() {
-    GameObject* o = GameObject::find("ControlJuego");
-    return o ? o->getComponent<ControlJuego>() : nullptr;
+    // By its path first: a figure on the scene may bear the bare name.
+    for (const char* n : {"Canvas/ControlJuego", "ControlJuego"}) {
+        GameObject* o = GameObject::find(n);
+        if (ControlJuego* c = o ? o->getComponent<ControlJuego>() : nullptr) return c;
+    }
+    return nullptr;
 }
 
 GameObject* DragScript::buscarPapelera() {
@@ -25,6 +31,19 @@ GameObject* DragScript::buscarPapelera() {
         if (GameObject* p = EncontrarObjetoInactivo::EncontrarObjeto(raiz, "borrar1.1")) return p;
     }
     return nullptr;
+}
+
+bool DragScript::tapadoPor(const GameObject* encima) const {
+    const GameObject& yo = gameObject();
+    if (!encima || encima == &yo || encima->isDescendantOf(yo)) return false;
+    // Drawing order: whatever is drawn after this object and its parts lies over it.
+    bool visto = false;
+    bool despues = false;
+    SceneWalk::forEachActiveInDrawOrder([&](GameObject& o) {
+        if (&o == &yo) visto = true;
+        if (&o == encima && visto) despues = true;
+    });
+    return despues;
 }
 
 void DragScript::start() {
@@ -40,7 +59,13 @@ void DragScript::update() {
     switch (t.phase) {
         case TouchPhase::Began: {
             BoxCollider2D* tocado = Physics2D::overlapPoint(en);
-            if (tocado && &tocado->gameObject() == &gameObject()) {
+            // The graphic that took the touch (a button, a panel, a sticker in front): a
+            // finger on a control drawn over this object presses the control and drags
+            // nothing, even where this object's touch area reaches under it.
+            EventSystem* eventos = EventSystem::current();
+            const GameObject* tomado =
+                eventos && !eventos->pressedThisFrame().empty() ? eventos->pressedThisFrame().front() : nullptr;
+            if (tocado && &tocado->gameObject() == &gameObject() && !tapadoPor(tomado)) {
                 if (btnBorrar) btnBorrar->setActive(true);
                 const Vector3 p = gameObject().position();
                 deltaX = en.x - p.x;
@@ -87,7 +112,7 @@ void DragScript::Actualizar() {
         Log::error("DragScript on " + gameObject().path() + ": no ControlJuego to store the scene");
         return;
     }
-    control->actualizarEscena(gameObject().name(), "guardar");
+    control->actualizarEscena(gameObject().name(), "guardar", gameObject().tag() == "Personaje");
 }
 
 }  // namespace lirabelle

@@ -31,6 +31,10 @@ public:
     // The trash can: "borrar1.1" under "PanelPrincipal", else anywhere in the scene.
     static GameObject* buscarPapelera();
 
+    // Whether the object that took a touch in the interface lies over this object (drawn
+    // after it and not one of its own parts); null lies over nothing.
+    bool tapadoPor(const GameObject* encima) const;
+
 private:
     void soltar();
 };

@@ -259,8 +259,10 @@ public:
     void guardarObjetosDrag(bool borrar);
     // Stores the scene after a change of the object nombre ("guardar" after a move,
     // "borrar" after the trash can): stickers and text boxes here, a figure of the scene of
-    // characters through actualizarEscenaPersonajes. Drags and the trash can call it.
-    void actualizarEscena(const std::string& nombre, const std::string& tipo);
+    // characters through actualizarEscenaPersonajes. Drags and the trash can call it and
+    // say which kind the object is (a figure is tagged "Personaje"): a character may bear
+    // a name that looks like a sticker's. Without it the name decides.
+    void actualizarEscena(const std::string& nombre, const std::string& tipo, std::optional<bool> esFigura = std::nullopt);
     // The character branch: ActualizarEscenaPersonajes unless set otherwise.
     std::function<void(const std::string& nombre, const std::string& tipo)> actualizarEscenaPersonajes;
     // The background component's steps (ControlFondo), set by it when it wakes; empty
@@ -316,11 +318,20 @@ private:
     void restaurarBotonCategoria();
     GameObject* contenedorLista() const;
     void vestirEjemploEscena(GameObject* figura);  // the example look on a scene figure
+    // Dresses the figure from the record: a scene figure, or the editor's own when null.
+    void vestirFigura(const Personaje& registro, GameObject* figuraEnEscena);
 
     // (scene)
     GameObject* contenedorEscena() const;  // never null
+    // The figure named so among the scene container's children (hidden ones included, not
+    // ones being destroyed), or null. Figures are found only there: a character may bear
+    // the name of any other object of the editor, or of a part of another figure.
+    GameObject* figuraEscena(std::string_view nombre) const;
     GameObject* crearFiguraEscena(GameObject* plantilla, const std::string& nombre);
     void colocarFiguraGuardada(const std::string& nombre, const Vector3& posicion);
+    // A character saved again while its figure stands on the scene: the figure is made
+    // afresh from the stored record, in the same place and drawing position.
+    void renovarFiguraEscena(const std::string& nombre);
     void mostrarEscena();
 
     // (decoration)

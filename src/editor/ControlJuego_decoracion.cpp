@@ -311,8 +311,9 @@ void ControlJuego::guardarEscenaDecorada() {
     m.guardarPersonajes(*personajeslista);
 }
 
-void ControlJuego::actualizarEscena(const std::string& nombre, const std::string& tipo) {
-    if (contiene(nombre, "ObjetoDrag") || contiene(nombre, "TextoDrag")) {
+void ControlJuego::actualizarEscena(const std::string& nombre, const std::string& tipo, std::optional<bool> esFigura) {
+    const bool pegatina = esFigura ? !*esFigura : contiene(nombre, "ObjetoDrag") || contiene(nombre, "TextoDrag");
+    if (pegatina) {
         guardarObjetosDrag(tipo == "borrar");
         return;
     }

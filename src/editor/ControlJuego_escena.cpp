@@ -8,6 +8,7 @@
 #include "languages/IdiomaController.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "tools/moverCapa.hpp"
@@ -32,6 +33,13 @@ GameObject* ControlJuego::contenedorEscena() const {
     if (!b) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
     if (!b->personajes) throw ErrorConfiguracion("ControlJuego: ControlBotones.personajes is not set in the scene");
     return b->personajes;
+}
+
+GameObject* ControlJuego::figuraEscena(std::string_view nombre) const {
+    for (GameObject* f : contenedorEscena()->children()) {
+        if (!f->destroyPending() && f->name() == nombre) return f;
+    }
+    return nullptr;
 }
 
 void ControlJuego::mostrarEscena() {
@@ -81,9 +89,33 @@ void ControlJuego::colocarFiguraGuardada(const std::string& nombre, const Vector
     colocarPersonaje(personaje_);
 }
 
+void ControlJuego::renovarFiguraEscena(const std::string& nombre) {
+    GameObject* vieja = figuraEscena(nombre);
+    if (!vieja) return;
+    if (!manager) manager = &ManejadorDatos::Instance();
+    std::optional<Personaje> registro = manager->Cargar(nombre);
+    if (!registro) {
+        Log::error("ControlJuego: \"" + Log::printable(nombre) + "\" stands on the scene but no such character is stored");
+        return;
+    }
+    moverCapa* capas = moverCapa::Instance();
+    GameObject* actual = capas ? capas->personajeActual : nullptr;
+    const Vector3 posicion = vieja->localPosition();
+    const int orden = vieja->siblingIndex();
+    Engine::current().destroy(*vieja);
+
+    GameObject* nueva = crearFiguraEscena(prefabPersonaje, nombre);
+    nueva->setLocalPosition(posicion);
+    nueva->setSiblingIndex(orden);
+    // Placing makes a figure the layer tool's current one; this is the same figure.
+    if (capas) capas->personajeActual = actual == vieja ? nueva : actual;
+    vestirFigura(*registro, nueva);
+    Log::info("ControlJuego: the figure of \"" + Log::printable(nombre) + "\" on the scene shows what was saved");
+}
+
 void ControlJuego::CargarPersonajeMulti(std::string per) {
     if (!manager) manager = &ManejadorDatos::Instance();
-    if (GameObject* ya = GameObject::find(per); ya && !ya->destroyPending()) {
+    if (figuraEscena(per)) {
         Log::info("ControlJuego: \"" + Log::printable(per) + "\" is already on the scene; no se puede actualizar, borra primero");
         return;
     }
@@ -131,7 +163,7 @@ void ControlJuego::ActualizarEscenaPersonajes(const std::string& nombre, const s
     }
 
     if (tipo == "guardar") {
-        GameObject* figura = contenedorEscena()->child(nombre);
+        GameObject* figura = figuraEscena(nombre);
         if (!figura) throw ErrorConfiguracion("ControlJuego: no figure \"" + Log::printable(nombre) + "\" on the scene");
         const Vector3 p = figura->localPosition();
         mapa.set(nombre, {p.x, p.y, 0.0f});
@@ -192,7 +224,7 @@ void ControlJuego::cargarEscenaPersonajes() {
     for (const auto& entrada : mapa) {
         const std::string& nombre = entrada.first;
         const Vector3& posicion = entrada.second;
-        if (GameObject* ya = GameObject::find(nombre); ya && !ya->destroyPending()) {
+        if (figuraEscena(nombre)) {
             Log::info("ControlJuego: \"" + Log::printable(nombre) + "\" of the stored scene is already shown; skipped");
             continue;
         }

@@ -114,7 +114,10 @@ void ControlJuego::pedirNombre(const std::string& mensaje) {
 
 void ControlJuego::guardarPersonaje(bool overr) {
     if (!manager) manager = &ManejadorDatos::Instance();
-    if (GameObject* pos = GameObject::find("PositionController")) {
+    // By its path first: a figure on the scene may bear the bare name.
+    GameObject* pos = GameObject::find("Canvas/PositionController");
+    if (!pos) pos = GameObject::find("PositionController");
+    if (pos) {
         for (auto& c : pos->components()) {
             const ComponentType* tipo = ComponentRegistry::global().typeOf(*c);
             if (const OperationInfo* op = tipo ? tipo->operation("quitarRecuadro") : nullptr) {
@@ -181,6 +184,12 @@ void ControlJuego::guardarPersonaje(bool overr) {
         Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
     }
     manager->guardar(personaje_, guardado);
+    // Its figure on the scene shows the saved look when the player returns to the scene.
+    try {
+        renovarFiguraEscena(guardado);
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the figure of \"" + Log::printable(guardado) + "\" on the scene could not be renewed: " + e.what());
+    }
     personaje_.Name().reset();
     Log::info("ControlJuego: character \"" + Log::printable(guardado) + "\" saved");
 }
@@ -349,8 +358,7 @@ void ControlJuego::CrearPersonajeEjemplo() {
 void ControlJuego::cargarPersonajeEjemploEscena() { cargarPersonajeEjemploEscena(Vector3{}); }
 
 void ControlJuego::cargarPersonajeEjemploEscena(const Vector3& posicion) {
-    GameObject* escena = contenedorEscena();
-    if (GameObject* ya = escena->child(kEjemplo); ya && !ya->destroyPending()) return;
+    if (figuraEscena(kEjemplo)) return;
     mostrarEscena();
     GameObject* figura = crearFiguraEscena(prefabEjemploPer, kEjemplo);
     figura->setLocalPosition({posicion.x, posicion.y, 0.0f});
@@ -401,7 +409,7 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
     // Its figure leaves the scene with it: the stored scene no longer names it. The other
     // figures stay, the layer tool's current one included.
     if (ControlBotones* b = ControlBotones::instance(); b && b->personajes) {
-        if (GameObject* figura = b->personajes->child(nombre); figura && !figura->destroyPending()) {
+        if (GameObject* figura = figuraEscena(nombre)) {
             if (moverCapa* capas = moverCapa::Instance(); capas && capas->personajeActual == figura) {
                 capas->personajeActual = nullptr;
             }

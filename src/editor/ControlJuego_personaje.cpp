@@ -184,7 +184,7 @@ void ControlJuego::ponerItem(std::string c, const std::string& nombre, bool esPe
     figura_ = nullptr;
     if (esPersonajeNoEditor) {
         if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
-        figura_ = GameObject::find(*personaje_.Name());
+        figura_ = figuraEscena(*personaje_.Name());
         if (!figura_) {
             throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(*personaje_.Name()) + "\" on the scene");
         }
@@ -283,17 +283,38 @@ void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
 }
 
 void ControlJuego::colocarPersonaje(const Personaje& registro) {
+    GameObject* figuraEnEscena = nullptr;
+    if (escenaPersonajesVisible && escenaPersonajesVisible()) {
+        if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
+        figuraEnEscena = figuraEscena(*personaje_.Name());
+        if (!figuraEnEscena) {
+            throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(*personaje_.Name()) + "\" on the scene");
+        }
+    }
+    vestirFigura(registro, figuraEnEscena);
+}
+
+void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnEscena) {
     const Personaje p = registro;  // the record may be the current character itself
     RestaurarFigura restaurar(figura_);
-    const bool enEscena = escenaPersonajesVisible && escenaPersonajesVisible();
-    std::string nombreFigura = "Personaje";
-    if (enEscena) {
-        if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
-        nombreFigura = *personaje_.Name();
-    }
+    const bool enEscena = figuraEnEscena != nullptr;
+    // ponerItem finds a scene figure by the current character's name: the figure's own
+    // while this one is dressed.
+    struct RestaurarNombre {
+        TextoOpcional& nombre;
+        TextoOpcional antes;
+        ~RestaurarNombre() { nombre = std::move(antes); }
+    } restaurarNombre{personaje_.Name(), personaje_.Name()};
+    if (enEscena) personaje_.Name() = figuraEnEscena->name();
 
     if (p.OrdenPartes()) {
-        capas().ordenarCapas(*p.OrdenPartes(), nombreFigura);
+        if (enEscena) {
+            capas().ordenarCapas(*p.OrdenPartes(), figuraEnEscena);
+        } else if (capas().personaje) {
+            capas().ordenarCapas(*p.OrdenPartes(), capas().personaje);  // the editor's own figure
+        } else {
+            capas().ordenarCapas(*p.OrdenPartes(), "Personaje");
+        }
     } else {
         capas().ReestablecerCapas();
     }
@@ -303,13 +324,11 @@ void ControlJuego::colocarPersonaje(const Personaje& registro) {
         const std::string c = e.Categoria().value_or("");
         // ponerItem picks the figure afresh; the other steps work on the one it picked.
         if (e.Rotado()) {
-            figura_ = enEscena ? GameObject::find(nombreFigura) : nullptr;
-            if (enEscena && !figura_) throw ErrorConfiguracion("ControlJuego: no figure named \"" + nombreFigura + "\"");
+            figura_ = figuraEnEscena;
             rotarObjetoActivo(c);
         }
         if (c != "base") ponerItem(c, e.Nombre().value_or(""), enEscena);
-        figura_ = enEscena ? GameObject::find(nombreFigura) : nullptr;
-        if (enEscena && !figura_) throw ErrorConfiguracion("ControlJuego: no figure named \"" + nombreFigura + "\"");
+        figura_ = figuraEnEscena;
         if (c == "fondo") continue;
 
         GameObject* P = parte(c);

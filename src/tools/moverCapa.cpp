@@ -136,6 +136,11 @@ std::vector<TextoOpcional> moverCapa::ObtenerOrdenCapas() const {
 void moverCapa::ordenarCapas(const std::vector<TextoOpcional>& capas, std::string_view nombrePersonaje) {
     GameObject* figura = GameObject::find(nombrePersonaje);
     if (!figura) throw ErrorConfiguracion("moverCapa: no character object named \"" + std::string(nombrePersonaje) + "\"");
+    ordenarCapas(capas, figura);
+}
+
+void moverCapa::ordenarCapas(const std::vector<TextoOpcional>& capas, GameObject* figura) {
+    if (!figura) throw ErrorConfiguracion("moverCapa: no character object to order the layers of");
     const std::size_t n = std::min(capas.size(), capasActuales.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (!capas[i] || *capas[i] == "cabeza") continue;

@@ -60,6 +60,8 @@ public:
     std::vector<TextoOpcional> ObtenerOrdenCapas() const;
     // Moves the children of the object named nombrePersonaje into the stored order.
     void ordenarCapas(const std::vector<TextoOpcional>& capas, std::string_view nombrePersonaje);
+    // The same on a figure already found (a scene figure, looked up in its container).
+    void ordenarCapas(const std::vector<TextoOpcional>& capas, GameObject* figura);
 
     void moverCapaArriba();
     void moverCapaAbajo();

@@ -2,6 +2,8 @@
 // trigger area and its ray, and the stored list after each of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DecoracionFixture.hpp"
 #include "decoration/EncontrarObjetoInactivo.hpp"
 
@@ -151,8 +153,8 @@ TEST_P(RayoPapelera, LaPegatinaSobreElAreaSeBorraSiElRayoDaEnLaPapelera) {
     p->setPosition({540, 1150, 0});
     DragScript* d = p->getComponent<DragScript>();
     ASSERT_TRUE(d->moveAllowed);
-    d->deltaX = 540 - c.dedo.x;
-    d->deltaY = 1150 - c.dedo.y;
+    d->deltaX = c.dedo.x - 540;
+    d->deltaY = c.dedo.y - 1150;
     move(c.dedo);
     frame();
     EXPECT_EQ(GameObject::find(nombre) == nullptr, c.borra);
@@ -204,6 +206,111 @@ TEST_F(Arrastre, UnaFiguraEnLaPapeleraSaleDeLaEscenaYLasPegatinasSeQuedan) {
     EXPECT_EQ(GameObject::find("Luna"), nullptr);
     // Thrown away and not stored again as moved when the finger lifts.
     EXPECT_EQ(llamadas, (std::vector<std::string>{"Luna borrar"}));
+    auto despues = guardadas();
+    ASSERT_TRUE(antes && despues);
+    ASSERT_EQ(despues->size(), antes->size());
+    EXPECT_EQ((*despues)[0]->Name(), (*antes)[0]->Name());
+}
+
+// Only an object the finger has moved while the trash can shows is thrown away. The
+// figure's touch area is tall, as on the scene of characters: it reaches under a button
+// drawn over it (at 270 500, on the ray's line to the can) and over the trash can.
+struct CasoToque {
+    const char* nombre;
+    Vector2 desde;
+    Vector2 hasta;          // equal to desde for a tap
+    bool ocultarPapelera;   // the can is put away by hand once the finger is down
+    bool borra;
+};
+
+class ToquePapelera : public DecoracionFixture, public ::testing::WithParamInterface<CasoToque> {};
+
+TEST_P(ToquePapelera, SoloUnArrastreConLaPapeleraVisibleTiraLaFigura) {
+    const CasoToque& c = GetParam();
+    GameObject* figura = GameObject::create("Luna", lienzo);
+    figura->setTag("Personaje");
+    figura->setPosition({400, 750, 0});
+    auto* area = figura->addComponent<BoxCollider2D>();
+    area->size = {400, 700};
+    area->isTrigger = true;
+    figura->addComponent<DragScript>();
+    GameObject* cuerpo = GameObject::create("cuerpo", figura);
+    cuerpo->addRect().sizeDelta = {300, 600};
+    cuerpo->addComponent<Picture>();
+    GameObject* boton = GameObject::create("categoria_sticker", lienzo);
+    boton->addRect().sizeDelta = {200, 200};
+    boton->setPosition({270, 500, 0});
+    boton->addComponent<Picture>();
+    boton->addComponent<Button>();
+    frame();
+    std::vector<std::string> llamadas;
+    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+
+    down(c.desde);
+    if (c.ocultarPapelera) papelera->setActive(false);
+    for (int i = 1; i <= 4 && c.hasta != c.desde; ++i) move(c.desde + (c.hasta - c.desde) * (i / 4.0f));
+    frame();
+    up(c.hasta);
+    frame();
+
+    EXPECT_EQ(GameObject::find("Luna") == nullptr, c.borra);
+    EXPECT_EQ(std::find(llamadas.begin(), llamadas.end(), "Luna borrar") != llamadas.end(), c.borra);
+    EXPECT_FALSE(papelera->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toques, ToquePapelera,
+    ::testing::Values(CasoToque{"arrastre hasta la papelera", {400, 800}, {420, 820}, false, true},
+                      CasoToque{"toque en el boton sobre la figura", {270, 500}, {270, 500}, false, false},
+                      CasoToque{"toque en la figura sobre la papelera", {560, 1050}, {560, 1050}, false, false},
+                      CasoToque{"arrastre con la papelera oculta", {400, 800}, {420, 820}, true, false}),
+    [](const auto& i) {
+        std::string n = i.param.nombre;
+        for (char& ch : n) {
+            if (ch == ' ') ch = '_';
+        }
+        return n;
+    });
+
+TEST_F(Arrastre, UnBotonEncimaDeUnaPegatinaSeLlevaElToque) {
+    GameObject* p = crear("sticker", "sticker_2");
+    const Vector3 antes = p->position();
+    GameObject* boton = GameObject::create("btnPersonaje", lienzo);  // drawn after the layer
+    boton->addRect().sizeDelta = {200, 200};
+    boton->setPosition(antes);
+    boton->addComponent<Picture>();
+    boton->addComponent<Button>();
+    frame();
+    down(centro(p));
+    EXPECT_FALSE(papelera->activeSelf());
+    EXPECT_EQ(events.selectedObject(), boton);
+    move(centro(p) + Vector2{-200, 0});
+    up(centro(p) + Vector2{-200, 0});
+    EXPECT_FLOAT_EQ(p->position().x, antes.x);
+    EXPECT_FLOAT_EQ(p->position().y, antes.y);
+}
+
+// A character may be named like a sticker: the drag and the trash can tell the scene it is
+// a figure, so its place is kept and its entry removed, and the sticker list is left alone.
+TEST_F(Arrastre, UnaFiguraConNombreDePegatinaSeGuardaComoFigura) {
+    crear("sticker", "sticker_1");
+    auto antes = guardadas();
+    GameObject* figura = GameObject::create("ObjetoDrag7", lienzo);
+    figura->setTag("Personaje");
+    figura->setPosition({200, 1500, 0});
+    auto* area = figura->addComponent<BoxCollider2D>();
+    area->size = {300, 300};
+    area->isTrigger = true;
+    figura->addComponent<DragScript>();
+    frame();
+    std::vector<std::string> llamadas;
+    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+
+    drag({200, 1500}, {250, 1450});
+    drag({250, 1450}, {540, 1000});
+    frame();
+    EXPECT_EQ(GameObject::find("ObjetoDrag7"), nullptr);
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"ObjetoDrag7 guardar", "ObjetoDrag7 borrar"}));
     auto despues = guardadas();
     ASSERT_TRUE(antes && despues);
     ASSERT_EQ(despues->size(), antes->size());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlJuegoFixture.hpp"
+#include "editor/ControlBotones.hpp"
 #include "editor/ErrorConfiguracion.hpp"
 #include "platform/Button.hpp"
 #include "platform/Quaternion.hpp"
@@ -238,7 +239,11 @@ TEST_F(Ensamblaje, AZeroFirstColourLeavesTintsAndAShortColourListIsRefused) {
 }
 
 TEST_F(Ensamblaje, AZeroPositionLeavesTheEditorPartButMovesTheSceneFigurePart) {
-    GameObject* escena = GameObject::instantiate(*figura, nullptr);
+    // A scene figure stands in the scene's figure container (hidden until the scene shows).
+    GameObject* contenedor = GameObject::create("EscenaPersonajes");
+    contenedor->setActive(false);
+    GameObject::create("ControlBotones")->addComponent<ControlBotones>()->personajes = contenedor;
+    GameObject* escena = GameObject::instantiate(*figura, contenedor);
     escena->setName("Ana");
     figura->child("ojos")->setLocalPosition({3, 700, 0});
     escena->child("ojos")->setLocalPosition({3, 700, 0});

@@ -180,6 +180,103 @@ TEST_F(Escena, ClearingRemovesBackgroundFloorAndStickersAndKeepsTheCharacters) {
 }
 
 // The stored scene: three characters (one of them the example), one of them stale.
+// A character edited and saved again while its figure stands on the scene: back on the
+// scene, the figure shows what was saved, where it stood and in front of or behind the
+// same figures. Saved under a new name, the old character's figure keeps its look.
+TEST_F(Escena, SavingAgainShowsTheSavedLookOnTheScene) {
+    const std::string ojos16 = control->obtenerSprite("ojos", 16)[0]->name;
+    const std::string ojos20 = control->obtenerSprite("ojos", 20)[0]->name;
+    const std::string boca6 = control->obtenerSprite("boca", 6)[0]->name;
+    control->ponerItem("ojos", "ojos_20", false);
+    guardarComo("Luna");
+    guardarComo("Sol");
+    control->CargarPersonajeMulti("Luna");
+    control->CargarPersonajeMulti("Sol");
+    escena->child("Luna")->setLocalPosition({150.0f, -20.0f, 0.0f});
+    control->actualizarEscena("Luna", "guardar", true);
+    const auto mapaAntes = mapa();
+
+    // Opened for editing, re-dressed and saved over itself.
+    control->cargarPersonaje("Luna");
+    control->ponerItem("ojos", "ojos_16", false);
+    control->ponerItem("boca", "boca_6", false);
+    control->guardarPersonaje(false);
+    ASSERT_TRUE(dialogo->activeSelf());  // "ALREADY EXISTS"
+    confirmar->press();
+    paso();
+    botones->verEditorMulti("multi");
+
+    ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna", "Sol"}));
+    GameObject* luna = escena->child("Luna");
+    EXPECT_EQ(mostrado(luna, "ojos/ojos_0"), ojos16);
+    EXPECT_EQ(mostrado(luna, "boca/boca_0"), boca6);
+    EXPECT_EQ(luna->localPosition(), (Vector3{150.0f, -20.0f, 0.0f}));
+    EXPECT_EQ(luna->localScale(), (Vector3{0.6f, 0.6f, 0.6f}));
+    EXPECT_EQ(mostrado(escena->child("Sol"), "ojos/ojos_0"), ojos20);
+    EXPECT_EQ(mapa(), mapaAntes);
+
+    // Saved under a new name: a new character, not on the scene; Luna's figure stays.
+    control->cargarPersonaje("Luna");
+    control->ponerItem("ojos", "ojos_20", false);
+    control->guardarPersonaje(false);
+    control->renamePersonaje();
+    guardarComo("Nube");
+    paso();
+    botones->verEditorMulti("multi");
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Luna", "Sol"}));
+    EXPECT_EQ(mostrado(escena->child("Luna"), "ojos/ojos_0"), ojos16);
+}
+
+// A character may bear the name of any other object of the editor (a panel, the coin
+// counter, the background layer, the controller) or of a part of another figure on the
+// scene: its figure is found in the scene's figure container all the same, so it is
+// placed, dressed from its own record, kept when moved and rebuilt from the stored scene.
+class NombreQueChoca : public Escena, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NombreQueChoca, TheCharacterStandsOnTheSceneDressedAndComesBack) {
+    const std::string n = GetParam();
+    GameObject::create("Moneda", GameObject::create("Monedas"));
+    control->ponerItem("ojos", "ojos_20", false);
+    guardarComo("Luna");
+    control->reestablecerPersonaje();
+    control->ponerItem("ojos", "ojos_16", false);
+    guardarComo(n);
+    ASSERT_EQ(listaGuardada(), (std::vector<std::string>{"Luna", n}));
+    control->reestablecerPersonaje();
+    const std::string ojosEditor = mostrado(figura, "ojos/ojos_0");
+    const std::string ojos16 = control->obtenerSprite("ojos", 16)[0]->name;
+    const std::string ojos20 = control->obtenerSprite("ojos", 20)[0]->name;
+
+    control->CargarPersonajeMulti("Luna");
+    control->CargarPersonajeMulti(n);
+    ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna", n}));
+    GameObject* fig = escena->child(n);
+    EXPECT_EQ(mostrado(fig, "ojos/ojos_0"), ojos16);
+    EXPECT_EQ(mostrado(escena->child("Luna"), "ojos/ojos_0"), ojos20);
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), ojosEditor);
+    EXPECT_EQ(capas->personajeActual, fig);
+
+    // Let go after a drag: its place is stored under its name.
+    fig->setLocalPosition({120.0f, -30.0f, -1.0f});
+    control->actualizarEscena(n, "guardar", true);
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"Luna", {}}, {n, {120.0f, -30.0f, 0.0f}}}));
+
+    // The figures go (as at the end of the editor scene) and the stored scene is rebuilt.
+    for (GameObject* f : escena->children()) engine.destroy(*f);
+    paso();
+    control->cargarEscenaPersonajes();
+    ASSERT_EQ(figuras(), (std::vector<std::string>{"Luna", n}));
+    EXPECT_EQ(escena->child(n)->localPosition(), (Vector3{120.0f, -30.0f, 0.0f}));
+    EXPECT_EQ(mostrado(escena->child(n), "ojos/ojos_0"), ojos16);
+    EXPECT_EQ(mostrado(escena->child("Luna"), "ojos/ojos_0"), ojos20);
+    EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), ojosEditor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nombres, NombreQueChoca,
+                         ::testing::Values("Moneda", "fondo", "piso", "blush", "cabeza", "Personaje", "ControlJuego",
+                                           "EscenaPersonajes", "PanelOpciones", "infoBio", "panelConfirmar",
+                                           "ObjetoDrag1", "TextoDrag2"));
+
 struct EscenaGuardada : Escena {
     void antesDeIniciar() override {
         ManejadorDatos& m = ManejadorDatos::Instance();
