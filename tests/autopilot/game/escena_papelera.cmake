@@ -9,7 +9,9 @@ string(REPLACE "personaje_ejemplo/cuerpo 20 180" "personaje_ejemplo/cuerpo 20 42
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/game/escena_papelera_alto.txt "${papelera_alto}")
 game_autopilot_test(escena_papelera_alto ${CMAKE_CURRENT_BINARY_DIR}/game/escena_papelera_alto.txt 0
   ARGS --scene Editor --screen 1080x2400)
-string(REPLACE "personaje_ejemplo/cuerpo 20 180" "personaje_ejemplo/cuerpo 20 125" papelera_tableta "${papelera_texto}")
+# The tablet's scene stands its figures smaller, so the can is nearer: a shorter move left.
+string(REPLACE "personaje_ejemplo/cuerpo 20 180" "personaje_ejemplo/cuerpo -60 125" papelera_tableta "${papelera_texto}")
+string(REPLACE "personaje_ejemplo/cuerpo -440 0" "personaje_ejemplo/cuerpo -300 0" papelera_tableta "${papelera_tableta}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/game/escena_papelera_tableta.txt "${papelera_tableta}")
 game_autopilot_test(escena_papelera_tableta ${CMAKE_CURRENT_BINARY_DIR}/game/escena_papelera_tableta.txt 0
   ARGS --scene Editor --screen 1536x2048)
