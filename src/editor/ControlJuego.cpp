@@ -3,6 +3,7 @@
 #include "editor/CatalogoSprites.hpp"
 #include "editor/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
+#include "platform/GameServices.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Log.hpp"
 #include "tools/moverCapa.hpp"
@@ -58,16 +59,29 @@ void ControlJuego::start() {
 }
 
 void ControlJuego::update() {
-    if (ManejadorDatos::hayApartados() && !(panelConfirmacion && panelConfirmacion->activeInHierarchy()) &&
-        !(panelConfirmar && panelConfirmar->activeInHierarchy())) {
-        ManejadorDatos::tomarApartados();
-        if (!panelConfirmacion) {
-            Log::warning("ControlJuego: stored values were kept aside, but there is no message dialog to say so");
-            return;
-        }
-        const IDIOMA& t = IdiomaController::actualOIngles();
-        PonerTextoPanel("panelConfirmacion", t.DATOS_ILEGIBLES[0], t.DATOS_ILEGIBLES[1], "btnCerrar", {}, false);
+    if ((panelConfirmacion && panelConfirmacion->activeInHierarchy()) ||
+        (panelConfirmar && panelConfirmar->activeInHierarchy())) {
+        return;
     }
+    // A store that keeps nothing is told once for each store opened (a relaunch reopens it).
+    static const PreferenceStore* avisado = nullptr;
+    const GameServices* servicios = GameServices::currentOrNull();
+    const bool sinGuardar = servicios && servicios->preferencesNotKept() && avisado != &manager->store();
+    if (!sinGuardar && !ManejadorDatos::hayApartados()) return;
+    const IDIOMA& t = IdiomaController::actualOIngles();
+    if (!panelConfirmacion) {
+        Log::warning("ControlJuego: no message dialog to tell the player about the stored data");
+        ManejadorDatos::tomarApartados();
+        if (sinGuardar) avisado = &manager->store();
+        return;
+    }
+    if (sinGuardar) {
+        avisado = &manager->store();
+        PonerTextoPanel("panelConfirmacion", t.AVISOS_DATOS[2], t.AVISOS_DATOS[3], "btnCerrar", {}, false);
+        return;
+    }
+    ManejadorDatos::tomarApartados();
+    PonerTextoPanel("panelConfirmacion", t.AVISOS_DATOS[0], t.AVISOS_DATOS[1], "btnCerrar", {}, false);
 }
 
 void ControlJuego::sonidoClick() {

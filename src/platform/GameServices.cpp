@@ -126,15 +126,33 @@ void GameServices::relaunch() {
     if (dropped > 0) Log::info("services: " + std::to_string(dropped) + " calls for the ended run dropped");
 }
 
-PreferenceStore* GameServices::openPreferences(const fs::path& dataDir) {
+bool GameServices::preferencesNotKept() const { return storeStandIn_ || (store_ && store_->readOnly()); }
+
+PreferenceStore* GameServices::openPreferences(const fs::path& dataDir, const std::string& vfs) {
     dataDir_ = dataDir;
     std::unique_ptr<PreferenceStore> fresh;
     try {
-        fresh = std::make_unique<PreferenceStore>(dataDir, PreferenceStore::OnCorrupt::KeepAside);
+        fresh = std::make_unique<PreferenceStore>(dataDir,
+                                                  PreferenceStore::Options{PreferenceStore::OnCorrupt::KeepAside, false, vfs});
         storeStandIn_ = false;
     } catch (const std::exception& e) {
-        Log::error("services: the preference store in " + dataDir.string() + " cannot be opened (" + e.what() +
-                   "); using a temporary one, nothing will be kept");
+        Log::error("services: the preference store in " + dataDir.string() + " cannot be opened for writing (" +
+                   e.what() + ")");
+    }
+    if (!fresh) {
+        try {
+            fresh = std::make_unique<PreferenceStore>(dataDir,
+                                                      PreferenceStore::Options{PreferenceStore::OnCorrupt::Fail, true, vfs});
+            storeStandIn_ = false;
+            Log::warning("services: the preference store " + fresh->path().string() +
+                         " is open for reading only; nothing will be kept");
+        } catch (const std::exception& e) {
+            Log::info(std::string("services: nor can it be read (") + e.what() + ")");
+        }
+    }
+    if (!fresh) {
+        Log::error("services: no preference store opens in " + dataDir.string() +
+                   "; using a temporary one, nothing will be kept");
         std::error_code ec;
         // One stand-in per run, reused by a restart, never one left by another run.
         if (standInDir_.empty()) {

@@ -85,18 +85,23 @@ public:
     // other words.
     bool setAdsMode(std::string_view word);
 
-    // Opens (again) dataDir/prefs.sqlite, a damaged file moved aside. When the folder cannot
-    // hold a store, a fresh store in a temporary folder stands in (logged): the game runs,
-    // but what it writes is not kept in the data folder. Returns the store, or null when not
-    // even that opens (the earlier store, if any, then stays). The earlier store is closed
-    // only once the new one is open.
-    PreferenceStore* openPreferences(const std::filesystem::path& dataDir);
+    // Opens (again) dataDir/prefs.sqlite, a damaged file moved aside. When it cannot be
+    // opened for writing (a read-only folder, a full disk) but can be read, it is opened for
+    // reading only: the player's characters and scene show, and every write fails. When
+    // not even that works, a fresh store in a temporary folder stands in (logged): the game
+    // runs, but what it writes is not kept in the data folder. Returns the store, or null
+    // when nothing opens (the earlier store, if any, then stays). The earlier store is
+    // closed only once the new one is open. vfs names the SQLite file system (tests).
+    PreferenceStore* openPreferences(const std::filesystem::path& dataDir, const std::string& vfs = {});
     PreferenceStore* preferences() { return store_.get(); }
     // The data folder last given to openPreferences (thumbnails and the game's other files
     // live there even when the store had to stand in elsewhere); empty before.
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // True when openPreferences had to fall back to a temporary folder.
     bool preferencesStandIn() const { return storeStandIn_; }
+    // True when nothing written now is kept in the data folder: the store stands in or is
+    // open for reading only. The editor tells the player once.
+    bool preferencesNotKept() const;
 
 private:
     void makeAds();

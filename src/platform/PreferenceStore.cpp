@@ -63,18 +63,30 @@ std::string timestamp() {
 const char* PreferenceStore::kindName(Kind kind) { return kindTag(kind); }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& dataDir, OnCorrupt onCorrupt)
-    : dir_(dataDir), path_(dataDir / kFileName) {
+    : PreferenceStore(dataDir, Options{onCorrupt, false, {}}) {}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& dataDir, const Options& options)
+    : dir_(dataDir), path_(dataDir / kFileName), options_(options) {
     std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    if (ec) {
-        throw PreferenceError(PreferenceError::Reason::Io, {},
-                              "cannot create the data folder " + dir_.string() + ": " + ec.message());
+    if (options_.readOnly) {
+        if (!std::filesystem::is_regular_file(path_, ec)) {
+            throw PreferenceError(PreferenceError::Reason::Io, {},
+                                  "there is no preference store " + path_.string() + " to read");
+        }
+    } else {
+        std::filesystem::create_directories(dir_, ec);
+        if (ec) {
+            throw PreferenceError(PreferenceError::Reason::Io, {},
+                                  "cannot create the data folder " + dir_.string() + ": " + ec.message());
+        }
     }
     try {
         openDatabase();
     } catch (const PreferenceError& e) {
         closeDatabase();
-        if (e.reason() != PreferenceError::Reason::Corrupt || onCorrupt == OnCorrupt::Fail) {
+        // A damaged file read only is left for the inspector: moving it is a write.
+        if (e.reason() != PreferenceError::Reason::Corrupt || options_.onCorrupt == OnCorrupt::Fail ||
+            options_.readOnly) {
             throw;
         }
         keepAside();
@@ -99,7 +111,19 @@ std::filesystem::path PreferenceStore::defaultDataDir() {
 }
 
 void PreferenceStore::openDatabase() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const char* vfs = options_.vfs.empty() ? nullptr : options_.vfs.c_str();
+    const int flags = options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, vfs);
+    if (rc == SQLITE_OK && options_.readOnly) {
+        // A store in write-ahead mode needs its shared-memory file, which a folder that
+        // cannot be written may not let it make; read it as a file nobody changes then.
+        rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            closeDatabase();
+            const std::string uri = "file:" + path_.string() + "?immutable=1";
+            rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
+        }
+    }
     if (rc != SQLITE_OK) {
         std::string msg = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         closeDatabase();
@@ -110,8 +134,10 @@ void PreferenceStore::openDatabase() {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
     // A file that is not a database only shows itself on the first read.
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
+    if (!options_.readOnly) {
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=FULL");
+    }
 
     std::string verdict = pragmaValue("PRAGMA quick_check");
     if (verdict != "ok") {
@@ -126,12 +152,14 @@ void PreferenceStore::openDatabase() {
     }
 
     // value has no declared type, so SQLite keeps every value exactly as bound.
-    exec("CREATE TABLE IF NOT EXISTS prefs ("
-         "key TEXT PRIMARY KEY NOT NULL, "
-         "kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')), "
-         "value NOT NULL) WITHOUT ROWID");
-    if (stored < kSchemaVersion) {
-        exec("PRAGMA user_version=1");
+    if (!options_.readOnly) {
+        exec("CREATE TABLE IF NOT EXISTS prefs ("
+             "key TEXT PRIMARY KEY NOT NULL, "
+             "kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')), "
+             "value NOT NULL) WITHOUT ROWID");
+        if (stored < kSchemaVersion) {
+            exec("PRAGMA user_version=1");
+        }
     }
 
     try {
@@ -240,7 +268,16 @@ std::optional<PreferenceStore::Kind> PreferenceStore::KindOf(const std::string& 
     return e->kind;
 }
 
+void PreferenceStore::refuseWhenReadOnly(const std::string& key, const char* what) const {
+    if (options_.readOnly) {
+        throw PreferenceError(PreferenceError::Reason::Io, key,
+                              "preference store " + path_.string() + ": " + what + " key " + inQuotes(key) +
+                                  ": the store is open for reading only");
+    }
+}
+
 void PreferenceStore::DeleteKey(const std::string& key) {
+    refuseWhenReadOnly(key, "deleting");
     StatementUse use{deleteStmt_};
     sqlite3_bind_text(deleteStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(deleteStmt_);
@@ -254,6 +291,7 @@ void PreferenceStore::SetFloat(const std::string& key, double value) { write(key
 void PreferenceStore::SetText(const std::string& key, const std::string& value) { write(key, Kind::Text, value); }
 
 void PreferenceStore::write(const std::string& key, Kind kind, const Value& value) {
+    refuseWhenReadOnly(key, "writing");
     StatementUse use{upsertStmt_};
     sqlite3_bind_text(upsertStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsertStmt_, 2, kindTag(kind), -1, SQLITE_STATIC);

@@ -60,10 +60,21 @@ public:
 
     static constexpr const char* kFileName = "prefs.sqlite";
 
+    struct Options {
+        OnCorrupt onCorrupt = OnCorrupt::Fail;
+        // Opens an existing store for reading only (a folder that cannot be written): every
+        // write then throws PreferenceError(Io) and nothing on disk changes.
+        bool readOnly = false;
+        // The SQLite file system to open it through, by its registered name; empty for the
+        // system's (tests register one that fails like a full disk).
+        std::string vfs;
+    };
+
     // Opens (creating the folder and the database when missing) dataDir/prefs.sqlite.
     // Throws PreferenceError(Io) when it cannot be opened, PreferenceError(Corrupt) for a
     // damaged file under OnCorrupt::Fail.
     explicit PreferenceStore(const std::filesystem::path& dataDir, OnCorrupt onCorrupt = OnCorrupt::Fail);
+    PreferenceStore(const std::filesystem::path& dataDir, const Options& options);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -72,6 +83,7 @@ public:
     static std::filesystem::path defaultDataDir();
 
     const std::filesystem::path& path() const { return path_; }
+    bool readOnly() const { return options_.readOnly; }
     // Where a damaged file was moved by OnCorrupt::KeepAside; empty when nothing was moved.
     const std::filesystem::path& setAsidePath() const { return setAside_; }
 
@@ -146,8 +158,11 @@ private:
     Entry require(const std::string& key, Kind kind) const;
     [[noreturn]] void fail(int rc, const std::string& key, const std::string& what) const;
 
+    void refuseWhenReadOnly(const std::string& key, const char* what) const;
+
     std::filesystem::path dir_;
     std::filesystem::path path_;
+    Options options_;
     std::filesystem::path setAside_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* selectStmt_ = nullptr;

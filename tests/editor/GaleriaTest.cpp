@@ -7,6 +7,8 @@
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
 #include "platform/DataFolder.hpp"
+#include "platform/GameServices.hpp"
+#include "support/FaultyVfs.hpp"
 #include "records/Helper.hpp"
 
 namespace lirabelle {
@@ -248,11 +250,43 @@ TEST_F(Galeria, StoredValuesThatDoNotReadAreToldOnceWhenNoDialogIsOpen) {
     dialogo->setActive(false);
     paso();
     EXPECT_TRUE(mensaje->activeSelf());
-    EXPECT_EQ(m1->text, en.DATOS_ILEGIBLES[0]);
-    EXPECT_EQ(m2->text, en.DATOS_ILEGIBLES[1]);
+    EXPECT_EQ(m1->text, en.AVISOS_DATOS[0]);
+    EXPECT_EQ(m2->text, en.AVISOS_DATOS[1]);
     mensaje->setActive(false);
     paso();
     EXPECT_FALSE(mensaje->activeSelf()) << "told once";
+}
+
+// A store that can only be read shows what it holds and is told once: nothing new is kept.
+TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
+    GameObject* mensaje = GameObject::create("panelConfirmacion");
+    GameObject* panel = GameObject::create("Panel", mensaje);
+    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
+    GameObject::create("texto2", panel)->addComponent<Label>();
+    GameObject::create("btnCerrar", panel)->addComponent<Button>();
+    mensaje->setActive(false);
+    control->panelConfirmacion = mensaje;
+
+    testing::TempDir otra;
+    {
+        PreferenceStore guardado(otra.path());
+        ManejadorDatos m(guardado);
+        m.guardar(Personaje("Luna"), "Luna");
+    }
+    testing::FaultyVfs vfs("lirabelle-galeria-solo-lectura");
+    vfs.refuseWrites(true);
+    GameServices servicios(GameServices::Mode::Scripted);
+    PreferenceStore* soloLectura = servicios.openPreferences(otra.path(), vfs.name());
+    ASSERT_TRUE(soloLectura && soloLectura->readOnly());
+    ManejadorDatos::configurar(*soloLectura, nullptr);
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    paso();
+    EXPECT_TRUE(mensaje->activeSelf());
+    EXPECT_EQ(m1->text, en.AVISOS_DATOS[2]);
+    mensaje->setActive(false);
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf()) << "told once";
+    ManejadorDatos::configurar(*store, nullptr);
 }
 
 TEST_F(Galeria, RenameAsksForANewNameAndKeepsBothCharacters) {

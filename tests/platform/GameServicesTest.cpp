@@ -1,4 +1,6 @@
 #include "platform/GameServices.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "support/FaultyVfs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,27 @@ TEST_F(GameServicesTest, UnusableDataFolderGetsATemporaryStandIn) {
     s.openPreferences(dir / "data");  // a usable folder again: the stand-in is closed
     EXPECT_FALSE(s.preferencesStandIn());
     fs::remove_all(temp);
+}
+
+// A data folder that can be read but not written: the player's store opens for reading,
+// so what was kept shows, and the game knows that nothing new is kept.
+TEST_F(GameServicesTest, AStoreThatCannotBeWrittenOpensForReading) {
+    {
+        PreferenceStore kept(dir / "data");
+        kept.SetInt("Monedas", 130);
+    }
+    testing::FaultyVfs vfs("lirabelle-servicios-solo-lectura");
+    vfs.refuseWrites(true);
+    GameServices s(Mode::Scripted);
+    PreferenceStore* store = s.openPreferences(dir / "data", vfs.name());
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(s.preferencesStandIn());
+    EXPECT_TRUE(s.preferencesNotKept());
+    EXPECT_TRUE(store->readOnly());
+    EXPECT_EQ(store->GetInt("Monedas"), 130);
+    vfs.refuseWrites(false);
+    s.openPreferences(dir / "data", vfs.name());
+    EXPECT_FALSE(s.preferencesNotKept());
 }
 
 class ServiceLinesTest : public GameServicesTest {};

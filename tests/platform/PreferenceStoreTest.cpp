@@ -1,6 +1,7 @@
 #include "platform/PreferenceStore.hpp"
 
 #include "platform/Log.hpp"
+#include "support/FaultyVfs.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,63 @@ TEST_F(PreferenceStoreTest, DefaultDataFolder) {
     EXPECT_EQ(PreferenceStore::defaultDataDir(), std::filesystem::path("/home/player/.local/share/lirabelle"));
     oldXdg ? setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+}
+
+// A folder that cannot be written still shows what the store holds; every write is an
+// error and the file stays byte for byte as it was.
+TEST_F(PreferenceStoreTest, AStoreOpenForReadingOnlyIsReadAndNeverWritten) {
+    {
+        PreferenceStore store(dir.path());
+        store.SetText("personajes", "<ArrayOfString><string>Luna</string></ArrayOfString>");
+        store.SetInt("Monedas", 130);
+    }
+    const std::string antes = readFile(dir.path() / PreferenceStore::kFileName);
+    testing::FaultyVfs vfs("lirabelle-solo-lectura");
+    vfs.refuseWrites(true);
+    PreferenceStore::Options options;
+    options.readOnly = true;
+    options.vfs = vfs.name();
+    PreferenceStore store(dir.path(), options);
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_EQ(store.GetInt("Monedas"), 130);
+    EXPECT_EQ(store.GetText("personajes"), "<ArrayOfString><string>Luna</string></ArrayOfString>");
+    EXPECT_EQ(reasonOf([&] { store.SetInt("Monedas", 1); }), Reason::Io);
+    EXPECT_EQ(reasonOf([&] { store.DeleteKey("Monedas"); }), Reason::Io);
+    EXPECT_EQ(reasonOf([&] { store.inTransaction([&] { store.SetText("x", "y"); }); }), Reason::Io);
+    EXPECT_EQ(store.GetInt("Monedas"), 130);
+    EXPECT_EQ(readFile(dir.path() / PreferenceStore::kFileName), antes);
+
+    // Nothing to read is an error, not a new empty store.
+    testing::TempDir vacia;
+    EXPECT_EQ(reasonOf([&] { PreferenceStore none(vacia.path(), options); }), Reason::Io);
+    EXPECT_FALSE(std::filesystem::exists(vacia.path() / PreferenceStore::kFileName));
+}
+
+// A disk that fills up fails the write that does not fit; what was stored before reads
+// back, and a group of writes that does not fit leaves none of them.
+TEST_F(PreferenceStoreTest, AFullDiskFailsTheWriteAndKeepsWhatWasStored) {
+    testing::FaultyVfs vfs("lirabelle-disco-lleno");
+    PreferenceStore::Options options;
+    options.vfs = vfs.name();
+    PreferenceStore store(dir.path(), options);
+    store.SetText("personajes", "<ArrayOfString><string>Luna</string></ArrayOfString>");
+    store.SetInt("Monedas", 130);
+    vfs.allowBytes(0);
+    const std::string grande(200 * 1024, 'x');
+    EXPECT_EQ(reasonOf([&] { store.SetText("personaje:Sol", grande); }), Reason::Io);
+    EXPECT_EQ(reasonOf([&] {
+                  store.inTransaction([&] {
+                      store.SetInt("Monedas", 5);
+                      store.SetText("personaje:Sol", grande);
+                  });
+              }),
+              Reason::Io);
+    vfs.allowBytes(std::nullopt);
+    EXPECT_EQ(store.GetInt("Monedas"), 130);
+    EXPECT_FALSE(store.HasKey("personaje:Sol"));
+    EXPECT_EQ(store.GetText("personajes"), "<ArrayOfString><string>Luna</string></ArrayOfString>");
+    store.SetText("despues", "ok");  // room again: writes work
+    EXPECT_EQ(store.GetText("despues"), "ok");
 }
 
 }  // namespace
