@@ -212,6 +212,9 @@ public:
     static constexpr std::string_view caracteresProhibidos = "\\|!#$%&/()=?\u00bb\u00ab@\u00a3\u00a7\u20ac{}.-;'<>*/_,";
     // True when the name may not be a character's: reserved, or with a forbidden character.
     static bool hasSpecialChar(const std::string& input);
+    // False when the last save of this name did not reach the store: its thumbnail's
+    // report must not say that it was saved.
+    bool guardadoCompleto(const std::string& nombre) const { return guardadoFallido_ != nombre; }
     // A typed name as it is checked and stored: without surrounding white space and in
     // Unicode's composed form, so names that look the same are the same name.
     static std::string normalizarNombre(const std::string& nombre);
@@ -286,6 +289,8 @@ public:
 
 private:
     // ---- Private state of the sections above, each in its own block -------------------
+    // (gallery) the name whose last save failed, until a save succeeds
+    std::optional<std::string> guardadoFallido_;
     // (item browser)
     void marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const;
     GameObject* botonDelPool(const std::string& categoria) const;

@@ -183,7 +183,18 @@ void ControlJuego::guardarPersonaje(bool overr) {
     } else {
         Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
     }
-    manager->guardar(personaje_, guardado);
+    try {
+        manager->guardar(personaje_, guardado);
+    } catch (const std::exception& e) {
+        // Nothing was stored (the save commits as one): say so, and keep the name so that
+        // SAVE tries again. The thumbnail's report stays silent for this save.
+        Log::error("ControlJuego: \"" + Log::printable(guardado) + "\" could not be saved: " + e.what());
+        guardadoFallido_ = guardado;
+        const IDIOMA& t = textos();
+        PonerTextoPanel("panelConfirmacion", t.AVISOS_DATOS[4], t.AVISOS_DATOS[5], "btnCerrar", {}, false);
+        return;
+    }
+    guardadoFallido_.reset();
     // Its figure on the scene shows the saved look when the player returns to the scene.
     try {
         renovarFiguraEscena(guardado);

@@ -284,23 +284,30 @@ Routine PNGUploader::UploadPNG(std::string tipoFoto, std::string archivo, std::s
                 const auto ruta = datos.pathOf(fichero);
                 if (!ruta || !servicios->shareSheet().share(solicitudCompartir(ruta->string()))) {
                     Log::error("PNGUploader: the share sheet could not be shown");
+                    guardada = false;  // written, but not shared: that is what the player asked for
                 }
             }
         }
     } else if (!servicios) {
         Log::error("PNGUploader: no system services; the picture is not kept");
     }
-    terminar(tipoFoto, guardada, sinPermiso);
+    terminar(tipoFoto, guardada, sinPermiso, nombreFoto);
 }
 
-void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinPermiso) {
+void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinPermiso, const std::string& nombreFoto) {
     devolverArea();
     if (textomostrar) textomostrar->setText("Done");
     mostrarControles();
     if (textomostrarPersonaje) textomostrarPersonaje->setText("");
     if (GameObject* capa = capaPegatinas()) capa->setActive(false);
-    // A picture that was not kept is not reported as saved: the log says why.
-    if (!guardada && !sinPermiso) return;
+    if (tipoFoto == "icon") {
+        // The character's save decides the report, not its thumbnail: a save that did not
+        // reach the store has already said so, and a stored character whose thumbnail
+        // could not be written is still saved (its card shows the empty picture).
+        if (control && !control->guardadoCompleto(nombreFoto)) return;
+        if (!guardada) Log::warning("PNGUploader: \"" + Log::printable(nombreFoto) + "\" is saved without a thumbnail");
+        guardada = true;
+    }
     if (!infoGuardado) {
         Log::warning("PNGUploader: no saved dialog to show");
         return;
@@ -308,12 +315,21 @@ void PNGUploader::terminar(const std::string& tipoFoto, bool guardada, bool sinP
     std::unique_ptr<IDIOMA> reserva;
     const IDIOMA* tabla = tablaActual(reserva);
     if (!tabla) {
-        infoGuardado->setActive(true);
+        if (guardada || sinPermiso) infoGuardado->setActive(true);
         return;
     }
     auto poner = [&](const std::string& a, const std::string& b) { ponerTextos(a, b); };
     if (sinPermiso) {
         poner(tabla->SAVED_PICTURE[2], tabla->SAVED_PICTURE[3]);
+        return;
+    }
+    // A picture that was not kept, or not handed on, says so (the log says why).
+    if (!guardada) {
+        if (tipoFoto == "send") {
+            poner(tabla->AVISOS_DATOS[8], tabla->AVISOS_DATOS[9]);
+        } else {
+            poner(tabla->AVISOS_DATOS[6], tabla->AVISOS_DATOS[7]);
+        }
         return;
     }
     if (tipoFoto == "icon") {

@@ -119,7 +119,7 @@ public:
 
 private:
     Routine UploadPNG(std::string tipo, std::string nombreArchivo, std::string nombre);
-    void terminar(const std::string& tipo, bool guardada, bool sinPermiso);
+    void terminar(const std::string& tipo, bool guardada, bool sinPermiso, const std::string& nombreFoto);
     void ocultarControles();
     GameObject* capaPegatinas() const;
     void mostrarControles();

@@ -79,6 +79,13 @@ bool DesktopPhotoGallery::saveImage(std::span<const uint8_t> encoded, const std:
     return true;
 }
 
+bool DesktopPhotoGallery::holds(const std::string& album, const std::string& fileName) const {
+    if (!DataFolder::isSafeName(album) || !DataFolder::isSafeName(fileName)) return false;
+    const fs::path folder = albumFolder(album);
+    std::error_code ec;
+    return !folder.empty() && fs::exists(folder / fileName, ec);
+}
+
 void DesktopPhotoGallery::pickImage(const std::string& title, const std::string& mimeType, PickDone done) {
     if (pending_) {
         Log::warning("gallery: a pick is already open");

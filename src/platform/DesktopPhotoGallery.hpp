@@ -25,6 +25,7 @@ public:
     // own album in the folder chosen by --gallery-dir).
     void keepAlbumIn(const std::string& album, std::filesystem::path folder) { albumFolders_[album] = std::move(folder); }
     std::filesystem::path albumFolder(const std::string& album) const;
+    bool holds(const std::string& album, const std::string& fileName) const override;
 
     bool readPermissionGranted() const override { return true; }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;

@@ -24,6 +24,13 @@ public:
     // Album and file name are plain names (see DataFolder::isSafeName); false (logged)
     // when refused or not written.
     virtual bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) = 0;
+    // True when the album already holds a picture of that name (saving it again would
+    // replace it); false when it does not, or when the gallery cannot tell.
+    virtual bool holds(const std::string& album, const std::string& fileName) const {
+        (void)album;
+        (void)fileName;
+        return false;
+    }
     // `done` runs on the main thread with the chosen file, or none when cancelled.
     virtual void pickImage(const std::string& title, const std::string& mimeType, PickDone done) = 0;
     virtual DecodeResult loadImage(const std::string& path, int maxSize) {

@@ -17,11 +17,14 @@ public:
     };
 
     bool share(const ShareRequest& request) override;
+    // A machine with nothing to share through: every share fails and nothing is kept.
+    void setAvailable(bool available) { available_ = available; }
     const std::vector<Shared>& shared() const { return shared_; }
     void clear() { shared_.clear(); }
 
 private:
     std::vector<Shared> shared_;
+    bool available_ = true;
 };
 
 }  // namespace lirabelle

@@ -13,21 +13,46 @@ bool ScriptedPhotoGallery::saveImage(std::span<const uint8_t> encoded, const std
         Log::error("gallery: refused the album or file name \"" + album + "\" / \"" + fileName + "\"");
         return false;
     }
+    if (refuseSaves_) {
+        Log::error("gallery: the album \"" + album + "\" cannot take \"" + fileName + "\" (full or read-only)");
+        return false;
+    }
+    const auto folder = albumFolders_.find(album);
+    if (folder != albumFolders_.end()) {
+        // Written under a passing name and renamed, so a failed write leaves no broken
+        // picture in the album.
+        std::error_code ec;
+        std::filesystem::create_directories(folder->second, ec);
+        const std::filesystem::path target = folder->second / fileName;
+        std::filesystem::path temp = target;
+        temp += ".part";
+        bool ok = false;
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
+            ok = static_cast<bool>(out.flush());
+        }
+        if (ok) std::filesystem::rename(temp, target, ec);
+        if (!ok || ec) {
+            Log::error("gallery: cannot write " + target.string());
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
     // The same name again replaces the earlier picture, as in a real album folder.
     std::erase_if(saved_, [&](const Saved& s) { return s.album == album && s.fileName == fileName; });
     saved_.push_back({album, fileName, std::vector<uint8_t>(encoded.begin(), encoded.end())});
-    const auto folder = albumFolders_.find(album);
-    if (folder == albumFolders_.end()) return true;
-    std::error_code ec;
-    std::filesystem::create_directories(folder->second, ec);
-    const std::filesystem::path target = folder->second / fileName;
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
-    if (!out.flush()) {
-        Log::error("gallery: cannot write " + target.string());
-        return false;
-    }
     return true;
+}
+
+bool ScriptedPhotoGallery::holds(const std::string& album, const std::string& fileName) const {
+    for (const Saved& s : saved_) {
+        if (s.album == album && s.fileName == fileName) return true;
+    }
+    const auto folder = albumFolders_.find(album);
+    std::error_code ec;
+    return folder != albumFolders_.end() && DataFolder::isSafeName(fileName) &&
+           std::filesystem::exists(folder->second / fileName, ec);
 }
 
 void ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType, PickDone done) {

@@ -37,8 +37,11 @@ public:
     }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
     void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+    bool holds(const std::string& album, const std::string& fileName) const override;
 
     void setReadPermission(bool granted) { readPermission_ = granted; }
+    // A full or read-only album: every save fails (logged) and nothing is kept.
+    void refuseSaves(bool refuse) { refuseSaves_ = refuse; }
     // Pictures saved into `album` are also written to `folder` under their file name.
     void keepAlbumIn(const std::string& album, std::filesystem::path folder) { albumFolders_[album] = std::move(folder); }
     // The answer of the next pick; none means the user cancels. Picks with no answer
@@ -52,6 +55,7 @@ private:
     MainThreadQueue& queue_;
     const Permissions* permissions_;
     bool readPermission_ = true;
+    bool refuseSaves_ = false;
     std::map<std::string, std::filesystem::path> albumFolders_;
     std::deque<std::optional<std::string>> picks_;
     std::vector<Saved> saved_;

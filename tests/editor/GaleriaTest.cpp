@@ -289,6 +289,41 @@ TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
     ManejadorDatos::configurar(*store, nullptr);
 }
 
+// A save the store cannot take (a full disk) says so, stores nothing, and keeps the name
+// so that SAVE tries again; with room again it lands.
+TEST_F(Galeria, ASaveTheStoreCannotTakeSaysSoAndCanBeTriedAgain) {
+    GameObject* mensaje = GameObject::create("panelConfirmacion");
+    GameObject* panel = GameObject::create("Panel", mensaje);
+    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
+    GameObject::create("texto2", panel)->addComponent<Label>();
+    GameObject::create("btnCerrar", panel)->addComponent<Button>();
+    mensaje->setActive(false);
+    control->panelConfirmacion = mensaje;
+
+    testing::FaultyVfs vfs("lirabelle-galeria-lleno");
+    testing::TempDir otra;
+    PreferenceStore::Options opciones;
+    opciones.vfs = vfs.name();
+    PreferenceStore lleno(otra.path(), opciones);
+    ManejadorDatos::configurar(lleno, nullptr);
+    guardarComo("Alba");
+    vfs.allowBytes(0);
+    guardarComo("Luna");
+    EXPECT_TRUE(mensaje->activeSelf());
+    EXPECT_EQ(m1->text, en.AVISOS_DATOS[4]);
+    EXPECT_FALSE(control->guardadoCompleto("Luna"));
+    EXPECT_EQ(control->personaje().Name(), TextoOpcional("Luna"));
+    vfs.allowBytes(std::nullopt);
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Alba"}));
+    EXPECT_FALSE(lleno.HasKey("personaje:Luna"));
+
+    mensaje->setActive(false);
+    control->guardarPersonaje(false);  // the kept name: no question this time
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Alba", "Luna"}));
+    EXPECT_TRUE(control->guardadoCompleto("Luna"));
+    ManejadorDatos::configurar(*store, nullptr);
+}
+
 TEST_F(Galeria, RenameAsksForANewNameAndKeepsBothCharacters) {
     guardarComo("Luna");
     control->cargarPersonaje("Luna");

@@ -482,6 +482,60 @@ TEST_F(PNGUploaderTest, DeniedStorageSavesNothingAndSaysWhy) {
     EXPECT_TRUE(botones->activeSelf());
 }
 
+// A picture the album cannot take, or one nothing can share, is told as such; neither is
+// reported as saved.
+TEST_F(PNGUploaderTest, APictureThatIsNotKeptOrNotSharedSaysSo) {
+    const IDIOMA en(IdiomaController::INGLES);
+    galeria().refuseSaves(true);
+    control->capturarImagen();
+    paso();
+    EXPECT_TRUE(galeria().saved().empty());
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, en.AVISOS_DATOS[6]);
+    EXPECT_EQ(mensaje->text, en.AVISOS_DATOS[7]);
+    EXPECT_TRUE(botones->activeSelf());
+    galeria().refuseSaves(false);
+
+    dialogo->setActive(false);
+    servicios.recordingShareSheet()->setAvailable(false);
+    uploader->enviarImagen();
+    paso();
+    EXPECT_TRUE(servicios.recordingShareSheet()->shared().empty());
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, en.AVISOS_DATOS[8]);
+    EXPECT_NE(titulo->text, en.SAVED_PICTURE[0]);
+}
+
+// A scene picture never replaces one the album holds: after an index that went back
+// (rebuilt after damage), the numbers already taken are passed over.
+TEST_F(PNGUploaderTest, AnIndexThatWentBackPassesOverTheAlbumsPictures) {
+    for (int i = 0; i < 3; ++i) {
+        control->capturarImagen();
+        paso();
+    }
+    const std::vector<uint8_t> primera = galeria().saved()[0].bytes;
+    ManejadorDatos::Instance().aumentarIndiceFotos(0);
+    ponerPantalla(pantallaDe(1080, 1920, kAzul));
+    control->capturarImagen();
+    paso();
+    ASSERT_EQ(galeria().saved().size(), 4u);
+    EXPECT_EQ(galeria().saved()[3].fileName, "capture3.JPG");
+    EXPECT_EQ(galeria().saved()[0].bytes, primera);
+    EXPECT_EQ(ManejadorDatos::Instance().ObtenerIndiceFotos(), 4);
+}
+
+// The character's save decides its report: a thumbnail that could not be taken does not
+// keep a stored character from being confirmed.
+TEST_F(PNGUploaderTest, AThumbnailThatCannotBeTakenStillConfirmsTheSave) {
+    const IDIOMA en(IdiomaController::INGLES);
+    ScreenSource::set([] { return static_cast<const Texture*>(nullptr); });
+    uploader->capturarImagen("icon", "Ana");
+    paso();
+    EXPECT_FALSE(fs::exists(datos.path() / "Ana.JPG"));
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, en.CONFIRMATION_PANEL_SAVED_CHARACTER[0]);
+}
+
 TEST_F(PNGUploaderTest, TheDialogSpeaksTheCurrentLanguage) {
     ManejadorDatos::Instance().establecerIDIOMA(IdiomaController::ESPAÑOL);
     GameObject::create(IdiomaController::NOMBRE_OBJETO)->addComponent<IdiomaController>();
