@@ -27,6 +27,9 @@ const Tono COLORES[] = {Tono::hex(0xA7DFF9), Tono::hex(0xA7F9DA), Tono::hex(0x71
                         Tono::hex(0xFF5635), Tono::hex(0xFF96F4), Tono::hex(0xC696FF), Tono::hex(0x96A9FF),
                         Tono::hex(0xFFFFFF), Tono::hex(0xF4FCDD)};
 
+// The back hair that covers most of the back: very long, flaring out to the tips.
+constexpr int PELO_LARGO = 20;
+
 std::string gemelo(const std::string& objeto) {
     if (objeto == "mangaI") return "mangaD";
     if (objeto == "manoI") return "manoD";
@@ -68,6 +71,7 @@ std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compr
     it.indice = i;
     it.compra = compra;
     it.o = c.enFigura ? figura_.origen(c.objeto) : Punto{};
+    if (figura_.buscar("cabeza")) it.cabeza = figura_.origen("cabeza");
     it.semilla = Azar::semilla(c.hoja, static_cast<uint64_t>(i) * 2 + (compra ? 1 : 0));
     Marco m = c.enFigura ? figura_.marcoDe(c.objeto) : c.marco;
     int n = c.laminas ? c.laminas(it) : (Vocabulario::unaCapa(c.hoja) ? 1 : 2);
@@ -162,6 +166,14 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
     Revision rev(figura_);
     const bool revisar = !op_.revision.empty();
     if (revisar && c.enFigura) base = lookBase(guarda);
+    if (revisar && (c.hoja == "alas" || c.hoja == "colitas")) {
+        // What hangs behind the head is judged over the longest, fullest back hair.
+        const Categoria* atras = catalogo_.buscar("cabelloAtras");
+        if (atras && atras->cantidad > PELO_LARGO) {
+            guarda.push_back(dibujarItem(*atras, PELO_LARGO, false));
+            Revision::vestir(base, "cabelloAtras", guarda.back(), {atras->tinte0});
+        }
+    }
     for (int i = 0; i < n; ++i) {
         std::vector<Lamina> capas = dibujarItem(c, i, compra);
         if (Vocabulario::dividida(c.hoja)) {

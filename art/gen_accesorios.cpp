@@ -206,8 +206,9 @@ void bufanda(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 1 : 0)) % 6;
     // The wrap around the neck, then the hanging ends.
-    Camino vuelta = Pincel::curva({{o.x - 90, o.y + 10}, {o.x - 60, o.y + 56}, {o.x + 60, o.y + 56}, {o.x + 90, o.y + 10},
-                                   {o.x + 60, o.y - 34}, {o.x - 60, o.y - 34}});
+    // It sits low on the neck, its top hidden under the chin.
+    Camino vuelta = Pincel::curva({{o.x - 96, o.y + 2}, {o.x - 66, o.y + 46}, {o.x + 66, o.y + 46}, {o.x + 96, o.y + 2},
+                                   {o.x + 62, o.y - 44}, {o.x - 62, o.y - 44}});
     p.forma(vuelta, base());
     switch (estilo) {
         case 0: p.forma(Pincel::rect(o.x + 20, o.y - 200, 54, 190, 10), base()); break;
@@ -226,8 +227,8 @@ void registrarAccesorios(Catalogo& k) {
     k.agregar("gorro", "gorro", 34, 40, gorro, Tono::hex(0xf7ea46), Tono::hex(0xff85d0));
     k.agregar("lentes", "lentes", 24, 0, lentes, Tono::hex(0xc7e4ff), Tono::hex(0xffffff));
     k.agregar("aretes", "aretes", 24, 5, aretes, Tono::hex(0xf6d77a), Tono::hex(0xffffff));
-    k.agregar("collar", "collar", 20, 20, collar, Tono::hex(0xffb8e4), Tono::hex(0xffffff));
-    k.agregar("bufanda", "bufanda", 24, 15, bufanda, Tono::hex(0xed145f), Tono::hex(0xffffff));
+    k.agregar("collar", "collar", 20, 20, bajoCabeza(collar), Tono::hex(0xffb8e4), Tono::hex(0xffffff));
+    k.agregar("bufanda", "bufanda", 24, 15, bajoCabeza(bufanda), Tono::hex(0xed145f), Tono::hex(0xffffff));
 }
 
 }  // namespace lirabelle

@@ -210,17 +210,29 @@ void mano(Pincel& p, const Item& it) {
 
 }  // namespace
 
+Camino contornoCabeza(Punto o) {
+    return Pincel::curva({{o.x, o.y + 168}, {o.x + 116, o.y + 146}, {o.x + 166, o.y + 78}, {o.x + 170, o.y - 6},
+                          {o.x + 150, o.y - 88}, {o.x + 96, o.y - 146}, {o.x, o.y - 168}, {o.x - 96, o.y - 146},
+                          {o.x - 150, o.y - 88}, {o.x - 170, o.y - 6}, {o.x - 166, o.y + 78}, {o.x - 116, o.y + 146}});
+}
+
 void dibujarCabeza(Pincel& p, Punto o) {
     Pincel::Estilo e;
     e.relleno = PIEL_BASE;
     e.sombraX = 0;
     e.sombraY = -9;
     e.brillo = 0.2;
-    p.setGrosor(4.5);
-    p.forma(Pincel::curva({{o.x, o.y + 168}, {o.x + 116, o.y + 146}, {o.x + 166, o.y + 78}, {o.x + 170, o.y - 6},
-                           {o.x + 150, o.y - 88}, {o.x + 96, o.y - 146}, {o.x, o.y - 168}, {o.x - 96, o.y - 146},
-                           {o.x - 150, o.y - 88}, {o.x - 170, o.y - 6}, {o.x - 166, o.y + 78}, {o.x - 116, o.y + 146}}),
-            e);
+    p.setGrosor(GROSOR_CABEZA);
+    p.forma(contornoCabeza(o), e);
+}
+
+void bajoLaBarbilla(Pincel& p, const Item& it) { p.quitar(contornoCabeza(it.cabeza), GROSOR_CABEZA + 1); }
+
+DibujoItem bajoCabeza(void (*f)(Pincel&, const Item&)) {
+    return [f](Pincel& p, const Item& it) {
+        f(p, it);
+        bajoLaBarbilla(p, it);
+    };
 }
 
 void dibujarManoDesnuda(Pincel& p, Punto) {
