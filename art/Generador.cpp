@@ -57,7 +57,7 @@ const Marco& Generador::marcoCara() {
 }
 
 const Marco& Generador::marcoCuerpo() {
-    static const Marco m{-360, -170, 360, 1230, 1};
+    static const Marco m{-480, -170, 480, 1230, 1};  // wide enough for the wings
     return m;
 }
 

@@ -419,7 +419,7 @@ void colitas(Pincel& p, const Item& it) {
                 break;
             case 2:  // braids
                 for (int k = 0, n = static_cast<int>(largo / 44); k < n; ++k) {
-                    double x = o.x + l * (250 + k * 4);
+                    double x = o.x + l * (280 + k * 4);
                     p.forma(Pincel::elipse(x, o.y + 90 - k * 44, 36, 29), estiloPelo());
                     if (k == n - 1) p.mechon({x, o.y + 80 - k * 44}, {x + l * 6, o.y - 20 - k * 44}, 40, l * 6);
                 }
@@ -436,7 +436,7 @@ void colitas(Pincel& p, const Item& it) {
                 break;
         }
         Punto atado = estilo == 4 ? Punto{o.x + l * 215, o.y - 30} : Punto{raiz.x + l * 22, raiz.y - 14};
-        if (estilo == 2) atado = {o.x + l * 250, o.y + 104};
+        if (estilo == 2) atado = {o.x + l * 280, o.y + 104};
         if (estilo == 1) atado = {o.x + l * 262, o.y + 110};
         if (estilo != 3) p.forma(Pincel::circulo(atado.x, atado.y, 17), lazo);
     }
@@ -536,8 +536,8 @@ void alas(Pincel& p, const Item& it) {
                 p.pintar(Pincel::circulo(o.x + l * 215 * sx, o.y + 190 * sy + sube, 26 * s), Tono::hex(0xffffff, 0.7), Pincel::TODAS);
                 break;
             case 3:  // fairy
-                p.forma(Pincel::elipse(o.x + l * 170 * sx, o.y + 150 * sy + sube, 145 * sx, 62 * sy), e);
-                p.forma(Pincel::elipse(o.x + l * 140 * sx, o.y - 20 * sy + sube, 105 * sx, 42 * sy), e);
+                p.forma(Pincel::elipse(o.x + l * 180 * sx, o.y + 160 * sy + sube, 140 * sx, 64 * sy), e);
+                p.forma(Pincel::elipse(o.x + l * 160 * sx, o.y - 20 * sy + sube, 110 * sx, 44 * sy), e);
                 break;
             case 4: {  // dragon
                 std::vector<Punto> q = {P(40, 60), P(120, 300), P(200, 260), P(320, 240), P(280, 150), P(300, 80), P(230, 70), P(230, -20), P(120, 0)};
@@ -547,7 +547,7 @@ void alas(Pincel& p, const Item& it) {
                 break;
             }
             default:  // small chibi wings, still wide enough to peek out beside the hair
-                p.forma(Pincel::curva({P(40, 70), P(140, 220), P(260, 200), P(220, 110), P(250, 50), P(140, 20)}), e);
+                p.forma(Pincel::curva({P(40, 70), P(150, 240), P(300, 230), P(250, 120), P(300, 60), P(160, 20)}), e);
         }
     }
 }
