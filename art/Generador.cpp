@@ -36,6 +36,8 @@ std::string gemelo(const std::string& objeto) {
     return "";
 }
 
+bool iconoDeUnLado(const std::string& hoja) { return hoja == "aretes" || hoja == "orejas" || hoja == "sellos"; }
+
 bool esCara(const std::string& hoja) {
     static const std::string cara = "blush_lentes_ojos_boca_cejas_gorro_collar_aretes_orejas_cuernos_nariz_sellos_pupila_mascara";
     return Vocabulario::en(cara, hoja) && hoja != "collar" && hoja != "gorro" && hoja != "cuernos";
@@ -65,7 +67,7 @@ bool Generador::quiere(const std::string& hoja) const {
     return op_.solo.empty() || std::find(op_.solo.begin(), op_.solo.end(), hoja) != op_.solo.end();
 }
 
-std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compra) const {
+std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compra, double ampliar) const {
     Item it;
     it.hoja = c.hoja;
     it.indice = i;
@@ -74,6 +76,7 @@ std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compr
     if (figura_.buscar("cabeza")) it.cabeza = figura_.origen("cabeza");
     it.semilla = Azar::semilla(c.hoja, static_cast<uint64_t>(i) * 2 + (compra ? 1 : 0));
     Marco m = c.enFigura ? figura_.marcoDe(c.objeto) : c.marco;
+    m.ppu *= ampliar;
     int n = c.laminas ? c.laminas(it) : (Vocabulario::unaCapa(c.hoja) ? 1 : 2);
     std::vector<Lamina> v;
     for (int k = 0; k < n; ++k) {
@@ -97,15 +100,41 @@ Lamina Generador::fija(const std::string& nombre) const {
                            [&](Pincel& p) { dibujarManoDesnuda(p, o); });
 }
 
-Lamina Generador::icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado) const {
-    // The union of the layers' rectangles around their common pivot, in pixels.
+double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado) const {
+    Marco b = limitesIcono(c, capas);
+    return std::min({(lado - 12) / std::max(1.0, b.x1 - b.x0), (lado - 12) / std::max(1.0, b.y1 - b.y0), 4.0});
+}
+
+Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) {
+    // The opaque bounds of the layers around their common pivot, in pixels. Pairs worn
+    // far apart on both sides (earrings, ears, cheek marks) are framed by their left piece alone, so
+    // that a small item fills the icon instead of two dots at its edges.
+    bool unLado = iconoDeUnLado(c.hoja);
+    // Only when the middle is empty: a mark worn in the middle of the face keeps its whole.
+    for (const Lamina& l : capas)
+        for (int y = 0; y < l.alto && unLado; ++y)
+            for (int x = std::max(0, static_cast<int>(l.pivoteX) - 20); x < std::min(l.ancho, static_cast<int>(l.pivoteX) + 20); ++x)
+                if ((l.px[static_cast<size_t>(y) * l.ancho + x] >> 24) != 0) unLado = false;
     double izq = 1e9, der = -1e9, aba = 1e9, arr = -1e9;
-    for (const Lamina& l : capas) {
-        izq = std::min(izq, -l.pivoteX), der = std::max(der, l.ancho - l.pivoteX);
-        aba = std::min(aba, -l.pivoteY), arr = std::max(arr, l.alto - l.pivoteY);
-    }
-    double w = std::max(1.0, der - izq), h = std::max(1.0, arr - aba);
-    double s = std::min({(lado - 12) / w, (lado - 12) / h, 1.5});
+    for (int pasada = unLado ? 0 : 1; pasada < 2 && izq > der; ++pasada)
+        for (const Lamina& l : capas)
+            for (int y = 0; y < l.alto; ++y)
+                for (int x = 0; x < l.ancho; ++x) {
+                    if ((l.px[static_cast<size_t>(y) * l.ancho + x] >> 24) == 0) continue;
+                    const double u = x - l.pivoteX, v = (l.alto - 1 - y) - l.pivoteY;
+                    if (pasada == 0 && u + 1 > 0) continue;
+                    izq = std::min(izq, u), der = std::max(der, u + 1), aba = std::min(aba, v), arr = std::max(arr, v + 1);
+                }
+    if (izq > der) return Marco{-1, -1, 1, 1, 1};
+    return Marco{izq, aba, der, arr, 1};
+}
+
+Lamina Generador::icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado) const {
+    const Marco b = limitesIcono(c, capas);
+    const double izq = b.x0, aba = b.y0;
+    const double w = std::max(1.0, b.x1 - b.x0), h = std::max(1.0, b.y1 - b.y0);
+    // Small items are enlarged up to four times, to fill the item card.
+    const double s = std::min({(lado - 12) / w, (lado - 12) / h, 4.0});
     std::vector<size_t> orden = capas.size() == 3 ? std::vector<size_t>{0, 2, 1} : std::vector<size_t>{0, 1};
     if (capas.size() == 1) orden = {0};
     Lamina ic = Lamina::lienzo(Nombres::icono(c.hoja, i, compra), lado, lado, [&](cairo_t* cr) {
@@ -196,7 +225,9 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
             f.agregar(std::move(l));
             if (!escribir(f)) return false;
         }
-        Lamina ic = icono(c, capas, i, compra);
+        // A small item's icon is drawn from a sharper drawing of it, not blown up.
+        const double e = escalaIcono(c, capas);
+        Lamina ic = e > 1.05 ? icono(c, dibujarItem(c, i, compra, std::ceil(e)), i, compra) : icono(c, capas, i, compra);
         if (revisar) {
             titulos.push_back(Nombres::icono(c.hoja, i, compra));
             if (c.enFigura) {

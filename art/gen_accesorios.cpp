@@ -163,7 +163,7 @@ void collar(Pincel& p, const Item& it) {
     };
     switch (estilo) {
         case 0:  // choker
-            p.forma(Pincel::rect(o.x - 26, o.y + 20, 52, 18, 6), base());
+            p.forma(Pincel::rect(o.x - 26, o.y - 4, 52, 18, 6), base());  // on the neck below the chin
             break;
         case 1:  // pendant
             p.trazar(Pincel::abierta({{o.x - 30, o.y + 6}, {o.x, o.y - 60}, {o.x + 30, o.y + 6}}), 3, 1, Pincel::TINTA);
@@ -181,13 +181,13 @@ void collar(Pincel& p, const Item& it) {
             p.formaEn(Pincel::elipse(o.x, o.y + 4, 12, 12), 1, ROSA);
             break;
         case 4:  // bell collar
-            p.forma(Pincel::rect(o.x - 30, o.y + 18, 60, 20, 8), base());
-            p.formaEn(Pincel::circulo(o.x, o.y + 4, 16), 1, ORO);
-            p.linea(Pincel::abierta({{o.x - 8, o.y - 2}, {o.x + 8, o.y - 2}}), 2.5);
+            p.forma(Pincel::rect(o.x - 30, o.y - 4, 60, 18, 8), base());
+            p.formaEn(Pincel::circulo(o.x, o.y - 16, 16), 1, ORO);
+            p.linea(Pincel::abierta({{o.x - 8, o.y - 22}, {o.x + 8, o.y - 22}}), 2.5);
             break;
         case 5:  // spiked collar
-            p.forma(Pincel::rect(o.x - 30, o.y + 16, 60, 22, 6), base());
-            for (int k = -1; k <= 1; ++k) p.formaEn(Pincel::poligono({{o.x + k * 18.0 - 6, o.y + 16}, {o.x + k * 18.0 + 6, o.y + 16}, {o.x + k * 18.0, o.y}}), 1, Tono::hex(0xdfe3ea));
+            p.forma(Pincel::rect(o.x - 30, o.y - 4, 60, 20, 6), base());
+            for (int k = -1; k <= 1; ++k) p.formaEn(Pincel::poligono({{o.x + k * 18.0 - 6, o.y - 4}, {o.x + k * 18.0 + 6, o.y - 4}, {o.x + k * 18.0, o.y - 20}}), 1, Tono::hex(0xdfe3ea));
             break;
         case 6:  // star chain
             p.trazar(cinta, 3, 1, Pincel::TINTA);

@@ -129,8 +129,11 @@ TEST(CapasTest, NothingWornAtTheNeckCoversTheFace) {
     for (const char* hoja : {"camiseta", "corset", "vestido", "sueter", "bufanda", "collar"})
         for (bool compra : {false, true}) {
             std::vector<Mascara> v = todas(hoja, compra);
-            for (size_t i = 0; i < v.size(); ++i)
+            for (size_t i = 0; i < v.size(); ++i) {
                 EXPECT_EQ(v[i].comun(cabeza), 0) << hoja << (compra ? "Compra_" : "_") << i << " lies over the face";
+                // Tucked under the chin, the piece still shows on the neck and body.
+                EXPECT_GT(v[i].fuera(cabeza), 60) << hoja << (compra ? "Compra_" : "_") << i << " is hidden by the head";
+            }
         }
 }
 
