@@ -121,7 +121,15 @@ void simboloCategoria(Pincel& p, int i) {
         case 16: for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l > 0 ? 2 : -24, -34, 22, 60, 4), c); break;
         case 17: p.forma(Pincel::curva({{-30, -14}, {-24, 10}, {20, 10}, {34, -6}, {30, -16}}), c); break;
         case 18: p.forma(Pincel::curva({{-10, 30}, {10, 30}, {12, -16}, {26, -28}, {-14, -28}}), c); break;
-        case 19: p.forma(Pincel::rect(-30, 4, 60, 20, 8), c); p.forma(Pincel::rect(4, -30, 18, 40, 6), c); break;
+        case 19:  // scarf: a wrap with two ends hanging, fringed
+            p.forma(Pincel::rect(2, -32, 16, 46, 5), c);
+            p.forma(Pincel::rect(-16, -26, 16, 40, 5), c);
+            p.forma(Pincel::curva({{-34, 18}, {-22, 32}, {22, 32}, {34, 18}, {22, 4}, {-22, 4}}), c);
+            for (int k = 0; k < 3; ++k) {
+                p.trazar(Pincel::abierta({{4.0 + k * 6, -32}, {4.0 + k * 6, -40}}), 3, Pincel::TODAS);
+                p.trazar(Pincel::abierta({{-14.0 + k * 6, -26}, {-14.0 + k * 6, -34}}), 3, Pincel::TODAS);
+            }
+            break;
         case 20:  // sweater: long sleeves, a ribbed hem and a rolled collar
             p.forma(Pincel::poligono({{-22, 26}, {-40, 14}, {-44, -26}, {-30, -26}, {-26, 0}, {-24, -30}, {24, -30}, {26, 0}, {30, -26}, {44, -26}, {40, 14}, {22, 26}}), c);
             p.forma(Pincel::rect(-26, -34, 52, 10, 4), c);
