@@ -100,9 +100,12 @@ Lamina Generador::fija(const std::string& nombre) const {
                            [&](Pincel& p) { dibujarManoDesnuda(p, o); });
 }
 
-double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado) const {
+double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado, double ampliado) {
     Marco b = limitesIcono(c, capas);
-    return std::min({(lado - 12) / std::max(1.0, b.x1 - b.x0), (lado - 12) / std::max(1.0, b.y1 - b.y0), 4.0});
+    // A nose sits on a patch of skin, a little over half the icon.
+    const double caja = c.hoja == "nariz" ? lado * 0.55 : lado - 12;
+    // Small items are enlarged up to four times their size on the figure.
+    return std::min({caja / std::max(1.0, b.x1 - b.x0), caja / std::max(1.0, b.y1 - b.y0), 4.0 / ampliado});
 }
 
 Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) {
@@ -129,15 +132,21 @@ Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& cap
     return Marco{izq, aba, der, arr, 1};
 }
 
-Lamina Generador::icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado) const {
+Lamina Generador::icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado,
+                        double ampliado) const {
     const Marco b = limitesIcono(c, capas);
     const double izq = b.x0, aba = b.y0;
     const double w = std::max(1.0, b.x1 - b.x0), h = std::max(1.0, b.y1 - b.y0);
-    // Small items are enlarged up to four times, to fill the item card.
-    const double s = std::min({(lado - 12) / w, (lado - 12) / h, 4.0});
+    const double s = escalaIcono(c, capas, lado, ampliado);
     std::vector<size_t> orden = capas.size() == 3 ? std::vector<size_t>{0, 2, 1} : std::vector<size_t>{0, 1};
     if (capas.size() == 1) orden = {0};
     Lamina ic = Lamina::lienzo(Nombres::icono(c.hoja, i, compra), lado, lado, [&](cairo_t* cr) {
+        if (c.hoja == "nariz") {
+            // A nose is a stroke or two: on a patch of skin it reads as a nose, not a letter.
+            cairo_arc(cr, lado / 2.0, lado / 2.0, lado * 0.42, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, PIEL[0].r, PIEL[0].g, PIEL[0].b, 1);
+            cairo_fill(cr);
+        }
         cairo_translate(cr, lado / 2.0, lado / 2.0);
         cairo_scale(cr, s, s);
         cairo_translate(cr, -(izq + w / 2), (aba + h / 2));
@@ -227,7 +236,8 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
         }
         // A small item's icon is drawn from a sharper drawing of it, not blown up.
         const double e = escalaIcono(c, capas);
-        Lamina ic = e > 1.05 ? icono(c, dibujarItem(c, i, compra, std::ceil(e)), i, compra) : icono(c, capas, i, compra);
+        const double f = std::ceil(e);
+        Lamina ic = e > 1.05 ? icono(c, dibujarItem(c, i, compra, f), i, compra, 150, f) : icono(c, capas, i, compra);
         if (revisar) {
             titulos.push_back(Nombres::icono(c.hoja, i, compra));
             if (c.enFigura) {

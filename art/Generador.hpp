@@ -36,9 +36,12 @@ public:
     // The fixed pictures: "cabeza", "base_mano" and "manosBASE".
     Lamina fija(const std::string& nombre) const;
     // The icon of an item: its pictures tinted and fitted into a square of `lado` pixels.
-    Lamina icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado = 150) const;
-    // How much the icon enlarges these pictures (at most 4), and the bounds it frames.
-    double escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado = 150) const;
+    // `ampliado`: the pictures were drawn that many times finer than on the figure.
+    Lamina icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado = 150,
+                 double ampliado = 1) const;
+    // How much the icon enlarges these pictures (small items up to 4 times their size on
+    // the figure), and the bounds it frames.
+    static double escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado = 150, double ampliado = 1);
     static Marco limitesIcono(const Categoria& c, const std::vector<Lamina>& capas);
 
     static const Marco& marcoCara();    // the head close-up of the review sheets
