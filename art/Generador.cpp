@@ -36,7 +36,9 @@ std::string gemelo(const std::string& objeto) {
     return "";
 }
 
-bool iconoDeUnLado(const std::string& hoja) { return hoja == "aretes" || hoja == "orejas" || hoja == "sellos"; }
+bool iconoDeUnLado(const std::string& hoja) {
+    return hoja == "aretes" || hoja == "orejas" || hoja == "sellos" || hoja == "cejas" || hoja == "blush";
+}
 
 bool esCara(const std::string& hoja) {
     static const std::string cara = "blush_lentes_ojos_boca_cejas_gorro_collar_aretes_orejas_cuernos_nariz_sellos_pupila_mascara";
@@ -110,7 +112,7 @@ double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& cap
 
 Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) {
     // The opaque bounds of the layers around their common pivot, in pixels. Pairs worn
-    // far apart on both sides (earrings, ears, cheek marks) are framed by their left piece alone, so
+    // far apart on both sides (earrings, ears, cheek marks, brows, blush) are framed by their left piece alone, so
     // that a small item fills the icon instead of two dots at its edges.
     bool unLado = iconoDeUnLado(c.hoja);
     // Only when the middle is empty: a mark worn in the middle of the face keeps its whole.

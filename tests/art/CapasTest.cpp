@@ -2,7 +2,9 @@
 // drawing order (wings, back hair, pigtails, body and head, then the clothes): wings and
 // pigtails still show beside the longest back hair, nothing worn at the neck lies over
 // the face, and the backgrounds leave the ground under the chosen floor plain.
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -161,4 +163,42 @@ TEST(CapasTest, BackgroundsKeepNoFloorOfTheirOwnUnderTheChosenFloor) {
         }
         EXPECT_EQ(filasConDibujo, 0) << "fondo " << i << " paints a floor of its own under the chosen floor";
     }
+}
+
+namespace {
+
+// The share of an icon's pixels that show (blush is see-through), for every icon of a sheet in the store.
+std::vector<std::pair<std::string, double>> llenado(const std::string& hoja) {
+    std::vector<std::pair<std::string, double>> v;
+    const std::string ruta = std::string(LIRABELLE_ASSETS_DIR) + "/Sprites/" + hoja + "/" + hoja;
+    cairo_surface_t* s = cairo_image_surface_create_from_png((ruta + ".png").c_str());
+    pugi::xml_document doc;
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || !doc.load_file((ruta + ".xml").c_str())) {
+        ADD_FAILURE() << ruta << " is missing";
+        cairo_surface_destroy(s);
+        return v;
+    }
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (pugi::xml_node n : doc.child("sprites").children("sprite")) {
+        const int x0 = n.attribute("x").as_int(), y0 = n.attribute("y").as_int(), w = n.attribute("w").as_int(),
+                  h = n.attribute("h").as_int();
+        long opacos = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) opacos += (*reinterpret_cast<const uint32_t*>(d + y * stride + x * 4) >> 24) >= 64;
+        v.push_back({n.attribute("name").value(), double(opacos) / (double(w) * h)});
+    }
+    cairo_surface_destroy(s);
+    return v;
+}
+
+}  // namespace
+
+TEST(CapasTest, SmallItemsFillTheirIcons) {
+    // An item card shows the item's icon; an earring or a nose no bigger than a dot in it
+    // cannot be told from the next. Every icon of the small worn parts covers at least a
+    // twentieth of its square.
+    for (const char* hoja : {"aretes", "nariz", "collar", "sellos", "orejas", "blush", "boca", "cejas"})
+        for (const auto& [nombre, parte] : llenado(hoja))
+            EXPECT_GE(parte, 0.05) << nombre << " covers " << std::lround(parte * 100) << "% of its icon";
 }
