@@ -131,6 +131,12 @@ Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& cap
                     izq = std::min(izq, u), der = std::max(der, u + 1), aba = std::min(aba, v), arr = std::max(arr, v + 1);
                 }
     if (izq > der) return Marco{-1, -1, 1, 1, 1};
+    if (c.hoja == "cuerpo") {
+        // Bodies differ in the torso, arms and hips: the icon shows them from the thighs
+        // to the neck, where one shape can be told from another.
+        const double ppu = capas.empty() ? 1 : capas.front().ppu;
+        aba = std::max(aba, 200 * ppu), arr = std::min(arr, 640 * ppu);
+    }
     return Marco{izq, aba, der, arr, 1};
 }
 
