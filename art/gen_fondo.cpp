@@ -568,7 +568,8 @@ void invierno(Pincel& p, cairo_t* cr, Azar& az) {
     for (int k = 0; k < 5; ++k) pino(p, -480 + k * 240.0 + az.entre(-30, 30), 60 + (k % 2) * 80.0, 0.7, Tono::hex(0xa8d0c0), true);
     // Houses with snowy roofs, lit windows and smoke from the chimneys.
     for (int k = 0; k < 3; ++k) {
-        double x = -340 + k * 340.0, y = -360 + (k == 1 ? 60 : 0), s = k == 1 ? 0.85 : 1.0;
+        // They stand back on the hill, above where the chosen floor lies.
+        double x = -340 + k * 340.0, y = -60 + (k == 1 ? 40 : 0), s = k == 1 ? 0.7 : 0.8;
         p.forma(Pincel::rect(x + 50 * s, y + 240 * s, 40 * s, 110 * s, 4), est(Tono::hex(0xd8b8a8)));
         p.forma(Pincel::rect(x - 120 * s, y, 240 * s, 250 * s, 6), est(Tono::hex(std::vector<unsigned>{0xf6d0c0, 0xd8e0f6, 0xf6e6c0}[k])));
         p.forma(Pincel::poligono({{x - 150 * s, y + 240 * s}, {x + 150 * s, y + 240 * s}, {x, y + 400 * s}}), est(Tono::hex(0xc8a8b8)));
