@@ -202,3 +202,91 @@ TEST(CapasTest, SmallItemsFillTheirIcons) {
         for (const auto& [nombre, parte] : llenado(hoja))
             EXPECT_GE(parte, 0.05) << nombre << " covers " << std::lround(parte * 100) << "% of its icon";
 }
+
+namespace {
+
+// The picture a scene object shows: "SHEET:SPRITE" of the sprite field of its Picture,
+// for the object of that name (and, when given, that parent) in a scene file.
+std::string imagenEnEscena(const std::string& archivo, const std::string& nombre, const std::string& padre = "") {
+    pugi::xml_document doc;
+    if (!doc.load_file((std::string(LIRABELLE_SOURCE_DIR) + "/data/scenes/editor/" + archivo).c_str())) return "";
+    for (pugi::xml_node n : doc.first_child().children("node")) {
+        if (n.attribute("name").value() != nombre) continue;
+        if (!padre.empty() && n.attribute("parent").value() != padre) continue;
+        for (pugi::xml_node c : n.children("component"))
+            for (pugi::xml_node f : c.children("field"))
+                if (std::string(f.attribute("name").value()) == "sprite") return f.attribute("value").value();
+    }
+    return "";
+}
+
+// The pixels of one sprite of the store, given as "SHEET:SPRITE".
+std::vector<uint32_t> pixeles(const std::string& ref) {
+    const size_t dos = ref.find(':');
+    if (dos == std::string::npos) return {};
+    const std::string ruta = std::string(LIRABELLE_ASSETS_DIR) + "/" + ref.substr(0, dos);
+    pugi::xml_document doc;
+    if (!doc.load_file((ruta + ".xml").c_str())) return {};
+    for (pugi::xml_node n : doc.child("sprites").children("sprite")) {
+        if (ref.substr(dos + 1) != n.attribute("name").value()) continue;
+        cairo_surface_t* s = cairo_image_surface_create_from_png((ruta + ".png").c_str());
+        std::vector<uint32_t> v;
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+            const unsigned char* d = cairo_image_surface_get_data(s);
+            const int stride = cairo_image_surface_get_stride(s);
+            for (int y = n.attribute("y").as_int(); y < n.attribute("y").as_int() + n.attribute("h").as_int(); ++y)
+                for (int x = n.attribute("x").as_int(); x < n.attribute("x").as_int() + n.attribute("w").as_int(); ++x)
+                    v.push_back(*reinterpret_cast<const uint32_t*>(d + y * stride + x * 4));
+        }
+        cairo_surface_destroy(s);
+        return v;
+    }
+    return {};
+}
+
+// Two pictures of one size read as one when their ink lines, the dark outlines that give
+// a symbol its shape whatever its colours, differ in fewer than 1% of the pixels.
+bool iguales(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    auto tinta = [](uint32_t p) {
+        return (p >> 24) >= 128 && ((p >> 16) & 255) < 110 && ((p >> 8) & 255) < 110 && (p & 255) < 110;
+    };
+    size_t distintos = 0;
+    for (size_t i = 0; i < a.size(); ++i) distintos += tinta(a[i]) != tinta(b[i]);
+    return distintos * 100 < a.size();
+}
+
+}  // namespace
+
+TEST(CapasTest, EveryCategoryButtonHasAPictureOfItsOwn) {
+    // Left and right hands and sleeves, the three skirts, the sweater and the dress: each
+    // category button of the editor shows a symbol no other category button shows.
+    const char* const categorias[] = {"cuerpo", "ojos", "boca", "cejas", "blush", "nariz", "cabelloFrente", "cabelloAtras",
+                                      "colitas", "orejas", "cuernos", "aretes", "lentes", "gorro", "sellos", "camiseta",
+                                      "corset", "vestido", "mangaI", "mangaD", "sueter", "bufanda", "collar", "alas",
+                                      "manoI", "manoD", "faldaCorta", "faldaLarga", "faldilla", "pantalon", "calcetines", "zapatos"};
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> vistos;
+    for (const char* c : categorias) {
+        const std::string ref = imagenEnEscena("barras.xml", std::string("categoria_") + c, "Canvas/Interfaz/Categorias/panelPartes");
+        std::vector<uint32_t> px = pixeles(ref);
+        ASSERT_FALSE(px.empty()) << "categoria_" << c << " shows no picture of the store (" << ref << ")";
+        for (const auto& [otra, suyos] : vistos) EXPECT_FALSE(iguales(px, suyos)) << c << " and " << otra << " look the same";
+        vistos.push_back({c, px});
+    }
+}
+
+TEST(CapasTest, TheFullScreenAndEditButtonsHaveTheirOwnIcons) {
+    // The full-screen button is not the position tool's arrows, nor the gallery's edit
+    // button the colour tool's palette.
+    const std::pair<std::pair<const char*, const char*>, std::pair<const char*, const char*>> pares[] = {
+        {{"barras.xml", "btnPantallaCompleta"}, {"barras.xml", "Canvas/Interfaz/Herramientas/objBotones/btnPosicion"}},
+        {{"galeria.xml", "btnCargar"}, {"barras.xml", "Canvas/Interfaz/Herramientas/objBotones/btnColor"}},
+    };
+    for (const auto& [boton, herramienta] : pares) {
+        std::vector<uint32_t> a = pixeles(imagenEnEscena(boton.first, boton.second));
+        std::vector<uint32_t> b = pixeles(imagenEnEscena(herramienta.first, "Icono", herramienta.second));
+        ASSERT_FALSE(a.empty()) << boton.second;
+        ASSERT_FALSE(b.empty()) << herramienta.second;
+        EXPECT_FALSE(iguales(a, b)) << boton.second << " shows the icon of " << herramienta.second;
+    }
+}
