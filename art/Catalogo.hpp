@@ -19,6 +19,7 @@ struct Item {
     int indice = 0;
     bool compra = false;
     Punto o;             // origin of the object it is drawn for, in the character's units
+    Punto cabeza;        // the head's centre, in the same units
     uint64_t semilla = 0;
     // A fresh generator for this item: every layer makes the same design choices.
     Azar azar() const { return Azar(semilla); }
@@ -79,6 +80,15 @@ void registrarDecoracion(Catalogo&);  // gen_decoracion.cpp: stickers, extras, f
 
 // The fixed pictures of the figure (gen_cuerpo.cpp), drawn in their objects' frames.
 void dibujarCabeza(Pincel& p, Punto o);
+// The head's outline around its centre `o`, and the head's place and line weight on the figure.
+Camino contornoCabeza(Punto o);
+inline constexpr double GROSOR_CABEZA = 4.5;
+// Erases what a collar, scarf or hood of item `it` drew over the head, outline included,
+// so that the piece shows tucked under the chin: the head lies in front of what is worn
+// at the neck.
+void bajoLaBarbilla(Pincel& p, const Item& it);
+// The drawing `f` followed by bajoLaBarbilla, for the tops and what is worn at the neck.
+DibujoItem bajoCabeza(void (*f)(Pincel&, const Item&));
 void dibujarManoDesnuda(Pincel& p, Punto o);
 
 class Hoja;

@@ -7,8 +7,9 @@
 
 namespace lirabelle {
 
-// A 1080 x 1920 scene filling the frame (-540..540, -960..960), with its ground below
-// y = -420 and calm, low-contrast colours behind the character.
+// A 1080 x 1920 scene filling the frame (-540..540, -960..960) in calm, low-contrast
+// colours behind the character; below y = -60, where the chosen floor lies, only plain
+// ground without a floor of its own.
 void dibujarFondo(Pincel& p, const Item& it);
 // A 1080-unit floor strip (-540..540, -250..250) seen slightly from above.
 void dibujarPiso(Pincel& p, const Item& it);

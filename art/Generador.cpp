@@ -27,10 +27,17 @@ const Tono COLORES[] = {Tono::hex(0xA7DFF9), Tono::hex(0xA7F9DA), Tono::hex(0x71
                         Tono::hex(0xFF5635), Tono::hex(0xFF96F4), Tono::hex(0xC696FF), Tono::hex(0x96A9FF),
                         Tono::hex(0xFFFFFF), Tono::hex(0xF4FCDD)};
 
+// The back hair that covers most of the back: very long, flaring out to the tips.
+constexpr int PELO_LARGO = 20;
+
 std::string gemelo(const std::string& objeto) {
     if (objeto == "mangaI") return "mangaD";
     if (objeto == "manoI") return "manoD";
     return "";
+}
+
+bool iconoDeUnLado(const std::string& hoja) {
+    return hoja == "aretes" || hoja == "orejas" || hoja == "sellos" || hoja == "cejas" || hoja == "blush";
 }
 
 bool esCara(const std::string& hoja) {
@@ -54,7 +61,7 @@ const Marco& Generador::marcoCara() {
 }
 
 const Marco& Generador::marcoCuerpo() {
-    static const Marco m{-360, -170, 360, 1230, 1};
+    static const Marco m{-480, -170, 480, 1230, 1};  // wide enough for the wings
     return m;
 }
 
@@ -62,14 +69,16 @@ bool Generador::quiere(const std::string& hoja) const {
     return op_.solo.empty() || std::find(op_.solo.begin(), op_.solo.end(), hoja) != op_.solo.end();
 }
 
-std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compra) const {
+std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compra, double ampliar) const {
     Item it;
     it.hoja = c.hoja;
     it.indice = i;
     it.compra = compra;
     it.o = c.enFigura ? figura_.origen(c.objeto) : Punto{};
+    if (figura_.buscar("cabeza")) it.cabeza = figura_.origen("cabeza");
     it.semilla = Azar::semilla(c.hoja, static_cast<uint64_t>(i) * 2 + (compra ? 1 : 0));
     Marco m = c.enFigura ? figura_.marcoDe(c.objeto) : c.marco;
+    m.ppu *= ampliar;
     int n = c.laminas ? c.laminas(it) : (Vocabulario::unaCapa(c.hoja) ? 1 : 2);
     std::vector<Lamina> v;
     for (int k = 0; k < n; ++k) {
@@ -93,18 +102,59 @@ Lamina Generador::fija(const std::string& nombre) const {
                            [&](Pincel& p) { dibujarManoDesnuda(p, o); });
 }
 
-Lamina Generador::icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado) const {
-    // The union of the layers' rectangles around their common pivot, in pixels.
+double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado, double ampliado) {
+    Marco b = limitesIcono(c, capas);
+    // A nose sits on a patch of skin, a little over half the icon.
+    const double caja = c.hoja == "nariz" ? lado * 0.55 : lado - 12;
+    // Small items are enlarged up to four times their size on the figure.
+    return std::min({caja / std::max(1.0, b.x1 - b.x0), caja / std::max(1.0, b.y1 - b.y0), 4.0 / ampliado});
+}
+
+Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) {
+    // The opaque bounds of the layers around their common pivot, in pixels. Pairs worn
+    // far apart on both sides (earrings, ears, cheek marks, brows, blush) are framed by their left piece alone, so
+    // that a small item fills the icon instead of two dots at its edges.
+    bool unLado = iconoDeUnLado(c.hoja);
+    // Only when the middle is empty: a mark worn in the middle of the face keeps its whole.
+    for (const Lamina& l : capas)
+        for (int y = 0; y < l.alto && unLado; ++y)
+            for (int x = std::max(0, static_cast<int>(l.pivoteX) - 20); x < std::min(l.ancho, static_cast<int>(l.pivoteX) + 20); ++x)
+                if ((l.px[static_cast<size_t>(y) * l.ancho + x] >> 24) != 0) unLado = false;
     double izq = 1e9, der = -1e9, aba = 1e9, arr = -1e9;
-    for (const Lamina& l : capas) {
-        izq = std::min(izq, -l.pivoteX), der = std::max(der, l.ancho - l.pivoteX);
-        aba = std::min(aba, -l.pivoteY), arr = std::max(arr, l.alto - l.pivoteY);
+    for (int pasada = unLado ? 0 : 1; pasada < 2 && izq > der; ++pasada)
+        for (const Lamina& l : capas)
+            for (int y = 0; y < l.alto; ++y)
+                for (int x = 0; x < l.ancho; ++x) {
+                    if ((l.px[static_cast<size_t>(y) * l.ancho + x] >> 24) == 0) continue;
+                    const double u = x - l.pivoteX, v = (l.alto - 1 - y) - l.pivoteY;
+                    if (pasada == 0 && u + 1 > 0) continue;
+                    izq = std::min(izq, u), der = std::max(der, u + 1), aba = std::min(aba, v), arr = std::max(arr, v + 1);
+                }
+    if (izq > der) return Marco{-1, -1, 1, 1, 1};
+    if (c.hoja == "cuerpo") {
+        // Bodies differ in the torso, arms and hips: the icon shows them from the thighs
+        // to the neck, where one shape can be told from another.
+        const double ppu = capas.empty() ? 1 : capas.front().ppu;
+        aba = std::max(aba, 200 * ppu), arr = std::min(arr, 640 * ppu);
     }
-    double w = std::max(1.0, der - izq), h = std::max(1.0, arr - aba);
-    double s = std::min({(lado - 12) / w, (lado - 12) / h, 1.5});
+    return Marco{izq, aba, der, arr, 1};
+}
+
+Lamina Generador::icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado,
+                        double ampliado) const {
+    const Marco b = limitesIcono(c, capas);
+    const double izq = b.x0, aba = b.y0;
+    const double w = std::max(1.0, b.x1 - b.x0), h = std::max(1.0, b.y1 - b.y0);
+    const double s = escalaIcono(c, capas, lado, ampliado);
     std::vector<size_t> orden = capas.size() == 3 ? std::vector<size_t>{0, 2, 1} : std::vector<size_t>{0, 1};
     if (capas.size() == 1) orden = {0};
     Lamina ic = Lamina::lienzo(Nombres::icono(c.hoja, i, compra), lado, lado, [&](cairo_t* cr) {
+        if (c.hoja == "nariz") {
+            // A nose is a stroke or two: on a patch of skin it reads as a nose, not a letter.
+            cairo_arc(cr, lado / 2.0, lado / 2.0, lado * 0.42, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, PIEL[0].r, PIEL[0].g, PIEL[0].b, 1);
+            cairo_fill(cr);
+        }
         cairo_translate(cr, lado / 2.0, lado / 2.0);
         cairo_scale(cr, s, s);
         cairo_translate(cr, -(izq + w / 2), (aba + h / 2));
@@ -162,6 +212,14 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
     Revision rev(figura_);
     const bool revisar = !op_.revision.empty();
     if (revisar && c.enFigura) base = lookBase(guarda);
+    if (revisar && (c.hoja == "alas" || c.hoja == "colitas")) {
+        // What hangs behind the head is judged over the longest, fullest back hair.
+        const Categoria* atras = catalogo_.buscar("cabelloAtras");
+        if (atras && atras->cantidad > PELO_LARGO) {
+            guarda.push_back(dibujarItem(*atras, PELO_LARGO, false));
+            Revision::vestir(base, "cabelloAtras", guarda.back(), {atras->tinte0});
+        }
+    }
     for (int i = 0; i < n; ++i) {
         std::vector<Lamina> capas = dibujarItem(c, i, compra);
         if (Vocabulario::dividida(c.hoja)) {
@@ -184,7 +242,10 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
             f.agregar(std::move(l));
             if (!escribir(f)) return false;
         }
-        Lamina ic = icono(c, capas, i, compra);
+        // A small item's icon is drawn from a sharper drawing of it, not blown up.
+        const double e = escalaIcono(c, capas);
+        const double f = std::ceil(e);
+        Lamina ic = e > 1.05 ? icono(c, dibujarItem(c, i, compra, f), i, compra, 150, f) : icono(c, capas, i, compra);
         if (revisar) {
             titulos.push_back(Nombres::icono(c.hoja, i, compra));
             if (c.enFigura) {

@@ -31,11 +31,18 @@ public:
     bool ejecutar();
 
     // The pictures of one item in layer order, named by the naming rule.
-    std::vector<Lamina> dibujarItem(const Categoria& c, int i, bool compra) const;
+    // `ampliar` multiplies the pixels per unit (sharper pictures for icons).
+    std::vector<Lamina> dibujarItem(const Categoria& c, int i, bool compra, double ampliar = 1) const;
     // The fixed pictures: "cabeza", "base_mano" and "manosBASE".
     Lamina fija(const std::string& nombre) const;
     // The icon of an item: its pictures tinted and fitted into a square of `lado` pixels.
-    Lamina icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado = 150) const;
+    // `ampliado`: the pictures were drawn that many times finer than on the figure.
+    Lamina icono(const Categoria& c, const std::vector<Lamina>& capas, int i, bool compra, int lado = 150,
+                 double ampliado = 1) const;
+    // How much the icon enlarges these pictures (small items up to 4 times their size on
+    // the figure), and the bounds it frames.
+    static double escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado = 150, double ampliado = 1);
+    static Marco limitesIcono(const Categoria& c, const std::vector<Lamina>& capas);
 
     static const Marco& marcoCara();    // the head close-up of the review sheets
     static const Marco& marcoCuerpo();  // the whole figure

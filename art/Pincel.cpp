@@ -120,6 +120,17 @@ void Pincel::borrar(const Camino& c, int enCapa) {
     cairo_restore(cr_);
 }
 
+void Pincel::quitar(const Camino& c, double borde) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(cr_);
+    c(cr_);
+    cairo_fill_preserve(cr_);
+    cairo_set_line_width(cr_, borde);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
 void Pincel::mechon(Punto raiz, Punto punta, double ancho, double curva, int capaRelleno, Tono t) {
     double dx = punta.x - raiz.x, dy = punta.y - raiz.y;
     double len = std::hypot(dx, dy);

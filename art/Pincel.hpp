@@ -76,6 +76,9 @@ public:
     void dentro(const Camino& c, const std::function<void()>& f);
     // Erases on the current picture what lies inside the path (cut-outs).
     void borrar(const Camino& c, int enCapa);
+    // Erases, on whatever layer is being drawn, the inside of `c` and a band `borde` wide
+    // along its edge.
+    void quitar(const Camino& c, double borde);
 
     // A lock of hair from root to tip, bending by `curva` (units sideways at the middle),
     // `ancho` wide at the root; drawn as a colourable shape with a shine band.

@@ -163,7 +163,7 @@ void collar(Pincel& p, const Item& it) {
     };
     switch (estilo) {
         case 0:  // choker
-            p.forma(Pincel::rect(o.x - 26, o.y + 20, 52, 18, 6), base());
+            p.forma(Pincel::rect(o.x - 26, o.y - 4, 52, 18, 6), base());  // on the neck below the chin
             break;
         case 1:  // pendant
             p.trazar(Pincel::abierta({{o.x - 30, o.y + 6}, {o.x, o.y - 60}, {o.x + 30, o.y + 6}}), 3, 1, Pincel::TINTA);
@@ -181,13 +181,13 @@ void collar(Pincel& p, const Item& it) {
             p.formaEn(Pincel::elipse(o.x, o.y + 4, 12, 12), 1, ROSA);
             break;
         case 4:  // bell collar
-            p.forma(Pincel::rect(o.x - 30, o.y + 18, 60, 20, 8), base());
-            p.formaEn(Pincel::circulo(o.x, o.y + 4, 16), 1, ORO);
-            p.linea(Pincel::abierta({{o.x - 8, o.y - 2}, {o.x + 8, o.y - 2}}), 2.5);
+            p.forma(Pincel::rect(o.x - 30, o.y - 4, 60, 18, 8), base());
+            p.formaEn(Pincel::circulo(o.x, o.y - 16, 16), 1, ORO);
+            p.linea(Pincel::abierta({{o.x - 8, o.y - 22}, {o.x + 8, o.y - 22}}), 2.5);
             break;
         case 5:  // spiked collar
-            p.forma(Pincel::rect(o.x - 30, o.y + 16, 60, 22, 6), base());
-            for (int k = -1; k <= 1; ++k) p.formaEn(Pincel::poligono({{o.x + k * 18.0 - 6, o.y + 16}, {o.x + k * 18.0 + 6, o.y + 16}, {o.x + k * 18.0, o.y}}), 1, Tono::hex(0xdfe3ea));
+            p.forma(Pincel::rect(o.x - 30, o.y - 4, 60, 20, 6), base());
+            for (int k = -1; k <= 1; ++k) p.formaEn(Pincel::poligono({{o.x + k * 18.0 - 6, o.y - 4}, {o.x + k * 18.0 + 6, o.y - 4}, {o.x + k * 18.0, o.y - 20}}), 1, Tono::hex(0xdfe3ea));
             break;
         case 6:  // star chain
             p.trazar(cinta, 3, 1, Pincel::TINTA);
@@ -206,8 +206,9 @@ void bufanda(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 1 : 0)) % 6;
     // The wrap around the neck, then the hanging ends.
-    Camino vuelta = Pincel::curva({{o.x - 90, o.y + 10}, {o.x - 60, o.y + 56}, {o.x + 60, o.y + 56}, {o.x + 90, o.y + 10},
-                                   {o.x + 60, o.y - 34}, {o.x - 60, o.y - 34}});
+    // It sits low on the neck, its top hidden under the chin.
+    Camino vuelta = Pincel::curva({{o.x - 96, o.y + 2}, {o.x - 66, o.y + 46}, {o.x + 66, o.y + 46}, {o.x + 96, o.y + 2},
+                                   {o.x + 62, o.y - 44}, {o.x - 62, o.y - 44}});
     p.forma(vuelta, base());
     switch (estilo) {
         case 0: p.forma(Pincel::rect(o.x + 20, o.y - 200, 54, 190, 10), base()); break;
@@ -226,8 +227,8 @@ void registrarAccesorios(Catalogo& k) {
     k.agregar("gorro", "gorro", 34, 40, gorro, Tono::hex(0xf7ea46), Tono::hex(0xff85d0));
     k.agregar("lentes", "lentes", 24, 0, lentes, Tono::hex(0xc7e4ff), Tono::hex(0xffffff));
     k.agregar("aretes", "aretes", 24, 5, aretes, Tono::hex(0xf6d77a), Tono::hex(0xffffff));
-    k.agregar("collar", "collar", 20, 20, collar, Tono::hex(0xffb8e4), Tono::hex(0xffffff));
-    k.agregar("bufanda", "bufanda", 24, 15, bufanda, Tono::hex(0xed145f), Tono::hex(0xffffff));
+    k.agregar("collar", "collar", 20, 20, bajoCabeza(collar), Tono::hex(0xffb8e4), Tono::hex(0xffffff));
+    k.agregar("bufanda", "bufanda", 24, 15, bajoCabeza(bufanda), Tono::hex(0xed145f), Tono::hex(0xffffff));
 }
 
 }  // namespace lirabelle

@@ -404,35 +404,40 @@ void colitas(Pincel& p, const Item& it) {
     lazo.relleno = Tono::hex(0xffa9c9);
     lazo.capaRelleno = 1;
     lazo.grosor = 3;
+    // Pigtails are tied at the sides of the crown, outside the back hair's outline, and
+    // swing out beyond it, so that they read over any back hair.
     for (double l : {-1.0, 1.0}) {
         if (estilo == 5 && l > 0) continue;  // side tail
-        Punto raiz{o.x + l * 170, o.y + 110};
+        Punto raiz{o.x + l * 205, o.y + 140};
         switch (estilo) {
             case 0:  // twin tails
-                cola(p, raiz, l, largo, 120, 70);
+                cola(p, raiz, l, largo, 120, 150);
                 break;
             case 1:  // drills
                 for (int k = 0, n = static_cast<int>(largo / 52); k < n; ++k)
-                    p.forma(Pincel::elipse(o.x + l * (215 + k * 3), o.y + 60 - k * 52, 52 - k * 30.0 / n, 36), estiloPelo());
+                    p.forma(Pincel::elipse(o.x + l * (262 + k * 6), o.y + 80 - k * 52, 52 - k * 30.0 / n, 36), estiloPelo());
                 break;
             case 2:  // braids
                 for (int k = 0, n = static_cast<int>(largo / 44); k < n; ++k) {
-                    p.forma(Pincel::elipse(o.x + l * 200, o.y + 70 - k * 44, 34, 28), estiloPelo());
-                    if (k == n - 1) p.mechon({o.x + l * 200, o.y + 60 - k * 44}, {o.x + l * 206, o.y - 40 - k * 44}, 40, l * 6);
+                    double x = o.x + l * (280 + k * 4);
+                    p.forma(Pincel::elipse(x, o.y + 90 - k * 44, 36, 29), estiloPelo());
+                    if (k == n - 1) p.mechon({x, o.y + 80 - k * 44}, {x + l * 6, o.y - 20 - k * 44}, 40, l * 6);
                 }
                 break;
             case 3:  // buns
-                p.forma(Pincel::circulo(o.x + l * 150, o.y + 170, 62), estiloPelo());
-                p.pliegue({o.x + l * 120, o.y + 200}, {o.x + l * 180, o.y + 150}, 10);
+                p.forma(Pincel::circulo(o.x + l * 160, o.y + 186, 64), estiloPelo());
+                p.pliegue({o.x + l * 130, o.y + 216}, {o.x + l * 190, o.y + 166}, 10);
                 break;
             case 4:  // low tails
-                cola(p, {o.x + l * 160, o.y - 40}, l, largo, 96, 36);
+                cola(p, {o.x + l * 215, o.y - 40}, l, largo, 100, 110);
                 break;
             default:  // side ponytail
-                cola(p, {raiz.x + l * 10, raiz.y + 10}, l, largo * 1.5, 130, 110);
+                cola(p, {raiz.x + l * 10, raiz.y}, l, largo * 1.5, 130, 150);
                 break;
         }
-        Punto atado = estilo == 4 ? Punto{o.x + l * 160, o.y - 30} : Punto{raiz.x + l * 22, raiz.y - 14};
+        Punto atado = estilo == 4 ? Punto{o.x + l * 215, o.y - 30} : Punto{raiz.x + l * 22, raiz.y - 14};
+        if (estilo == 2) atado = {o.x + l * 280, o.y + 104};
+        if (estilo == 1) atado = {o.x + l * 262, o.y + 110};
         if (estilo != 3) p.forma(Pincel::circulo(atado.x, atado.y, 17), lazo);
     }
 }
@@ -503,12 +508,15 @@ void cuernos(Pincel& p, const Item& it) {
 void alas(Pincel& p, const Item& it) {
     const Punto o = it.o;
     const int estilo = (it.indice + (it.compra ? 1 : 0)) % 6;
-    const double s = 0.8 + (it.indice / 6) * 0.1;
+    const double s = 0.95 + (it.indice / 6) * 0.05;
+    // The wings hang behind the back hair: they spread wide and rise past the shoulders,
+    // so that they show beside even the longest, fullest hair.
+    const double sx = 1.3 * s, sy = 1.25 * s, sube = 40;
     Pincel::Estilo e;
     e.relleno = Tono::hex(0xfbf8f5);
     e.sombraX = 6;
     for (double l : {-1.0, 1.0}) {
-        auto P = [&](double x, double y) { return Punto{o.x + l * x * s, o.y + y * s}; };
+        auto P = [&](double x, double y) { return Punto{o.x + l * x * sx, o.y + y * sy + sube}; };
         switch (estilo) {
             case 0:  // angel: feathers in rows
                 for (int k = 3; k >= 0; --k)
@@ -516,30 +524,30 @@ void alas(Pincel& p, const Item& it) {
                                            P(200 - k * 20, -20 - k * 40), P(60, 0)}), e);
                 break;
             case 1: {  // bat
-                std::vector<Punto> q = {P(40, 60), P(180, 240), P(360, 220), P(320, 120), P(300, 40), P(240, 60), P(200, -20), P(140, 20), P(60, 0)};
+                std::vector<Punto> q = {P(40, 60), P(180, 240), P(320, 220), P(290, 120), P(290, 40), P(230, 60), P(200, -20), P(140, 20), P(60, 0)};
                 p.forma(Pincel::poligono(q), e);
-                p.pliegue(P(60, 40), P(320, 120), 6);
-                p.pliegue(P(60, 30), P(240, 60), 6);
+                p.pliegue(P(60, 40), P(290, 120), 6);
+                p.pliegue(P(60, 30), P(230, 60), 6);
                 break;
             }
             case 2:  // butterfly
-                p.forma(Pincel::curva({P(30, 40), P(180, 300), P(340, 260), P(260, 90)}), e);
+                p.forma(Pincel::curva({P(30, 40), P(180, 300), P(320, 260), P(260, 90)}), e);
                 p.forma(Pincel::curva({P(30, 20), P(220, 20), P(260, -120), P(120, -160)}), e);
-                p.pintar(Pincel::circulo(o.x + l * 220 * s, o.y + 190 * s, 26 * s), Tono::hex(0xffffff, 0.7), Pincel::TODAS);
+                p.pintar(Pincel::circulo(o.x + l * 215 * sx, o.y + 190 * sy + sube, 26 * s), Tono::hex(0xffffff, 0.7), Pincel::TODAS);
                 break;
             case 3:  // fairy
-                p.forma(Pincel::elipse(o.x + l * 170 * s, o.y + 140 * s, 150 * s, 60 * s), e);
-                p.forma(Pincel::elipse(o.x + l * 130 * s, o.y - 30 * s, 100 * s, 40 * s), e);
+                p.forma(Pincel::elipse(o.x + l * 180 * sx, o.y + 160 * sy + sube, 140 * sx, 64 * sy), e);
+                p.forma(Pincel::elipse(o.x + l * 160 * sx, o.y - 20 * sy + sube, 110 * sx, 44 * sy), e);
                 break;
             case 4: {  // dragon
-                std::vector<Punto> q = {P(40, 60), P(120, 300), P(200, 260), P(330, 240), P(280, 150), P(310, 80), P(230, 70), P(230, -20), P(120, 0)};
+                std::vector<Punto> q = {P(40, 60), P(120, 300), P(200, 260), P(320, 240), P(280, 150), P(300, 80), P(230, 70), P(230, -20), P(120, 0)};
                 p.forma(Pincel::poligono(q), e);
                 p.pliegue(P(120, 300), P(120, 40), 10);
-                p.pliegue(P(120, 280), P(300, 150), 10);
+                p.pliegue(P(120, 280), P(290, 150), 10);
                 break;
             }
-            default:  // small chibi wings
-                p.forma(Pincel::curva({P(40, 70), P(120, 170), P(200, 150), P(170, 80), P(190, 40), P(120, 20)}), e);
+            default:  // small chibi wings, still wide enough to peek out beside the hair
+                p.forma(Pincel::curva({P(40, 70), P(150, 240), P(300, 230), P(250, 120), P(300, 60), P(160, 20)}), e);
         }
     }
 }

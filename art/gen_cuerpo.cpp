@@ -1,4 +1,5 @@
 // Bodies ("cuerpo"), the head, the hand bases and the hands ("manos").
+#include <algorithm>
 #include <cmath>
 
 #include "Catalogo.hpp"
@@ -9,19 +10,23 @@ namespace {
 
 const Tono PIEL_BASE = Tono::hex(0xfff3ea);
 
+// Clothes are drawn a little wider than the broadest body, so every shape stays within
+// shoulders 104, waist 86, hips 102 and thighs 58 units from the middle.
 struct Silueta {
     double hombro = 80, cintura = 60, cadera = 76, muslo = 40, tobillo = 18, brazo = 17;
+    int rasgo = 0;  // what the line art marks on the body: 0 none, 1 bust, 2 abs, 3 belly, 4 muscles
 };
 
 Silueta silueta(int i) {
-    // Body shapes: slim, soft, sturdy, petite, athletic, round; then variations of them.
+    // Body shapes: slim, curvy, sturdy, petite, athletic, round; then variations of them.
     static const Silueta formas[] = {
-        {94, 72, 90, 50, 24, 24}, {90, 74, 98, 54, 25, 25}, {104, 82, 94, 54, 26, 28},
-        {86, 68, 84, 46, 22, 22}, {102, 74, 92, 52, 25, 28}, {96, 86, 102, 58, 27, 27}};
+        {86, 56, 78, 38, 18, 17, 0}, {90, 62, 102, 56, 24, 22, 1}, {104, 84, 94, 56, 27, 30, 0},
+        {74, 68, 80, 50, 23, 21, 0}, {104, 70, 86, 50, 24, 28, 2}, {96, 86, 102, 58, 27, 27, 3}};
     Silueta s = formas[i % 6];
     double k = 1 + ((i / 6) % 3 - 1) * 0.04;
-    s.cintura *= k;
-    s.cadera *= k;
+    s.cintura = std::min(86.0, s.cintura * k);
+    s.cadera = std::min(102.0, s.cadera * k);
+    if (i % 6 == 2 && i >= 6) s.rasgo = 4;
     return s;
 }
 
@@ -62,48 +67,74 @@ void cuerpo(Pincel& p, const Item& it) {
     p.forma(Pincel::rect(-21, 600, 42, 80, 8), piel);
     p.forma(torso(s), piel);
     for (double lado : {-1.0, 1.0}) p.forma(brazo(s, lado), piel);
-    // Soft details on the line art: collarbones, navel, knees.
+    // Soft details on the line art: collarbones, navel, knees, and what marks the shape.
     p.pliegue({-30, 596}, {-10, 590}, -2);
     p.pliegue({30, 596}, {10, 590}, 2);
     p.pintar(Pincel::elipse(0, 420, 2.5, 4), Pincel::TINTA.alfa(0.6), 1);
     for (double lado : {-1.0, 1.0}) p.pliegue({lado * 26, 132}, {lado * 40, 128}, 2);
-    // Shapes beyond the first six carry markings of their own.
+    switch (s.rasgo) {
+        case 1:  // bust
+            for (double lado : {-1.0, 1.0}) p.pliegue({lado * 8, 540}, {lado * (s.hombro - 26), 548}, -lado * 8);
+            break;
+        case 2:  // abs
+            p.pliegue({0, 520}, {0, 440}, 0);
+            for (int k = 0; k < 3; ++k)
+                for (double lado : {-1.0, 1.0}) p.pliegue({lado * 6, 505.0 - k * 26}, {lado * 26, 503.0 - k * 26}, 2);
+            for (double lado : {-1.0, 1.0}) p.pliegue({lado * 12, 570}, {lado * (s.hombro - 30), 560}, -lado * 6);
+            break;
+        case 3:  // a round belly
+            p.pliegue({-s.cintura * 0.7, 400}, {s.cintura * 0.7, 400}, -16);
+            break;
+        default: break;
+    }
+    if (s.rasgo == 4 || s.rasgo == 2)  // muscled arms
+        for (double lado : {-1.0, 1.0}) p.pliegue({lado * (s.hombro + 4), 560}, {lado * (s.hombro + 14), 500}, lado * 6);
+    // Shapes beyond the first six carry markings of their own, large enough to tell apart
+    // in an item card.
     int marca = it.indice / 6;
     if (it.indice >= 6) {
         switch ((it.indice - 6) % 7) {
-            case 0:  // freckles on the shoulders
-                for (int k = 0; k < 10; ++k)
-                    p.pintar(Pincel::circulo((k % 2 ? 1 : -1) * az.entre(40, 70), az.entre(560, 600), 2.2),
-                             Tono::hex(0xc98a6a, 0.7), 1);
+            case 0:  // freckles on the shoulders and chest
+                for (int k = 0; k < 18; ++k)
+                    p.pintar(Pincel::circulo((k % 2 ? 1 : -1) * az.entre(20, 80), az.entre(540, 600), 3.4),
+                             Tono::hex(0xc98a6a, 0.8), 1);
                 break;
             case 1:  // doll joints
                 for (double lado : {-1.0, 1.0}) {
-                    p.linea(Pincel::elipse(lado * (s.hombro + 8), 540, 12, 5), 2.5);
-                    p.linea(Pincel::elipse(lado * 32, 130, 20, 6), 2.5);
+                    p.linea(Pincel::elipse(lado * (s.hombro + 8), 540, 16, 6), 3);
+                    p.linea(Pincel::elipse(lado * 32, 130, 24, 7), 3);
+                    p.linea(Pincel::elipse(lado * 112, 400, 12, 5), 3);
                 }
                 break;
             case 2:  // a heart mark on the hip
-                p.pintar(Pincel::corazon(-s.cadera * 0.55, 365, 9), Tono::hex(0xff7fae), 1);
+                p.pintar(Pincel::corazon(-s.cadera * 0.5, 368, 20), Tono::hex(0xff7fae), 1);
                 break;
             case 3:  // stitched seams
-                for (int k = 0; k < 6; ++k)
-                    p.linea(Pincel::abierta({{-6.0 + 0, 560.0 - k * 22}, {6, 552.0 - k * 22}}), 2.5);
-                p.linea(Pincel::abierta({{0, 570}, {0, 440}}), 2);
+                p.linea(Pincel::abierta({{0, 580}, {0, 430}}), 3);
+                for (int k = 0; k < 7; ++k)
+                    p.linea(Pincel::abierta({{-9, 570.0 - k * 22}, {9, 560.0 - k * 22}}), 3);
+                for (double lado : {-1.0, 1.0}) p.linea(Pincel::abierta({{lado * (s.hombro - 6), 600}, {lado * (s.hombro + 20), 520}}), 3);
                 break;
-            case 4:  // star tattoos on the arms
+            case 4:  // star tattoos on the arms and a thigh
                 for (double lado : {-1.0, 1.0})
-                    p.pintar(Pincel::estrella(lado * (s.hombro + 12), 500, 9, 4, 5), Tono::hex(0x7c83f0), 1);
+                    p.pintar(Pincel::estrella(lado * (s.hombro + 12), 500, 16, 7, 5), Tono::hex(0x7c83f0), 1);
+                p.pintar(Pincel::estrella(34, 250, 18, 8, 5), Tono::hex(0x7c83f0), 1);
                 break;
-            case 5:  // scales on the shins
-                for (double lado : {-1.0, 1.0})
-                    for (int k = 0; k < 4; ++k)
-                        p.linea(Pincel::abierta({{lado * 20, 60.0 - k * 18}, {lado * 30, 52.0 - k * 18},
-                                                 {lado * 40, 60.0 - k * 18}}), 2);
-                break;
-            default:  // a blush of colour on the knees and elbows
+            case 5:  // scales on the shins and the shoulders
                 for (double lado : {-1.0, 1.0}) {
-                    p.pintar(Pincel::elipse(lado * 33, 135, 12, 7), Tono::hex(0xff9a9a, 0.45), 1);
-                    p.pintar(Pincel::elipse(lado * (s.hombro + 14), 470, 8, 6), Tono::hex(0xff9a9a, 0.45), 1);
+                    for (int k = 0; k < 6; ++k)
+                        p.linea(Pincel::abierta({{lado * 18, 70.0 - k * 18}, {lado * 30, 60.0 - k * 18},
+                                                 {lado * 42, 70.0 - k * 18}}), 2.5);
+                    for (int k = 0; k < 3; ++k)
+                        p.linea(Pincel::abierta({{lado * (s.hombro - 30 + k * 12), 590}, {lado * (s.hombro - 24 + k * 12), 580},
+                                                 {lado * (s.hombro - 18 + k * 12), 590}}), 2.5);
+                }
+                break;
+            default:  // a blush of colour on the knees, elbows and shoulders
+                for (double lado : {-1.0, 1.0}) {
+                    p.pintar(Pincel::elipse(lado * 33, 135, 16, 10), Tono::hex(0xff9a9a, 0.55), 1);
+                    p.pintar(Pincel::elipse(lado * (s.hombro + 14), 470, 11, 8), Tono::hex(0xff9a9a, 0.55), 1);
+                    p.pintar(Pincel::elipse(lado * (s.hombro - 16), 585, 18, 9), Tono::hex(0xff9a9a, 0.5), 1);
                 }
         }
     }
@@ -210,17 +241,29 @@ void mano(Pincel& p, const Item& it) {
 
 }  // namespace
 
+Camino contornoCabeza(Punto o) {
+    return Pincel::curva({{o.x, o.y + 168}, {o.x + 116, o.y + 146}, {o.x + 166, o.y + 78}, {o.x + 170, o.y - 6},
+                          {o.x + 150, o.y - 88}, {o.x + 96, o.y - 146}, {o.x, o.y - 168}, {o.x - 96, o.y - 146},
+                          {o.x - 150, o.y - 88}, {o.x - 170, o.y - 6}, {o.x - 166, o.y + 78}, {o.x - 116, o.y + 146}});
+}
+
 void dibujarCabeza(Pincel& p, Punto o) {
     Pincel::Estilo e;
     e.relleno = PIEL_BASE;
     e.sombraX = 0;
     e.sombraY = -9;
     e.brillo = 0.2;
-    p.setGrosor(4.5);
-    p.forma(Pincel::curva({{o.x, o.y + 168}, {o.x + 116, o.y + 146}, {o.x + 166, o.y + 78}, {o.x + 170, o.y - 6},
-                           {o.x + 150, o.y - 88}, {o.x + 96, o.y - 146}, {o.x, o.y - 168}, {o.x - 96, o.y - 146},
-                           {o.x - 150, o.y - 88}, {o.x - 170, o.y - 6}, {o.x - 166, o.y + 78}, {o.x - 116, o.y + 146}}),
-            e);
+    p.setGrosor(GROSOR_CABEZA);
+    p.forma(contornoCabeza(o), e);
+}
+
+void bajoLaBarbilla(Pincel& p, const Item& it) { p.quitar(contornoCabeza(it.cabeza), GROSOR_CABEZA + 1); }
+
+DibujoItem bajoCabeza(void (*f)(Pincel&, const Item&)) {
+    return [f](Pincel& p, const Item& it) {
+        f(p, it);
+        bajoLaBarbilla(p, it);
+    };
 }
 
 void dibujarManoDesnuda(Pincel& p, Punto) {

@@ -1,6 +1,7 @@
 // Backgrounds and floors. Every scene is drawn in the house style (outlined shapes with a
 // flat fill, one soft shade and one highlight) and then veiled with a pale wash, so that
 // its colours stay soft and low in contrast and the character in front stands out.
+#include <algorithm>
 #include <cmath>
 
 #include "Escena.hpp"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int T = Pincel::TODAS;
 const Tono BLANCO = Tono::hex(0xffffff);
+// Where the chosen floor's far edge lies over the scene at the lowest (tablet framing):
+// below it the scene is plain ground.
+constexpr double SUELO_ESCENA = -60;
 
 Pincel::Estilo est(Tono t, double grosor = 4.5) {
     Pincel::Estilo e;
@@ -564,7 +568,8 @@ void invierno(Pincel& p, cairo_t* cr, Azar& az) {
     for (int k = 0; k < 5; ++k) pino(p, -480 + k * 240.0 + az.entre(-30, 30), 60 + (k % 2) * 80.0, 0.7, Tono::hex(0xa8d0c0), true);
     // Houses with snowy roofs, lit windows and smoke from the chimneys.
     for (int k = 0; k < 3; ++k) {
-        double x = -340 + k * 340.0, y = -360 + (k == 1 ? 60 : 0), s = k == 1 ? 0.85 : 1.0;
+        // They stand back on the hill, above where the chosen floor lies.
+        double x = -340 + k * 340.0, y = -60 + (k == 1 ? 40 : 0), s = k == 1 ? 0.7 : 0.8;
         p.forma(Pincel::rect(x + 50 * s, y + 240 * s, 40 * s, 110 * s, 4), est(Tono::hex(0xd8b8a8)));
         p.forma(Pincel::rect(x - 120 * s, y, 240 * s, 250 * s, 6), est(Tono::hex(std::vector<unsigned>{0xf6d0c0, 0xd8e0f6, 0xf6e6c0}[k])));
         p.forma(Pincel::poligono({{x - 150 * s, y + 240 * s}, {x + 150 * s, y + 240 * s}, {x, y + 400 * s}}), est(Tono::hex(0xc8a8b8)));
@@ -926,6 +931,29 @@ void unPiso(Pincel& p, Azar& az, int d) {
     }
 }
 
+// The mean colour of the picture's rows between y0 and y1 (scene units, y upwards).
+Tono tonoMedio(cairo_t* cr, double y0, double y1) {
+    cairo_surface_t* s = cairo_get_target(cr);
+    cairo_surface_flush(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    double ax = -540, ay0 = y0, ax1 = 540, ay1 = y1;
+    cairo_user_to_device(cr, &ax, &ay0);
+    cairo_user_to_device(cr, &ax1, &ay1);
+    const int f0 = std::clamp(static_cast<int>(std::min(ay0, ay1)), 0, h), f1 = std::clamp(static_cast<int>(std::max(ay0, ay1)), 0, h);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = f0; y < f1; y += 2)
+        for (int x = 0; x < w; x += 2) {
+            uint32_t px = *reinterpret_cast<const uint32_t*>(d + y * stride + x * 4);
+            double a = (px >> 24) / 255.0;
+            if (a <= 0) continue;
+            r += ((px >> 16) & 255) / 255.0, g += ((px >> 8) & 255) / 255.0, b += (px & 255) / 255.0, n += a;
+        }
+    if (n <= 0) return BLANCO;
+    return {std::min(1.0, r / n), std::min(1.0, g / n), std::min(1.0, b / n), 1};
+}
+
 using Escena = void (*)(Pincel&, cairo_t*, Azar&);
 const Escena ESCENAS[] = {dormitorio, aula, cafe, cocina, parque, playa, calleSakura, ciudadNoche, cieloEstrellado, castillo,
                           submarino, bosque, dulces, invierno, biblioteca, escenario, campoFlores, azotea, jardin, espacio};
@@ -944,6 +972,12 @@ void dibujarFondo(Pincel& p, const Item& it) {
     }
     ESCENAS[d](p, cr, az);
     cairo_restore(cr);
+    // The chosen floor lies over the lower part of the scene: there the scene keeps no
+    // floor of its own (no boards, tiles, rugs or paths that would show as a second
+    // floor around the chosen one), only plain ground in the tone its floor had.
+    Tono suelo = tonoMedio(cr, -960, SUELO_ESCENA - 200);
+    gradiente(cr, -960, SUELO_ESCENA, suelo.mezcla(Pincel::TINTA, 0.08), suelo);
+    p.trazar(Pincel::abierta({{-540, SUELO_ESCENA}, {540, SUELO_ESCENA}}), 3, T, Pincel::TINTA.alfa(0.25));
     // The wash that keeps the scene soft behind the character.
     p.pintar(Pincel::rect(-540, -960, 1080, 1920), BLANCO.alfa(0.16), T);
 }

@@ -1448,15 +1448,15 @@ void zapatos(Pincel& p, const Item& it) {
 }  // namespace
 
 void registrarRopa(Catalogo& k) {
-    k.agregar("camiseta", "camiseta", 24, 45, camiseta, Tono::hex(0xa7dff9), Tono::hex(0xffffff));
-    k.agregar("corset", "corset", 24, 0, corset, Tono::hex(0xd67787), Tono::hex(0xffffff));
-    k.agregar("vestido", "vestido", 24, 0, vestido, Tono::hex(0xc696ff), Tono::hex(0xffffff));
+    k.agregar("camiseta", "camiseta", 24, 45, bajoCabeza(camiseta), Tono::hex(0xa7dff9), Tono::hex(0xffffff));
+    k.agregar("corset", "corset", 24, 0, bajoCabeza(corset), Tono::hex(0xd67787), Tono::hex(0xffffff));
+    k.agregar("vestido", "vestido", 24, 0, bajoCabeza(vestido), Tono::hex(0xc696ff), Tono::hex(0xffffff));
     k.agregar("manga", "mangaI", 24, 0, manga, Tono::hex(0xa7dff9), Tono::hex(0xffffff));
     k.agregar("faldaCorta", "faldaCorta", 24, 0, faldaCorta, Tono::hex(0xff96f4), Tono::hex(0xffffff));
     k.agregar("faldaLarga", "faldaLarga", 20, 0, faldaLarga, Tono::hex(0x96a9ff), Tono::hex(0xffffff));
     k.agregar("pantalon", "pantalon", 24, 0, pantalon, Tono::hex(0x7f93c9), Tono::hex(0xffffff));
     k.agregar("faldilla", "faldilla", 24, 0, faldilla, Tono::hex(0xffdd35), {});
-    k.agregar("sueter", "sueter", 24, 20, sueter, Tono::hex(0xa7f9da), Tono::hex(0xffffff));
+    k.agregar("sueter", "sueter", 24, 20, bajoCabeza(sueter), Tono::hex(0xa7f9da), Tono::hex(0xffffff));
     k.agregar("calcetines", "calcetines", 24, 0, calcetines, Tono::hex(0xf4fcdd), Tono::hex(0xffffff));
     k.agregar("zapatos", "zapatos", 24, 0, zapatos, Tono::hex(0xd67787), Tono::hex(0xffffff));
 }

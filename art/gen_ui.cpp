@@ -47,7 +47,7 @@ void glifo(Pincel& p, int g, double s) {
         p.trazar(Pincel::abierta(q), w * s / 1.0 > 2 ? w * s : 2, Pincel::TODAS, tinta);
     };
     Pincel::Estilo e = relleno(Tono::hex(0xffffff), 3.5 * s);
-    switch (g % 24) {
+    switch (g < 26 ? g : g % 24) {
         case 0: linea({{-18, 0}, {18, 0}}); linea({{0, -18}, {0, 18}}); break;                       // plus
         case 1: linea({{-18, 0}, {18, 0}}); break;                                                  // minus
         case 2: linea({{-18, 0}, {-4, -14}, {20, 14}}); break;                                      // check
@@ -73,6 +73,15 @@ void glifo(Pincel& p, int g, double s) {
         case 20: p.forma(Pincel::poligono({{-18 * s, -6 * s}, {-8 * s, -6 * s}, {6 * s, -18 * s}, {6 * s, 18 * s}, {-8 * s, 6 * s}, {-18 * s, 6 * s}}), e); break;  // sound
         case 21: linea({{-2, -18}, {-2, 18}}, 4); p.forma(Pincel::poligono({{-8 * s, -14 * s}, {-22 * s, 0}, {-8 * s, 14 * s}}), e); p.forma(Pincel::poligono({{4 * s, -14 * s}, {18 * s, 0}, {4 * s, 14 * s}}), relleno(ROSA, 3.5 * s)); break;  // flip
         case 22: p.forma(Pincel::corazon(0, 0, 18 * s), relleno(ROSA, 3.5 * s)); break;
+        case 24:  // full screen: four corners pulled out to the screen's edges
+            for (double x : {-1.0, 1.0})
+                for (double y : {-1.0, 1.0}) linea({{x * 20, y * 6}, {x * 20, y * 20}, {x * 6, y * 20}}, 7);
+            break;
+        case 25:  // edit: a pencil writing
+            p.forma(Pincel::poligono({{-20 * s, -20 * s}, {-16 * s, -6 * s}, {10 * s, 20 * s}, {20 * s, 10 * s}, {-6 * s, -16 * s}}), relleno(Tono::hex(0xfff1a8), 3.5 * s));
+            p.forma(Pincel::poligono({{10 * s, 20 * s}, {20 * s, 10 * s}, {24 * s, 14 * s}, {14 * s, 24 * s}}), relleno(ROSA, 3.5 * s));
+            p.pintar(Pincel::poligono({{-20 * s, -20 * s}, {-17 * s, -11 * s}, {-11 * s, -17 * s}}), tinta, Pincel::TODAS);
+            break;
         default: p.forma(Pincel::estrella(0, 0, 20 * s, 9 * s, 5), relleno(ORO, 3.5 * s)); break;
     }
 }
@@ -90,7 +99,12 @@ void simboloCategoria(Pincel& p, int i) {
             if (i == 3) p.forma(Pincel::rect(-30, -36, 60, 30, 10), c);
             break;
         case 5: for (double l : {-1.0, 1.0}) p.forma(Pincel::poligono({{l * 8, -10}, {l * 30, 36}, {l * 36, -14}}), c); break;
-        case 6: p.trazar(Pincel::abierta({{-4, 14}, {6, -10}, {-6, -12}}), 6, Pincel::TODAS); break;
+        case 6: {  // nose: a small rounded nose seen from the front, with its nostrils
+            Pincel::Estilo piel = relleno(Tono::hex(0xffe3d3), 4);
+            p.forma(Pincel::curva({{0, 30}, {12, 2}, {24, -14}, {14, -24}, {0, -20}, {-14, -24}, {-24, -14}, {-12, 2}}), piel);
+            for (double l : {-1.0, 1.0}) p.pintar(Pincel::elipse(l * 9, -14, 4, 3), Pincel::TINTA.alfa(0.8), Pincel::TODAS);
+            break;
+        }
         case 7: for (double l : {-1.0, 1.0}) p.pintar(Pincel::elipse(l * 18, 0, 14, 9), ROSA, Pincel::TODAS); break;
         case 8: for (double l : {-1.0, 1.0}) p.trazar(Pincel::abierta({{l * 6, -2}, {l * 20, 6}, {l * 34, 2}}), 7, Pincel::TODAS); break;
         case 9: p.forma(Pincel::estrella(0, 0, 30, 8, 4), c); break;
@@ -99,18 +113,64 @@ void simboloCategoria(Pincel& p, int i) {
         case 12: p.trazar(Pincel::abierta({{-24, 24}, {0, -10}, {24, 24}}), 4, Pincel::TODAS); p.forma(Pincel::corazon(0, -14, 12), c); break;
         case 13: for (double l : {-1.0, 1.0}) p.forma(Pincel::circulo(l * 20, 0, 14), e); p.trazar(Pincel::abierta({{-6, 2}, {6, 2}}), 4, Pincel::TODAS); break;
         case 14: p.forma(Pincel::elipse(0, -10, 40, 10), c); p.forma(Pincel::rect(-20, -10, 40, 34, 8), c); break;
-        case 15: p.forma(Pincel::circulo(0, 0, 14), c); break;
+        case 15:  // earrings: a hoop with a hanging gem
+            p.trazar(Pincel::circulo(0, 14, 18), 7, Pincel::TODAS, Pincel::TINTA);
+            p.trazar(Pincel::circulo(0, 14, 18), 3, Pincel::TODAS, ORO);
+            p.forma(Pincel::poligono({{0, 0}, {14, -16}, {0, -36}, {-14, -16}}), c);
+            break;
         case 16: for (double l : {-1.0, 1.0}) p.forma(Pincel::rect(l > 0 ? 2 : -24, -34, 22, 60, 4), c); break;
         case 17: p.forma(Pincel::curva({{-30, -14}, {-24, 10}, {20, 10}, {34, -6}, {30, -16}}), c); break;
         case 18: p.forma(Pincel::curva({{-10, 30}, {10, 30}, {12, -16}, {26, -28}, {-14, -28}}), c); break;
-        case 19: p.forma(Pincel::rect(-30, 4, 60, 20, 8), c); p.forma(Pincel::rect(4, -30, 18, 40, 6), c); break;
-        case 20: case 26: p.forma(Pincel::poligono({{-30, 26}, {30, 26}, {34, -30}, {-34, -30}}), c); break;
-        case 22: case 23: case 24: p.forma(Pincel::poligono({{-18, 24}, {18, 24}, {34, -24}, {-34, -24}}), c); break;
-        case 25: case 40: p.forma(Pincel::curva({{-10, 30}, {20, 20}, {26, -30}, {2, -32}, {-16, 10}}), c); break;
+        case 19:  // scarf: a wrap with two ends hanging, fringed
+            p.forma(Pincel::rect(2, -32, 16, 46, 5), c);
+            p.forma(Pincel::rect(-16, -26, 16, 40, 5), c);
+            p.forma(Pincel::curva({{-34, 18}, {-22, 32}, {22, 32}, {34, 18}, {22, 4}, {-22, 4}}), c);
+            for (int k = 0; k < 3; ++k) {
+                p.trazar(Pincel::abierta({{4.0 + k * 6, -32}, {4.0 + k * 6, -40}}), 3, Pincel::TODAS);
+                p.trazar(Pincel::abierta({{-14.0 + k * 6, -26}, {-14.0 + k * 6, -34}}), 3, Pincel::TODAS);
+            }
+            break;
+        case 20:  // sweater: long sleeves, a ribbed hem and a rolled collar
+            p.forma(Pincel::poligono({{-22, 26}, {-40, 14}, {-44, -26}, {-30, -26}, {-26, 0}, {-24, -30}, {24, -30}, {26, 0}, {30, -26}, {44, -26}, {40, 14}, {22, 26}}), c);
+            p.forma(Pincel::rect(-26, -34, 52, 10, 4), c);
+            p.forma(Pincel::rect(-12, 22, 24, 12, 5), c);
+            break;
+        case 26:  // dress: a fitted bodice over a wide skirt
+            p.forma(Pincel::poligono({{-14, 30}, {14, 30}, {16, 4}, {38, -32}, {-38, -32}, {-16, 4}}), c);
+            p.trazar(Pincel::abierta({{-16, 4}, {16, 4}}), 4, Pincel::TODAS);
+            break;
+        case 22:  // long skirt: down to the ankles
+            p.forma(Pincel::poligono({{-14, 36}, {14, 36}, {30, -36}, {-30, -36}}), c);
+            p.forma(Pincel::rect(-16, 30, 32, 8, 3), c);
+            break;
+        case 23:  // overskirt: a short ruffle
+            p.forma(Pincel::curva({{-26, 10}, {26, 10}, {36, -8}, {24, -14}, {12, -8}, {0, -14}, {-12, -8}, {-24, -14}, {-36, -8}}), c);
+            p.forma(Pincel::rect(-28, 8, 56, 9, 4), c);
+            break;
+        case 24:  // short skirt: pleated, above the knee
+            p.forma(Pincel::poligono({{-20, 18}, {20, 18}, {36, -16}, {-36, -16}}), c);
+            for (int k = -2; k <= 2; ++k) p.trazar(Pincel::abierta({{k * 6.0, 16}, {k * 12.0, -14}}), 3, Pincel::TODAS);
+            p.forma(Pincel::rect(-22, 14, 44, 8, 3), c);
+            break;
+        case 25: case 40: case 30: case 31: {  // a sleeve or a hand on its own side of a small figure
+            const bool mano = i == 30 || i == 31;
+            const double l = i == 25 || i == 31 ? -1 : 1;  // the screen's left for the "I" pieces
+            Pincel::Estilo sombra = relleno(Tono::hex(0xf3e6ee), 3);
+            p.forma(Pincel::circulo(0, 30, 12), sombra);
+            p.forma(Pincel::poligono({{-16, 16}, {16, 16}, {14, -26}, {-14, -26}}), sombra);
+            if (mano) {
+                p.forma(Pincel::curva({{l * 20, 2}, {l * 40, 6}, {l * 46, -14}, {l * 36, -30}, {l * 22, -26}, {l * 18, -10}}), relleno(Tono::hex(0xffe3d3), 4));
+            } else {
+                p.forma(Pincel::curva({{l * 14, 18}, {l * 30, 16}, {l * 44, -18}, {l * 30, -24}, {l * 18, -4}}), c);
+            }
+            // An arrow under the figure points to the side the piece goes on.
+            p.trazar(Pincel::abierta({{-l * 8, -38}, {l * 22, -38}}), 5, Pincel::TODAS);
+            p.trazar(Pincel::abierta({{l * 12, -30}, {l * 22, -38}, {l * 12, -46}}), 5, Pincel::TODAS);
+            break;
+        }
         case 27: p.forma(Pincel::curva({{-24, 26}, {24, 26}, {18, -26}, {-18, -26}}), c); break;
         case 28: p.forma(Pincel::poligono({{-14, 30}, {14, 30}, {34, 16}, {24, 0}, {20, -30}, {-20, -30}, {-24, 0}, {-34, 16}}), c); break;
         case 29: case 39: p.forma(Pincel::circulo(0, 10, 20), relleno(Tono::hex(0xffe3d3), 4)); p.forma(Pincel::rect(-18, -34, 36, 30, 12), relleno(Tono::hex(0xffe3d3), 4)); break;
-        case 30: case 31: p.forma(Pincel::curva({{-18, 20}, {18, 20}, {24, -6}, {6, -28}, {-22, -14}}), relleno(Tono::hex(0xffe3d3), 4)); break;
         case 32: p.forma(Pincel::rect(-36, -24, 72, 30, 4), c); break;
         case 35: p.forma(Pincel::corazon(0, 0, 28), c); break;
         case 36: p.forma(Pincel::rect(-34, -18, 68, 40, 12), e); break;

@@ -113,3 +113,18 @@ TEST_F(RopaTest, ItemsOfASheetAreDifferentShapes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RopaTest, TheFirstSixBodiesAreSixShapes) {
+    // Slim, curvy, sturdy, petite, athletic and round: no two of them share their outline.
+    const Categoria* c = Catalogo::completo().buscar("cuerpo");
+    ASSERT_NE(c, nullptr);
+    std::vector<Silueta> v = siluetas(*c, false);
+    ASSERT_GE(v.size(), 6u);
+    for (size_t a = 0; a < 6; ++a)
+        for (size_t b = a + 1; b < 6; ++b)
+            EXPECT_LT(parecido(v[a], v[b]), 0.95) << "cuerpo_" << a << " and cuerpo_" << b << " are one outline";
+}
+
+}  // namespace
