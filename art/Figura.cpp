@@ -1,5 +1,7 @@
 #include "Figura.hpp"
 
+#include <cstdio>
+
 #include <pugixml.hpp>
 
 #include <cmath>
@@ -117,6 +119,20 @@ std::optional<Figura> Figura::desdeTexto(const std::string& xml, std::string& er
             !lec.booleano(capa, "espejo", o.espejo, o.nombre))
             return std::nullopt;
         o.imagen = capa.attribute("imagen").value();
+        if (const std::string t = capa.attribute("tarjeta").value(); !t.empty()) {
+            double a = 0, b = 0;
+            char resto = 0;
+            if (t == "izquierda") {
+                o.tarjetaIzquierda = true;
+            } else if (std::sscanf(t.c_str(), "%lf %lf %c", &a, &b, &resto) == 2 && a < b) {
+                o.tarjetaBanda = true;
+                o.tarjetaDesde = a;
+                o.tarjetaHasta = b;
+            } else {
+                lec.falla(o.nombre, "\"tarjeta\" is neither \"izquierda\" nor two rising heights: \"" + t + "\"");
+                return std::nullopt;
+            }
+        }
         o.orden = ordenCapa++;
         f.objetos_.push_back(o);
         int ordenHijo = 0;

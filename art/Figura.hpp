@@ -30,6 +30,10 @@ struct ObjetoFigura {
     int orden = 0;               // sibling index, back to front
     Marco marco;
     std::string imagen;          // fixed picture (head, hand bases); "" when dressed by items
+    // How icons and cards frame the items: the left piece of a pair, or a band of heights.
+    bool tarjetaIzquierda = false;
+    bool tarjetaBanda = false;
+    double tarjetaDesde = 0, tarjetaHasta = 0;
 };
 
 class Figura {

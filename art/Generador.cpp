@@ -36,10 +36,6 @@ std::string gemelo(const std::string& objeto) {
     return "";
 }
 
-bool iconoDeUnLado(const std::string& hoja) {
-    return hoja == "aretes" || hoja == "orejas" || hoja == "sellos" || hoja == "cejas" || hoja == "blush";
-}
-
 bool esCara(const std::string& hoja) {
     static const std::string cara = "blush_lentes_ojos_boca_cejas_gorro_collar_aretes_orejas_cuernos_nariz_sellos_pupila_mascara";
     return Vocabulario::en(cara, hoja) && hoja != "collar" && hoja != "gorro" && hoja != "cuernos";
@@ -102,7 +98,7 @@ Lamina Generador::fija(const std::string& nombre) const {
                            [&](Pincel& p) { dibujarManoDesnuda(p, o); });
 }
 
-double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado, double ampliado) {
+double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado, double ampliado) const {
     Marco b = limitesIcono(c, capas);
     // A nose sits on a patch of skin, a little over half the icon.
     const double caja = c.hoja == "nariz" ? lado * 0.55 : lado - 12;
@@ -110,11 +106,12 @@ double Generador::escalaIcono(const Categoria& c, const std::vector<Lamina>& cap
     return std::min({caja / std::max(1.0, b.x1 - b.x0), caja / std::max(1.0, b.y1 - b.y0), 4.0 / ampliado});
 }
 
-Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) {
+Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) const {
     // The opaque bounds of the layers around their common pivot, in pixels. Pairs worn
     // far apart on both sides (earrings, ears, cheek marks, brows, blush) are framed by their left piece alone, so
     // that a small item fills the icon instead of two dots at its edges.
-    bool unLado = iconoDeUnLado(c.hoja);
+    const ObjetoFigura* enFigura = c.enFigura ? figura_.buscar(c.objeto) : nullptr;
+    bool unLado = enFigura && enFigura->tarjetaIzquierda;
     // Only when the middle is empty: a mark worn in the middle of the face keeps its whole.
     for (const Lamina& l : capas)
         for (int y = 0; y < l.alto && unLado; ++y)
@@ -131,11 +128,11 @@ Marco Generador::limitesIcono(const Categoria& c, const std::vector<Lamina>& cap
                     izq = std::min(izq, u), der = std::max(der, u + 1), aba = std::min(aba, v), arr = std::max(arr, v + 1);
                 }
     if (izq > der) return Marco{-1, -1, 1, 1, 1};
-    if (c.hoja == "cuerpo") {
-        // Bodies differ in the torso, arms and hips: the icon shows them from the thighs
-        // to the neck, where one shape can be told from another.
+    if (enFigura && enFigura->tarjetaBanda) {
+        // Items that differ in one band (the bodies in the torso, arms and hips) are shown
+        // from that band alone, where one can be told from another.
         const double ppu = capas.empty() ? 1 : capas.front().ppu;
-        aba = std::max(aba, 200 * ppu), arr = std::min(arr, 640 * ppu);
+        aba = std::max(aba, enFigura->tarjetaDesde * ppu), arr = std::min(arr, enFigura->tarjetaHasta * ppu);
     }
     return Marco{izq, aba, der, arr, 1};
 }

@@ -41,8 +41,8 @@ public:
                  double ampliado = 1) const;
     // How much the icon enlarges these pictures (small items up to 4 times their size on
     // the figure), and the bounds it frames.
-    static double escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado = 150, double ampliado = 1);
-    static Marco limitesIcono(const Categoria& c, const std::vector<Lamina>& capas);
+    double escalaIcono(const Categoria& c, const std::vector<Lamina>& capas, int lado = 150, double ampliado = 1) const;
+    Marco limitesIcono(const Categoria& c, const std::vector<Lamina>& capas) const;
 
     static const Marco& marcoCara();    // the head close-up of the review sheets
     static const Marco& marcoCuerpo();  // the whole figure

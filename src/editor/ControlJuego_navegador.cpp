@@ -6,6 +6,7 @@
 #include "editor/ErrorConfiguracion.hpp"
 #include "editor/ObjetPooler.hpp"
 #include "editor/PartesRef.hpp"
+#include "editor/PlantillaPersonaje.hpp"
 #include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/Button.hpp"
@@ -87,6 +88,34 @@ void ControlJuego::tarjetaComoIcono(Button& b) {
     }
 }
 
+namespace {
+
+// The card framing of a category, from the figure geometry of the running store (read
+// once for each store); the whole item when the geometry cannot be read (logged).
+TarjetaElemento::Encuadre encuadreDe(const std::string& categoria) {
+    static std::string archivo;
+    static PlantillaPersonaje plantilla;
+    static bool leida = false;
+    Engine* motor = Engine::currentOrNull();
+    if (!motor) return {};
+    const std::string ruta = motor->resources().filePath("Data/figura", ".xml");
+    if (ruta != archivo) {
+        archivo = ruta;
+        try {
+            plantilla = PlantillaPersonaje::cargar(ruta);
+            leida = true;
+        } catch (const std::exception& e) {
+            leida = false;
+            Log::error(std::string("ControlJuego: the item cards show whole items: ") + e.what());
+        }
+    }
+    if (!leida) return {};
+    const PlantillaPersonaje::Tarjeta t = plantilla.tarjeta(categoria);
+    return {t.izquierda, t.conBanda, t.desde, t.hasta};
+}
+
+}  // namespace
+
 void ControlJuego::vestirTarjeta(const std::string& categoria, int i, Button& b) {
     tarjetaComoIcono(b);
     auto* t = b.gameObject().getComponentInChildren<TarjetaElemento>(true);
@@ -118,7 +147,7 @@ void ControlJuego::vestirTarjeta(const std::string& categoria, int i, Button& b)
         Log::error("ControlJuego: the card of " + categoria + "_" + std::to_string(i) + " shows its icon: " + e.what());
         return;
     }
-    t->mostrar(capas, espejo);
+    t->mostrar(capas, espejo, encuadreDe(categoria));
     if (!t->mostrando()) return;
     // The button's own picture (the item's icon) stays as the button's picture, unseen.
     imagenDeBoton(b)->color.a = 0.0f;

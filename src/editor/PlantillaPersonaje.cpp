@@ -132,7 +132,22 @@ PlantillaPersonaje PlantillaPersonaje::cargar(const std::string& archivo) {
         const std::string objeto = "capa \"" + Log::printable(c.nombre) + "\"";
         if (c.nombre.empty()) l.fallo("capa", "nombre", "is empty");
         if (!nombres.insert(c.nombre).second) l.fallo(objeto, "nombre", "names a second object");
-        l.soloClaves(n, objeto, {"nombre", "x", "y", "z", "espejo", "marco", "ppu", "imagen"});
+        l.soloClaves(n, objeto, {"nombre", "x", "y", "z", "espejo", "marco", "ppu", "imagen", "tarjeta"});
+        if (const std::string t = l.texto(n, objeto, "tarjeta", false); !t.empty()) {
+            if (t == "izquierda") {
+                c.tarjeta.izquierda = true;
+            } else {
+                const auto espacio = t.find(' ');
+                float a = 0.0f, b = 0.0f;
+                if (espacio == std::string::npos || !Lector::numero(std::string_view(t).substr(0, espacio), a) ||
+                    !Lector::numero(std::string_view(t).substr(espacio + 1), b) || !(a < b)) {
+                    l.fallo(objeto, "tarjeta", "is neither \"izquierda\" nor two rising heights: \"" + Log::printable(t) + "\"");
+                }
+                c.tarjeta.conBanda = true;
+                c.tarjeta.desde = a;
+                c.tarjeta.hasta = b;
+            }
+        }
         c.posicion = {l.num(n, objeto, "x", true), l.num(n, objeto, "y", true), l.num(n, objeto, "z", false)};
         c.espejo = l.booleano(n, objeto, "espejo");
         l.marco(n, objeto, true);
@@ -159,6 +174,13 @@ PlantillaPersonaje PlantillaPersonaje::cargar(const std::string& archivo) {
     }
     if (p.capas_.empty()) throw ErrorConfiguracion(Log::printable(archivo) + ": figura: no <capa> element");
     return p;
+}
+
+PlantillaPersonaje::Tarjeta PlantillaPersonaje::tarjeta(const std::string& capa) const {
+    for (const Capa& c : capas_) {
+        if (c.nombre == capa) return c.tarjeta;
+    }
+    return {};
 }
 
 GameObject* PlantillaPersonaje::construir(GameObject* padre, ResourceStore& recursos) const {

@@ -27,11 +27,21 @@ public:
         bool detras = false;   // drawn behind the layer object's own picture
         std::string imagen;    // fixed picture, "" for none
     };
+    // How an item card frames the item's pictures: the left piece alone of a pair worn on
+    // both sides with nothing between, or a band of heights (in the layer's units) where
+    // the items of the category differ.
+    struct Tarjeta {
+        bool izquierda = false;
+        bool conBanda = false;
+        float desde = 0.0f;
+        float hasta = 0.0f;
+    };
     struct Capa {
         std::string nombre;
         Vector3 posicion;
         bool espejo = false;
         std::string imagen;
+        Tarjeta tarjeta;
         std::vector<Hijo> hijos;
     };
 
@@ -42,6 +52,8 @@ public:
     static PlantillaPersonaje delAlmacen(const ResourceStore& recursos);
 
     const std::vector<Capa>& capas() const { return capas_; }
+    // The card framing of a layer object (the whole picture when it names none).
+    Tarjeta tarjeta(const std::string& capa) const;
     const std::string& archivo() const { return archivo_; }
 
     // Makes the object "Personaje" under padre (top of the active scene when null), one

@@ -22,7 +22,17 @@ public:
         Picture* tinte = nullptr;  // the figure picture whose colour it takes (null: white)
     };
 
+    // What of the item the card shows (in units around the pictures' pivot): everything,
+    // the left piece of a pair when nothing stands in the middle, or a band of heights.
+    struct Encuadre {
+        bool izquierda = false;
+        bool conBanda = false;
+        float desde = 0.0f;
+        float hasta = 0.0f;
+    };
+
     // Shows the layers, the first at the back; espejo mirrors them as a mirrored part is.
+    void mostrar(const std::vector<Capa>& capas, bool espejo, const Encuadre& encuadre);
     void mostrar(const std::vector<Capa>& capas, bool espejo);
     // Shows nothing (the card's button shows its own picture instead).
     void ocultar();
