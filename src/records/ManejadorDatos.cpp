@@ -72,6 +72,14 @@ std::vector<ManejadorDatos::ValorApartado> ManejadorDatos::tomarApartados() {
 bool ManejadorDatos::hayApartados() { return !compartido().apartados.empty(); }
 
 void ManejadorDatos::apartar(const std::string& clave, const std::string& motivo, bool reconstruido) {
+    if (store_->readOnly()) {
+        // Nothing can be moved in a store open for reading only: the value stays where it
+        // is, untouched, and reads as missing for this run.
+        Log::error("ManejadorDatos: the stored \"" + Log::printable(clave) + "\" does not read (" +
+                   Log::printable(motivo) + "); left as it is in a store that cannot be written");
+        compartido().apartados.push_back({clave, clave, motivo, false});
+        return;
+    }
     std::string destino = PREFIJO_RECUPERACION + clave;
     for (int n = 2; store_->HasKey(destino); ++n) {
         destino = PREFIJO_RECUPERACION + clave + " (" + std::to_string(n) + ")";
@@ -94,7 +102,7 @@ int ManejadorDatos::obtenerMondeas() {
     if (store_->HasKey(MONEDAS)) {
         if (auto v = leerOApartar(MONEDAS, false, [&] { return store_->GetInt(MONEDAS); })) return *v;
     }
-    store_->SetInt(MONEDAS, 100);
+    escribirDefecto([&] { store_->SetInt(MONEDAS, 100); });
     return 100;
 }
 
@@ -109,7 +117,7 @@ int ManejadorDatos::obtenerIdioma() {
             return *v;
         }
     }
-    store_->SetText(IDIOMA, Helper::Serialize<int32_t>(0));
+    escribirDefecto([&] { store_->SetText(IDIOMA, Helper::Serialize<int32_t>(0)); });
     return 0;
 }
 
@@ -125,7 +133,7 @@ std::string ManejadorDatos::leerTiempo(const char* clave) {
     if (store_->HasKey(clave)) {
         if (auto v = leerOApartar(clave, false, [&] { return store_->GetText(clave); })) return *v;
     }
-    store_->SetText(clave, "0");
+    escribirDefecto([&] { store_->SetText(clave, "0"); });
     return "0";
 }
 
@@ -144,7 +152,7 @@ int ManejadorDatos::obtenerAnuncios() {
     if (store_->HasKey(ANUNCIOS)) {
         if (auto v = leerOApartar(ANUNCIOS, false, [&] { return store_->GetInt(ANUNCIOS); })) return *v;
     }
-    store_->SetInt(ANUNCIOS, 0);
+    escribirDefecto([&] { store_->SetInt(ANUNCIOS, 0); });
     return 0;
 }
 
@@ -160,7 +168,7 @@ int ManejadorDatos::contadorReconstruido() {
     // Every listed character was saved at least once, and the first save counts 0.
     const auto guardados = static_cast<int>(std::min<std::size_t>(leerListaPersonajes(false).size(), INT32_MAX));
     const int valor = std::max(0, guardados - 1);
-    store_->SetText(CONTADOR, Helper::Serialize<int32_t>(valor));
+    escribirDefecto([&] { store_->SetText(CONTADOR, Helper::Serialize<int32_t>(valor)); });
     return valor;
 }
 
@@ -177,7 +185,7 @@ void ManejadorDatos::aumentarContador() {
 
 int ManejadorDatos::obtenerContador() {
     if (!store_->HasKey(CONTADOR)) {
-        store_->SetText(CONTADOR, Helper::Serialize<int32_t>(0));
+        escribirDefecto([&] { store_->SetText(CONTADOR, Helper::Serialize<int32_t>(0)); });
         return 0;
     }
     auto actual = leerOApartar(CONTADOR, true, [&] { return Helper::Deserialize<int32_t>(store_->GetText(CONTADOR)); });
@@ -201,7 +209,7 @@ bool ManejadorDatos::mostrarTutorial() {
             return *v;
         }
     }
-    store_->SetText(MOSTRAR_TUTORIAL, Helper::Serialize<bool>(true));
+    escribirDefecto([&] { store_->SetText(MOSTRAR_TUTORIAL, Helper::Serialize<bool>(true)); });
     return true;
 }
 
@@ -217,7 +225,7 @@ int ManejadorDatos::ObtenerIndiceFotos() {
         });
         if (v) return *v;
     }
-    store_->SetText(FOTOS, Helper::Serialize<int32_t>(0));
+    escribirDefecto([&] { store_->SetText(FOTOS, Helper::Serialize<int32_t>(0)); });
     return 0;
 }
 
@@ -240,7 +248,7 @@ bool ManejadorDatos::mostrarAnunciosAdMob() {
             mostrar = false;
         }
     }
-    store_->SetText(MOSTRAR_ADS, Helper::Serialize<bool>(mostrar));
+    escribirDefecto([&] { store_->SetText(MOSTRAR_ADS, Helper::Serialize<bool>(mostrar)); });
     return mostrar;
 }
 

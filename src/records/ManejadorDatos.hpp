@@ -145,6 +145,12 @@ private:
     template <class F>
     auto leerOApartar(const std::string& clave, bool reconstruido, F&& leer) -> std::optional<decltype(leer())>;
     int contadorReconstruido();
+    // Writes a reader's default (or a rebuilt value); a store open for reading only keeps
+    // nothing, so the reader just returns the value.
+    template <class F>
+    void escribirDefecto(F&& escribir) {
+        if (!store_->readOnly()) escribir();
+    }
     std::string leerTiempo(const char* clave);
 
     PreferenceStore* store_;

@@ -140,7 +140,7 @@ std::vector<ItemIndividual> ManejadorDatos::obtenerItemsCompra() {
         }
     }
     std::vector<ItemIndividual> items = construirItemsCompra();
-    store_->SetText(ITEMS_COMPRA, Helper::Serialize<std::vector<ItemIndividual>>(items));
+    escribirDefecto([&] { store_->SetText(ITEMS_COMPRA, Helper::Serialize<std::vector<ItemIndividual>>(items)); });
     return items;
 }
 
@@ -166,7 +166,7 @@ std::vector<Paquete> ManejadorDatos::obtenerPaquetes() {
         }
     }
     std::vector<Paquete> paquetes = construirPaquetes();
-    store_->SetText(PAQUETES, Helper::Serialize<std::vector<Paquete>>(paquetes));
+    escribirDefecto([&] { store_->SetText(PAQUETES, Helper::Serialize<std::vector<Paquete>>(paquetes)); });
     return paquetes;
 }
 

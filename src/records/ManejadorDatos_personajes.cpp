@@ -43,11 +43,11 @@ std::vector<TextoOpcional> ManejadorDatos::leerListaPersonajes(bool escribirVaci
                 rebuilt.emplace_back(e.key.substr(prefijo.size()));
             }
         }
-        store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(rebuilt));
+        escribirDefecto([&] { store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(rebuilt)); });
         return rebuilt;
     }
     std::vector<TextoOpcional> vacia;
-    if (escribirVacia) store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(vacia));
+    if (escribirVacia) escribirDefecto([&] { store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(vacia)); });
     return vacia;
 }
 
@@ -241,7 +241,7 @@ std::vector<Color> ManejadorDatos::ObtenerColores() {
         }
     }
     std::vector<Color> vacia;
-    store_->SetText(COLORES, Helper::Serialize<std::vector<Color>>(vacia));
+    escribirDefecto([&] { store_->SetText(COLORES, Helper::Serialize<std::vector<Color>>(vacia)); });
     return vacia;
 }
 

@@ -1,6 +1,7 @@
 #include "records/ManejadorDatos.hpp"
 
 #include "records/ManejadorDatosFixture.hpp"
+#include "support/FaultyVfs.hpp"
 
 #include <functional>
 
@@ -243,6 +244,49 @@ TEST_F(ManejadorDatosTest, ACharacterRecordThatDoesNotReadFailsAndStaysAsStored)
     EXPECT_THROW(md->Cargar("Bea"), PreferenceError);
     EXPECT_EQ(instantanea(*store), antes);
     EXPECT_TRUE(ManejadorDatos::tomarApartados().empty());
+}
+
+// A store that can only be read shows what it holds: every reader returns the stored
+// value or its default without writing it, a damaged value is told and left where it is,
+// and every writer fails, so nothing pretends to be kept.
+TEST_F(ManejadorDatosTest, AStoreOpenForReadingOnlyReadsDefaultsAndRefusesWrites) {
+    md->obtenerMondeas();
+    md->actualizarMondeas(130);
+    md->guardar(testing::personajeDePrueba("Ana"), "Ana");
+    store->SetText("Colores_addded_new", "<roto");
+    store.reset();
+    const auto antes = [&] {
+        PreferenceStore s(dir.path());
+        return instantanea(s);
+    }();
+    testing::FaultyVfs vfs("lirabelle-manejador-solo-lectura");
+    vfs.refuseWrites(true);
+    PreferenceStore::Options opciones;
+    opciones.readOnly = true;
+    opciones.vfs = vfs.name();
+    PreferenceStore soloLectura(dir.path(), opciones);
+    ManejadorDatos m(soloLectura, &hojas);
+    ManejadorDatos::tomarApartados();
+    EXPECT_EQ(m.obtenerMondeas(), 130);
+    EXPECT_EQ(m.obtenerIdioma(), 0);
+    EXPECT_EQ(m.obtenerCofre(), "0");
+    EXPECT_EQ(m.obtenerAnuncios(), 0);
+    EXPECT_TRUE(m.mostrarTutorial());
+    EXPECT_EQ(m.ObtenerIndiceFotos(), 0);
+    EXPECT_TRUE(m.obtenerAnunciosInter());
+    EXPECT_FALSE(m.obtenerPaquetes().empty());
+    EXPECT_FALSE(m.obtenerItemsCompra().empty());
+    EXPECT_EQ(m.ObtenerPersonajes().size(), 1u);
+    EXPECT_TRUE(m.Cargar("Ana").has_value());
+    EXPECT_FALSE(m.CargarPersonajes().has_value());
+    EXPECT_TRUE(m.ObtenerColores().empty());
+    EXPECT_EQ(ManejadorDatos::tomarApartados().size(), 1u) << "the damaged palette is told";
+    EXPECT_THROW(m.guardar(testing::personajeDePrueba("Bea"), "Bea"), PreferenceError);
+    EXPECT_THROW(m.guardarColor(Color(1, 0, 0, 1)), PreferenceError);
+    EXPECT_THROW(m.actualizarMondeas(5), PreferenceError);
+    vfs.refuseWrites(false);
+    PreferenceStore despues(dir.path());
+    EXPECT_EQ(instantanea(despues), antes);
 }
 
 TEST_F(ManejadorDatosTest, TheSharedObjectWorksOnTheConfiguredStore) {
