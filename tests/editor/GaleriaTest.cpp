@@ -27,6 +27,22 @@ struct Galeria : testing::GaleriaFixture {
         auto p = ManejadorDatos::Instance().Cargar(n);
         return p ? elemento(*p, "ojos").Nombre().value_or("(nil)") : "(no record)";
     }
+    // The message dialog, hidden, set on the controller: its title and message labels.
+    struct Mensaje {
+        GameObject* dialogo;
+        Label* titulo;
+        Label* texto;
+    };
+    Mensaje dialogoDeMensaje() {
+        GameObject* mensaje = GameObject::create("panelConfirmacion");
+        GameObject* panel = GameObject::create("Panel", mensaje);
+        Label* t1 = GameObject::create("texto1", panel)->addComponent<Label>();
+        Label* t2 = GameObject::create("texto2", panel)->addComponent<Label>();
+        GameObject::create("btnCerrar", panel)->addComponent<Button>();
+        mensaje->setActive(false);
+        control->panelConfirmacion = mensaje;
+        return {mensaje, t1, t2};
+    }
     Button* boton(GameObject* entrada, const std::string& ruta) const {
         GameObject* o = entrada->findPath(ruta);
         return o ? o->getComponent<Button>() : nullptr;
@@ -233,13 +249,7 @@ TEST_F(Galeria, AnOlderDecomposedNameKeepsItsRecord) {
 // A stored value that does not read is told once, in the message dialog, as soon as no
 // dialog is open; the game goes on meanwhile.
 TEST_F(Galeria, StoredValuesThatDoNotReadAreToldOnceWhenNoDialogIsOpen) {
-    GameObject* mensaje = GameObject::create("panelConfirmacion");
-    GameObject* panel = GameObject::create("Panel", mensaje);
-    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
-    Label* m2 = GameObject::create("texto2", panel)->addComponent<Label>();
-    GameObject::create("btnCerrar", panel)->addComponent<Button>();
-    mensaje->setActive(false);
-    control->panelConfirmacion = mensaje;
+    const auto [mensaje, m1, m2] = dialogoDeMensaje();
 
     guardarComo("Luna");
     store->SetText("personajes", "<ArrayOfString><string>Lu");
@@ -259,13 +269,7 @@ TEST_F(Galeria, StoredValuesThatDoNotReadAreToldOnceWhenNoDialogIsOpen) {
 
 // A store that can only be read shows what it holds and is told once: nothing new is kept.
 TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
-    GameObject* mensaje = GameObject::create("panelConfirmacion");
-    GameObject* panel = GameObject::create("Panel", mensaje);
-    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
-    GameObject::create("texto2", panel)->addComponent<Label>();
-    GameObject::create("btnCerrar", panel)->addComponent<Button>();
-    mensaje->setActive(false);
-    control->panelConfirmacion = mensaje;
+    const auto [mensaje, m1, m2] = dialogoDeMensaje();
 
     testing::TempDir otra;
     {
@@ -292,13 +296,7 @@ TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
 // A save the store cannot take (a full disk) says so, stores nothing, and keeps the name
 // so that SAVE tries again; with room again it lands.
 TEST_F(Galeria, ASaveTheStoreCannotTakeSaysSoAndCanBeTriedAgain) {
-    GameObject* mensaje = GameObject::create("panelConfirmacion");
-    GameObject* panel = GameObject::create("Panel", mensaje);
-    Label* m1 = GameObject::create("texto1", panel)->addComponent<Label>();
-    GameObject::create("texto2", panel)->addComponent<Label>();
-    GameObject::create("btnCerrar", panel)->addComponent<Button>();
-    mensaje->setActive(false);
-    control->panelConfirmacion = mensaje;
+    const auto [mensaje, m1, m2] = dialogoDeMensaje();
 
     testing::FaultyVfs vfs("lirabelle-galeria-lleno");
     testing::TempDir otra;
