@@ -63,6 +63,11 @@ void ControlJuego::update() {
         (panelConfirmar && panelConfirmar->activeInHierarchy())) {
         return;
     }
+    if (avisoFiguraDanada_) {
+        avisoFiguraDanada_ = false;
+        avisarPersonajeDanado();
+        return;
+    }
     // A store that keeps nothing is told once for each store opened (a relaunch reopens it).
     static const PreferenceStore* avisado = nullptr;
     const GameServices* servicios = GameServices::currentOrNull();

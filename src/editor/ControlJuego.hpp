@@ -218,6 +218,11 @@ public:
     // A typed name as it is checked and stored: without surrounding white space and in
     // Unicode's composed form, so names that look the same are the same name.
     static std::string normalizarNombre(const std::string& nombre);
+    // True when the name's record is missing or does not read: such a character cannot be
+    // opened or placed, only deleted.
+    bool personajeDanado(const std::string& nombre);
+    // The message dialog saying that a saved character cannot be read.
+    void avisarPersonajeDanado();
 
     void guardarPersonaje(bool overr);
     void renamePersonaje();
@@ -291,6 +296,9 @@ private:
     // ---- Private state of the sections above, each in its own block -------------------
     // (gallery) the name whose last save failed, until a save succeeds
     std::optional<std::string> guardadoFallido_;
+    // (scene) a figure of the stored scene could not be made from its record at start; told
+    // once as soon as no dialog is open
+    bool avisoFiguraDanada_ = false;
     // (item browser)
     void marcarBotonCategoria(GameObject* boton, const std::string& categoria, bool seleccionado) const;
     GameObject* botonDelPool(const std::string& categoria) const;

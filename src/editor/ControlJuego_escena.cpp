@@ -77,9 +77,35 @@ GameObject* ControlJuego::crearFiguraEscena(GameObject* plantilla, const std::st
 // becomes the character being edited.
 void ControlJuego::colocarFiguraGuardada(const std::string& nombre, const Vector3& posicion) {
     if (!manager) manager = &ManejadorDatos::Instance();
-    std::optional<Personaje> registro = manager->Cargar(nombre);
+    std::optional<Personaje> registro;
+    bool ilegible = false;
+    try {
+        registro = manager->Cargar(nombre);
+    } catch (const std::exception& e) {
+        ilegible = true;
+        Log::error("ControlJuego: the stored character \"" + Log::printable(nombre) + "\" of the scene does not read: " + e.what());
+    }
     if (!registro) {
-        Log::error("ControlJuego: the scene names \"" + Log::printable(nombre) + "\" but no such character is stored");
+        bool listado = false;
+        if (!ilegible) {
+            try {
+                for (const TextoOpcional& n : manager->ObtenerPersonajes()) listado = listado || n == TextoOpcional(nombre);
+            } catch (const std::exception& e) {
+                Log::error(std::string("ControlJuego: the list of saved characters does not read: ") + e.what());
+                listado = true;  // nothing is dropped on a guess
+            }
+        }
+        if (ilegible || listado) {
+            // Its card in the list is marked and can be deleted; until then the stored
+            // scene keeps its place.
+            Log::error("ControlJuego: \"" + Log::printable(nombre) + "\" cannot stand on the scene; its place is kept");
+            avisoFiguraDanada_ = true;
+        } else {
+            // Neither a record nor a card: nothing the player could see or delete.
+            Log::error("ControlJuego: the scene names \"" + Log::printable(nombre) +
+                       "\" but no such character is stored or listed; its place is dropped");
+            if (personajeslista && personajeslista->PersonajesLista()) personajeslista->PersonajesLista()->erase(nombre);
+        }
         return;
     }
     GameObject* figura = crearFiguraEscena(prefabPersonaje, nombre);
@@ -119,9 +145,15 @@ void ControlJuego::CargarPersonajeMulti(std::string per) {
         Log::info("ControlJuego: \"" + Log::printable(per) + "\" is already on the scene; no se puede actualizar, borra primero");
         return;
     }
-    std::optional<Personaje> registro = manager->Cargar(per);
+    std::optional<Personaje> registro;
+    try {
+        registro = manager->Cargar(per);
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the stored character \"" + Log::printable(per) + "\" does not read: " + e.what());
+    }
     if (!registro) {
-        Log::error("ControlJuego: no stored character \"" + Log::printable(per) + "\" to place");
+        Log::error("ControlJuego: no readable character \"" + Log::printable(per) + "\" to place");
+        avisarPersonajeDanado();
         return;
     }
     mostrarEscena();

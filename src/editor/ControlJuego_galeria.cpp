@@ -160,7 +160,13 @@ void ControlJuego::guardarPersonaje(bool overr) {
     }
 
     if (inputNombre) inputNombre->setText("");
-    if (!overr && manager->Cargar(*nombre)) {
+    bool existe = false;
+    try {
+        existe = manager->Cargar(*nombre).has_value();
+    } catch (const std::exception&) {
+        existe = true;  // a record that does not read is replaced only when the player says so
+    }
+    if (!overr && existe) {
         cambioMenu("save");
         return;
     }
@@ -225,6 +231,26 @@ void ControlJuego::guardarBio() {
 }
 
 // ---- The list -------------------------------------------------------------------------
+
+bool ControlJuego::personajeDanado(const std::string& nombre) {
+    if (!manager) manager = &ManejadorDatos::Instance();
+    try {
+        if (manager->Cargar(nombre)) return false;
+        Log::error("ControlJuego: \"" + Log::printable(nombre) + "\" is listed but no such character is stored");
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the stored character \"" + Log::printable(nombre) + "\" does not read: " + e.what());
+    }
+    return true;
+}
+
+void ControlJuego::avisarPersonajeDanado() {
+    if (!panelConfirmacion) {
+        Log::warning("ControlJuego: no message dialog to say that a character cannot be read");
+        return;
+    }
+    const IDIOMA& t = textos();
+    PonerTextoPanel("panelConfirmacion", t.AVISOS_DATOS[10], t.AVISOS_DATOS[11], "btnCerrar", {}, false);
+}
 
 GameObject* ControlJuego::contenedorLista() const {
     if (!panelPersonajeCargar) throw ErrorConfiguracion("ControlJuego: panelPersonajeCargar is not set in the scene");
@@ -325,6 +351,14 @@ void ControlJuego::cargarPersonajes() {
             enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
             enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
             enlazar(icono, "CargarPersonajeMulti");
+            // A character that cannot be read keeps its card, marked, so that the player
+            // sees it and can delete it; open and place say why they cannot.
+            if (personajeDanado(nombre)) {
+                if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniaturaVacia;
+                GameObject* marca = hijoDialogo(icono, "danado");
+                marca->setActive(true);
+                escribir(marca, textos().AVISOS_DATOS[10]);
+            }
         } catch (const std::exception& e) {
             Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
         }
@@ -336,10 +370,16 @@ void ControlJuego::cargarPersonajes() {
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
     if (!manager) manager = &ManejadorDatos::Instance();
     sonidoClick();
-    std::optional<Personaje> registro = manager->Cargar(nombrePersonaje);
+    std::optional<Personaje> registro;
+    try {
+        registro = manager->Cargar(nombrePersonaje);
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the stored character \"" + Log::printable(nombrePersonaje) + "\" does not read: " + e.what());
+    }
     if (!registro) {
         // The list and the records change together; a name without a record is stale data.
-        Log::error("ControlJuego: no stored character \"" + Log::printable(nombrePersonaje) + "\" to open");
+        Log::error("ControlJuego: no readable character \"" + Log::printable(nombrePersonaje) + "\" to open");
+        avisarPersonajeDanado();
         return;
     }
     if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");

@@ -192,9 +192,17 @@ void ControlJuego::menuGuardar() {
         }
     };
     const TextoOpcional& nombre = personaje_.Name();
+    bool existe = false;
+    if (nombre && !nombre->empty() && manager) {
+        try {
+            existe = manager->Cargar(*nombre).has_value();
+        } catch (const std::exception&) {
+            existe = true;  // a record that does not read is replaced only when the player says so
+        }
+    }
     if (!nombre || nombre->empty()) {
         preguntar(slots[0], slots[1], false, true, [guardar] { guardar(false); });
-    } else if (manager && manager->Cargar(*nombre)) {
+    } else if (existe) {
         preguntar(slots[4], slots[3], true, false, [guardar] { guardar(true); });
     } else {
         guardar(false);

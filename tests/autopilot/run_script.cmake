@@ -2,7 +2,10 @@
 # status (and, for scripts that must fail, the message on standard error).
 #   -DLIRABELLE=path -DSCRIPT=path -DASSETS=dir -DWORK=dir -DEXPECT=status
 #   [-DMESSAGE=text] [-DARGS=extra|arguments] [-DSKIN=generated resource store]
-#   [-DDATA_FOLDERS=dir|dir]
+#   [-DDATA_FOLDERS=dir|dir] [-DPREFS=file -DPREFS_TOOL=lirabelle-prefs]
+# With PREFS, each line "COMMAND KEY VALUE" of the file (set-text, set-int, set-float; the
+# value is the rest of the line; "#" lines are notes) is written to the store of the data
+# folder with the prefs tool before the game starts, as a store left by an earlier run.
 # With SKIN or DATA_FOLDERS, the resource store is made afresh in the work folder: ASSETS
 # copied, then the skin sheet, look file and logo of the generated store (so that the controls
 # wear the game's skin in screenshots), then each of those folders into its Data folder.
@@ -29,6 +32,23 @@ if(with_skin OR DATA_FOLDERS)
     file(COPY "${folder}" DESTINATION "${WORK}/assets/Data")
   endforeach()
   set(ASSETS "${WORK}/assets")
+endif()
+if(DEFINED PREFS)
+  file(STRINGS "${PREFS}" pref_lines ENCODING UTF-8)
+  foreach(line IN LISTS pref_lines)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([a-z-]+) ([^ ]+) (.*)$")
+      message(FATAL_ERROR "${PREFS}: a line is not \"COMMAND KEY VALUE\": ${line}")
+    endif()
+    execute_process(
+      COMMAND "${PREFS_TOOL}" --data-dir "${WORK}/data" "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}"
+      RESULT_VARIABLE pref_status ERROR_VARIABLE pref_err)
+    if(NOT pref_status EQUAL 0)
+      message(FATAL_ERROR "${PREFS}: the prefs tool failed on \"${line}\": ${pref_err}")
+    endif()
+  endforeach()
 endif()
 execute_process(
   COMMAND "${LIRABELLE}" --headless --script "${SCRIPT}" --assets "${ASSETS}"

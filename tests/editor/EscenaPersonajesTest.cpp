@@ -7,6 +7,7 @@
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
 #include "platform/BoxCollider2D.hpp"
+#include "records/Helper.hpp"
 
 namespace lirabelle {
 namespace {
@@ -323,6 +324,71 @@ TEST_F(EscenaGuardada, AFigureThatWasNeverDraggedComesBackAtTheOrigin) {
     control->CargarPersonajeMulti("Nube");
     const auto ultimo = mapa().back();
     EXPECT_EQ(ultimo, (std::pair<std::string, Vector3>{"Nube", {}}));
+}
+
+// A stored scene naming characters that cannot be read: one whose record is cut off and
+// one listed without a record keep their places in the stored scene until they are deleted;
+// a name with neither record nor card is dropped; the player is told once.
+struct EscenaConDanados : Escena {
+    void antesDeIniciar() override {
+        conMensaje = true;
+        ManejadorDatos& m = ManejadorDatos::Instance();
+        Personaje p;
+        p.Name() = "Sol";
+        p.Elementos() = std::vector<Elemento>{};
+        m.guardar(p, "Sol");
+        store->SetText("personaje:Nube", "<Personaje><Name>Nu");
+        store->SetText("personajes", Helper::Serialize<std::vector<TextoOpcional>>(
+                                         {TextoOpcional("Sol"), TextoOpcional("Nube"), TextoOpcional("Niebla")}));
+        Personajes escena;
+        escena.PersonajesLista().emplace();
+        escena.PersonajesLista()->set("Nube", {-200.0f, 15.0f, 0.0f});
+        escena.PersonajesLista()->set("Sol", {100.0f, 0.0f, 0.0f});
+        escena.PersonajesLista()->set("Niebla", {250.0f, -20.0f, 0.0f});
+        escena.PersonajesLista()->set("Nadie", {5.0f, 5.0f, 0.0f});
+        escena.Fondo() = "";
+        m.guardarPersonajes(escena);
+    }
+};
+
+TEST_F(EscenaConDanados, FiguresThatCannotBeReadAreToldOnceAndKeepTheirPlacesUntilDeleted) {
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Sol"}));
+    EXPECT_TRUE(escena->activeSelf());
+    EXPECT_TRUE(Log::contains("Nube"));
+    EXPECT_TRUE(Log::contains("Nadie"));
+    // The list is open with both cards marked.
+    EXPECT_TRUE(contenedor->child("NubePanel")->findPath("otro/icon/danado")->activeSelf());
+    EXPECT_TRUE(contenedor->child("NieblaPanel")->findPath("otro/icon/danado")->activeSelf());
+
+    paso();
+    EXPECT_TRUE(mensaje->activeSelf());
+    EXPECT_EQ(mensaje1->text, en.AVISOS_DATOS[10]);
+    EXPECT_EQ(mensaje2->text, en.AVISOS_DATOS[11]);
+    mensaje->setActive(false);
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf()) << "told once";
+
+    // Moving Sol stores the scene: the unreadable ones keep their places.
+    escena->child("Sol")->setLocalPosition({130.0f, 40.0f, 0.0f});
+    control->ActualizarEscenaPersonajes("Sol", "guardar");
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{
+                          {"Nube", {-200.0f, 15.0f, 0.0f}}, {"Sol", {130.0f, 40.0f, 0.0f}}, {"Niebla", {250.0f, -20.0f, 0.0f}}}));
+
+    // Deleting each takes its place with it.
+    control->borrarPersonaje("Nube");
+    control->borrarPersonaje("Niebla");
+    paso();
+    EXPECT_EQ(mapa(), (std::vector<std::pair<std::string, Vector3>>{{"Sol", {130.0f, 40.0f, 0.0f}}}));
+    EXPECT_FALSE(store->HasKey("personaje:Nube"));
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Sol"}));
+
+    // Started again, nothing is left to tell.
+    for (GameObject* f : escena->children()) engine.destroy(*f);
+    paso();
+    control->cargarEscenaPersonajes();
+    paso();
+    EXPECT_FALSE(mensaje->activeSelf());
+    EXPECT_EQ(figuras(), (std::vector<std::string>{"Sol"}));
 }
 
 }  // namespace

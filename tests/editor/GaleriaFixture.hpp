@@ -86,6 +86,9 @@ protected:
         GameObject* icono = GameObject::create("icon", GameObject::create("otro", entrada));
         icono->addComponent<Picture>();
         icono->addComponent<Button>();
+        GameObject* danado = GameObject::create("danado", icono);
+        GameObject::create("texto", danado)->addComponent<Label>();
+        danado->setActive(false);
         plantillas->setActive(false);
 
         panelMulti = GameObject::create("PanelPartesMulti");
@@ -133,6 +136,15 @@ protected:
         control->inputNombre = nombre;
         control->btnRename = rename;
         control->infoBio = bio;
+        if (conMensaje) {
+            mensaje = GameObject::create("panelConfirmacion");
+            GameObject* panelMensaje = GameObject::create("Panel", mensaje);
+            mensaje1 = GameObject::create("texto1", panelMensaje)->addComponent<Label>();
+            mensaje2 = GameObject::create("texto2", panelMensaje)->addComponent<Label>();
+            GameObject::create("btnCerrar", panelMensaje)->addComponent<Button>();
+            mensaje->setActive(false);
+            control->panelConfirmacion = mensaje;
+        }
         control->miniaturaVacia = r.loadSprite("Sprites/botones/categoria", "categoria_44");
         control->capturarMiniatura = [this](const std::string& n) { capturas.push_back(n); };
         control->quitarFondoYPiso = [this] { ++fondosQuitados; };
@@ -189,6 +201,13 @@ protected:
         Picture* p = o ? o->getComponent<Picture>() : nullptr;
         return p && p->sprite ? p->sprite->name : "(none)";
     }
+
+    // Set before iniciar (in antesDeIniciar) for a message dialog that is there from the
+    // editor's start on.
+    bool conMensaje = false;
+    GameObject* mensaje = nullptr;
+    Label* mensaje1 = nullptr;
+    Label* mensaje2 = nullptr;
 
     testing::TempDir dir;
     std::unique_ptr<PreferenceStore> store;

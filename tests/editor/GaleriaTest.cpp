@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
@@ -422,6 +424,111 @@ TEST_F(Galeria, ABrokenThumbnailLeavesTheOtherCardsInTheList) {
     EXPECT_EQ(entradas().back(), "SolPanel");
     EXPECT_EQ(contenedor->child("SolPanel")->findPath("otro/icon")->getComponent<Picture>()->sprite,
               control->miniaturaVacia);
+}
+
+struct GaleriaConMensaje : Galeria {
+    void antesDeIniciar() override { conMensaje = true; }
+};
+
+// A listed character whose record is cut off, places or colours a part with values that
+// are no numbers, is stored as a number, or is missing altogether keeps a card that shows
+// it cannot be read; open and place say why and change nothing, delete removes it.
+TEST_F(GaleriaConMensaje, ACharacterThatCannotBeReadHasAMarkedCardThatSaysWhyAndCanBeDeleted) {
+    guardarComo("Alba");
+    const Personaje alba = *ManejadorDatos::Instance().Cargar("Alba");
+    Personaje sinNumeros = alba;
+    sinNumeros.Elementos()->front().Posicion().x = std::numeric_limits<float>::quiet_NaN();
+    Personaje sinColor = alba;
+    for (Elemento& e : *sinColor.Elementos()) {
+        if (e.Color() && !e.Color()->empty()) {
+            e.Color()->front().g = std::numeric_limits<float>::infinity();
+            break;
+        }
+    }
+    struct Caso {
+        const char* como;
+        std::function<void()> guardarDanado;
+        bool registro;  // something is stored under the character's key
+    };
+    const Caso casos[] = {
+        {"cut off", [&] { store->SetText("personaje:Nube", "<Personaje><Name>Nu"); }, true},
+        {"not finite position", [&] { store->SetText("personaje:Nube", Helper::Serialize<Personaje>(sinNumeros)); }, true},
+        {"not finite colour", [&] { store->SetText("personaje:Nube", Helper::Serialize<Personaje>(sinColor)); }, true},
+        {"stored as a number", [&] { store->SetInt("personaje:Nube", 7); }, true},
+        {"no record", [] {}, false},
+    };
+    // The damaged record is still there, as it was.
+    auto personajeDanadoGuardado = [&] {
+        try {
+            return store->HasKey("personaje:Nube") && !ManejadorDatos::Instance().Cargar("Nube");
+        } catch (const std::exception&) {
+            return true;
+        }
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        c.guardarDanado();
+        store->SetText("personajes", Helper::Serialize<std::vector<TextoOpcional>>({TextoOpcional("Alba"), TextoOpcional("Nube")}));
+        control->cargarMiniatura = [this](const std::string&) -> SpritePtr { return partes->mascara; };
+        control->CrearNuevoPersonaje();
+        control->cargarPersonajes();
+        paso();
+        ASSERT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "AlbaPanel", "NubePanel"}));
+        GameObject* nube = contenedor->child("NubePanel");
+        GameObject* sana = contenedor->child("AlbaPanel");
+        EXPECT_EQ(nube->child("txtNombre")->getComponent<Label>()->text, "Nube");
+        EXPECT_EQ(nube->findPath("otro/icon")->getComponent<Picture>()->sprite, control->miniaturaVacia);
+        ASSERT_TRUE(nube->findPath("otro/icon/danado"));
+        EXPECT_TRUE(nube->findPath("otro/icon/danado")->activeSelf());
+        EXPECT_EQ(nube->findPath("otro/icon/danado/texto")->getComponent<Label>()->text, en.AVISOS_DATOS[10]);
+        EXPECT_FALSE(sana->findPath("otro/icon/danado")->activeSelf());
+        EXPECT_EQ(sana->findPath("otro/icon")->getComponent<Picture>()->sprite, partes->mascara);
+
+        // Open: the message, and the editor keeps what it shows.
+        const std::string ojos = mostrado(figura, "ojos/ojos_0");
+        boton(nube, "btnCargar")->press();
+        EXPECT_TRUE(mensaje->activeSelf());
+        EXPECT_EQ(mensaje1->text, en.AVISOS_DATOS[10]);
+        EXPECT_EQ(mensaje2->text, en.AVISOS_DATOS[11]);
+        EXPECT_FALSE(control->personaje().Name().has_value());
+        EXPECT_EQ(mostrado(figura, "ojos/ojos_0"), ojos);
+        mensaje->setActive(false);
+
+        // Place: the message, no figure, the stored scene unchanged.
+        boton(nube, "otro/icon")->press();
+        EXPECT_TRUE(mensaje->activeSelf());
+        EXPECT_EQ(mensaje1->text, en.AVISOS_DATOS[10]);
+        EXPECT_TRUE(figuras().empty());
+        auto escenaGuardada = ManejadorDatos::Instance().CargarPersonajes();
+        EXPECT_FALSE(escenaGuardada && escenaGuardada->PersonajesLista()->contains("Nube"));
+        mensaje->setActive(false);
+
+        // Saving another character under its name asks before it replaces a stored record;
+        // a listed name without one simply gets it.
+        dialogo->setActive(true);
+        nombre->setText("Nube");
+        control->guardarPersonaje(false);
+        if (c.registro) {
+            EXPECT_EQ(texto1->text, en.CONFIRMATION_PANELNAME_YOUR_CHARACTER[4]) << "the already-exists question";
+            EXPECT_TRUE(personajeDanadoGuardado());
+        } else {
+            EXPECT_FALSE(dialogo->activeSelf());
+            EXPECT_TRUE(ManejadorDatos::Instance().Cargar("Nube").has_value());
+        }
+        EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Alba", "Nube"}));
+        dialogo->setActive(false);
+
+        // Delete: asked, then record, list entry and card are gone; Alba stays.
+        boton(nube, "btnBorrar")->press();
+        EXPECT_TRUE(dialogo->activeSelf());
+        EXPECT_EQ(texto1->text, en.CONFIRMATION_PANEL[0]);
+        confirmar->press();
+        paso();
+        EXPECT_FALSE(store->HasKey("personaje:Nube"));
+        EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Alba"}));
+        EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "AlbaPanel"}));
+        EXPECT_EQ(ojosGuardados("Alba"), elemento(alba, "ojos").Nombre().value_or("?"));
+    }
 }
 
 TEST_F(Galeria, DeletingAsksThenRemovesRecordListEntryCardAndSceneFigure) {
