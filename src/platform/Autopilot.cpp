@@ -476,6 +476,18 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
         case ScriptCommand::Ads:
             app_.services().setAds(line.component);
             return Outcome::Ok;
+        case ScriptCommand::SetPref:
+        case ScriptCommand::DeletePref: {
+            std::string wrong;
+            if (line.command == ScriptCommand::DeletePref) {
+                wrong = app_.services().deletePreference(line.component);
+            } else {
+                const auto value = AutopilotScript::prefValue(line.operation, line.text);
+                wrong = value ? app_.services().setPreference(line.component, *value) : "no " + line.operation + " value";
+            }
+            if (!wrong.empty()) return error(line, "cannot write " + quoted(line.component) + " to the store: " + wrong);
+            return Outcome::Ok;
+        }
         case ScriptCommand::Restart:
             if (!app_.restart()) return error(line, "the start scene could not be loaded again");
             frames(1);
