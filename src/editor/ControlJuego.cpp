@@ -6,6 +6,7 @@
 #include "platform/GameServices.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Log.hpp"
+#include "platform/PreferenceStore.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {
@@ -45,6 +46,22 @@ void ControlJuego::start() {
 
     personajeslista = manager->CargarPersonajes();
     ObjetosD = manager->cargarDraggables();
+    // The values read only when used (the save counter at a save, the picture index at a
+    // picture, the palette when the colour panel opens) are read now, so that a damaged
+    // one is set aside, rebuilt and told at the start like the scene's values.
+    const std::pair<const char*, void (*)(ManejadorDatos&)> leidosAlUsar[] = {
+        {ManejadorDatos::CONTADOR, [](ManejadorDatos& m) { m.obtenerContador(); }},
+        {ManejadorDatos::FOTOS, [](ManejadorDatos& m) { m.ObtenerIndiceFotos(); }},
+        {ManejadorDatos::COLORES, [](ManejadorDatos& m) { m.ObtenerColores(); }},
+    };
+    for (const auto& [clave, leer] : leidosAlUsar) {
+        if (!manager->store().HasKey(clave)) continue;
+        try {
+            leer(*manager);
+        } catch (const PreferenceError& e) {
+            Log::error(std::string("ControlJuego: the stored \"") + clave + "\" cannot be checked: " + e.what());
+        }
+    }
 
     if (personajeslista) {
         cargarEscenaPersonajes();

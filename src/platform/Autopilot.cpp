@@ -31,6 +31,19 @@
 namespace lirabelle {
 namespace {
 
+// A log line other than the echo of the `expect-log` line itself ("autopilot: line N:
+// expect-log TEXT"), which would otherwise always hold TEXT.
+std::string echoOf(const ScriptLine& line) { return "autopilot: line " + std::to_string(line.number) + ": " + line.source; }
+
+bool logContainsBesides(const std::string& text, const std::string& echo) {
+    for (const std::string& l : Log::lines()) {
+        const auto colon = l.find(": ");
+        if (colon != std::string::npos && l.compare(colon + 2, std::string::npos, echo) == 0) continue;
+        if (l.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // The object a field of the first active component of that type refers to.
@@ -301,7 +314,7 @@ int Autopilot::runScript(const AutopilotScript& script) {
     message_.clear();
     frames(1);  // every start runs before the first line
     for (const ScriptLine& line : script.lines()) {
-        Log::info("autopilot: line " + std::to_string(line.number) + ": " + line.source);
+        Log::info(echoOf(line));
         const Outcome o = runLine(line);
         if (o == Outcome::Skip) Log::info("autopilot: line " + std::to_string(line.number) + " skipped");
         if (o == Outcome::Fail) {
@@ -476,6 +489,18 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
         case ScriptCommand::Ads:
             app_.services().setAds(line.component);
             return Outcome::Ok;
+        case ScriptCommand::SetPref:
+        case ScriptCommand::DeletePref: {
+            std::string wrong;
+            if (line.command == ScriptCommand::DeletePref) {
+                wrong = app_.services().deletePreference(line.component);
+            } else {
+                const auto value = AutopilotScript::prefValue(line.operation, line.text);
+                wrong = value ? app_.services().setPreference(line.component, *value) : "no " + line.operation + " value";
+            }
+            if (!wrong.empty()) return error(line, "cannot write " + quoted(line.component) + " to the store: " + wrong);
+            return Outcome::Ok;
+        }
         case ScriptCommand::Restart:
             if (!app_.restart()) return error(line, "the start scene could not be loaded again");
             frames(1);
@@ -553,7 +578,7 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             return Outcome::Ok;
         }
         case ScriptCommand::ExpectLog:
-            if (!Log::contains(line.text)) return fail(line, "a log line containing " + quoted(line.text), "none");
+            if (!logContainsBesides(line.text, echoOf(line))) return fail(line, "a log line containing " + quoted(line.text), "none");
             return Outcome::Ok;
         case ScriptCommand::ExpectTagged: {
             const int n = static_cast<int>(GameObject::findAllWithTag(line.component).size());

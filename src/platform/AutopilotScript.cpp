@@ -292,6 +292,25 @@ struct Parser {
             line.text = rest;
             return true;
         }
+        if (cmd == "set-pref") {
+            line.command = ScriptCommand::SetPref;
+            auto first = words(args, 2, &rest);
+            if (first.size() < 2) return fail("'set-pref' needs KEY int|float|text VALUE");
+            line.component = first[0];
+            line.operation = first[1];
+            line.text = rest;
+            if (line.operation != "int" && line.operation != "float" && line.operation != "text") {
+                return fail("'set-pref' writes int, float or text, got '" + line.operation + "'");
+            }
+            return AutopilotScript::prefValue(line.operation, line.text).has_value() ||
+                   fail("'set-pref " + line.component + " " + line.operation + "' needs a number, got '" + line.text + "'");
+        }
+        if (cmd == "delete-pref") {
+            line.command = ScriptCommand::DeletePref;
+            if (!need(1, 1)) return false;
+            line.component = w[0];
+            return true;
+        }
         if (cmd == "expect-no-pref") {
             line.command = ScriptCommand::ExpectNoPref;
             if (!need(1, 1)) return false;
@@ -357,6 +376,26 @@ std::string NameRef::path(int n) const {
         p += s.isField ? "@" + s.name + "." + s.field : s.name;
     }
     return p;
+}
+
+std::optional<AutopilotScript::PrefValue> AutopilotScript::prefValue(const std::string& kind, const std::string& value) {
+    if (kind == "text") return PrefValue(value);
+    if (value.empty()) return std::nullopt;
+    const char* b = value.data();
+    const char* e = b + value.size();
+    if (kind == "int") {
+        std::int64_t i = 0;
+        const auto r = std::from_chars(b, e, i);
+        if (r.ec != std::errc{} || r.ptr != e) return std::nullopt;
+        return PrefValue(i);
+    }
+    if (kind == "float") {
+        double d = 0;
+        const auto r = std::from_chars(b, e, d);
+        if (r.ec != std::errc{} || r.ptr != e) return std::nullopt;
+        return PrefValue(d);
+    }
+    return std::nullopt;
 }
 
 std::optional<NameRef> AutopilotScript::parseName(const std::string& written) {

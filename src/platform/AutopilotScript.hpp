@@ -4,7 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace lirabelle {
@@ -36,6 +38,8 @@ enum class ScriptCommand {
     ExpectActive, ExpectInactive, ExpectText, ExpectSprite, ExpectTint, ExpectPref, ExpectLog,
     ExpectNoPref, ExpectTagged, ExpectFile,
     ExpectPixels,  // expect-pixels: component folder, text file, x y, width height, tint R G B TOL
+    SetPref,       // set-pref: component key, operation kind (int|float|text), text value as written
+    DeletePref,    // delete-pref: component key
 };
 
 struct ScriptLine {
@@ -77,6 +81,12 @@ public:
     const std::vector<ScriptError>& errors() const { return errors_; }
 
     static std::optional<NameRef> parseName(const std::string& text);
+
+    // The value a `set-pref KEY KIND VALUE` line writes: KIND `int` (a 64-bit integer),
+    // `float` (a double, `inf`, `-Infinity` and `nan` included) or `text` (VALUE as written,
+    // empty when nothing follows KIND); nullopt when VALUE is not of KIND or KIND is none.
+    using PrefValue = std::variant<std::int64_t, double, std::string>;
+    static std::optional<PrefValue> prefValue(const std::string& kind, const std::string& value);
 
 private:
     std::vector<ScriptLine> lines_;

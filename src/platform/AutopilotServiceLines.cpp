@@ -92,4 +92,33 @@ AutopilotServices::Preference AutopilotServiceLines::preference(const std::strin
     return p;
 }
 
+std::string AutopilotServiceLines::setPreference(const std::string& key, const PrefValue& value) {
+    PreferenceStore* store = services_.preferences();
+    if (!store) return "no preference store open";
+    try {
+        if (const auto* i = std::get_if<std::int64_t>(&value)) {
+            store->SetInt(key, *i);
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            store->SetFloat(key, *d);
+        } else {
+            store->SetText(key, std::get<std::string>(value));
+        }
+    } catch (const PreferenceError& e) {
+        return e.what();
+    }
+    Log::info("autopilot: stored '" + key + "' as " + asText(value));
+    return {};
+}
+
+std::string AutopilotServiceLines::deletePreference(const std::string& key) {
+    PreferenceStore* store = services_.preferences();
+    if (!store) return "no preference store open";
+    try {
+        store->DeleteKey(key);
+    } catch (const PreferenceError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 }  // namespace lirabelle

@@ -1,6 +1,6 @@
 // The autopilot's service lines on the scriptable doubles of a GameServices: `clock` sets
 // the manual clock, `permission` the scripted permissions, `pick` queues the gallery's next
-// answer, `ads` sets the house ads, and the preference expectations read its store. Made
+// answer, `ads` sets the house ads, the preference expectations read its store and `set-pref` / `delete-pref` write it. Made
 // by the program entry for a scripted run and handed to Application::setServices.
 #pragma once
 
@@ -27,6 +27,10 @@ public:
     // The value under key as text (integers in decimal, floats in their shortest form);
     // when key is missing, the key storedKeyOf gives for it (a character record's key).
     Preference preference(const std::string& key) override;
+    // Straight into the store of the data folder, as a damaged or hand-edited save would
+    // hold it: nothing of the game's own reading or repair runs.
+    std::string setPreference(const std::string& key, const PrefValue& value) override;
+    std::string deletePreference(const std::string& key) override;
 
     // The key a value named `key` may be stored under instead ("" for none).
     std::function<std::string(const std::string& key)> storedKeyOf;

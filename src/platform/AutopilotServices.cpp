@@ -18,5 +18,13 @@ AutopilotServices::Preference AutopilotServices::preference(const std::string& k
     Log::warning("autopilot: no preference store wired to read '" + key + "'");
     return {};
 }
+std::string AutopilotServices::setPreference(const std::string& key, const PrefValue&) {
+    Log::warning("autopilot: no preference store wired to write '" + key + "'");
+    return "no preference store wired";
+}
+std::string AutopilotServices::deletePreference(const std::string& key) {
+    Log::warning("autopilot: no preference store wired to remove '" + key + "'");
+    return "no preference store wired";
+}
 
 }  // namespace lirabelle

@@ -1,11 +1,13 @@
 // The hooks through which autopilot lines steer the system services (the local clock,
-// permission answers, the image picker, the advertising service) and read the preference
-// store. The Autopilot calls them; the services' test doubles and the store implement
+// permission answers, the image picker, the advertising service) and read and write the
+// preference store. The Autopilot calls them; the services' test doubles and the store implement
 // them. The default logs each request and does nothing, so scripts that use these lines
 // run before the services are wired (the store's expectations then fail: nothing to read).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <variant>
 
 namespace lirabelle {
 
@@ -28,6 +30,12 @@ public:
         std::string text;      // its value as text
     };
     virtual Preference preference(const std::string& key);
+
+    // Writes value under key (replacing whatever kind it held), or removes key; returns
+    // what went wrong, empty when the store took it.
+    using PrefValue = std::variant<std::int64_t, double, std::string>;
+    virtual std::string setPreference(const std::string& key, const PrefValue& value);
+    virtual std::string deletePreference(const std::string& key);
 };
 
 }  // namespace lirabelle

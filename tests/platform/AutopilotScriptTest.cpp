@@ -3,6 +3,10 @@
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 namespace lirabelle {
 namespace {
 
@@ -50,6 +54,8 @@ TEST(AutopilotScriptTest, EveryCommandParses) {
         {"expect-no-pref drags_escena", ScriptCommand::ExpectNoPref},
         {"expect-tagged dragable 2", ScriptCommand::ExpectTagged},
         {"expect-file gallery capture0.JPG 1080x1920", ScriptCommand::ExpectFile},
+        {"set-pref fotosPersonajes int 3", ScriptCommand::SetPref},
+        {"delete-pref fondo_escena", ScriptCommand::DeletePref},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -95,6 +101,40 @@ TEST(AutopilotScriptTest, ArgumentsAndTexts) {
     auto pref = one("expect-pref personajes <string>Mia</string>");
     EXPECT_EQ(pref.component, "personajes");
     EXPECT_EQ(pref.text, "<string>Mia</string>");
+}
+
+// A set-pref value is what follows KIND and its one space, exactly: a damaged stored text
+// is often empty, cut off or padded, and numbers written as the store would hold them.
+TEST(AutopilotScriptTest, SetPrefTakesTheValueAsWrittenInItsKind) {
+    using V = AutopilotScript::PrefValue;
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* kind;
+        V value;
+    };
+    const Case cases[] = {
+        {"set-pref personajes text <ArrayOfString><string>Mi", "personajes", "text", V(std::string("<ArrayOfString><string>Mi"))},
+        {"set-pref personajes text", "personajes", "text", V(std::string())},
+        {"set-pref personajes text ", "personajes", "text", V(std::string())},
+        {"set-pref fondo_escena text   1,5 ", "fondo_escena", "text", V(std::string("  1,5 "))},
+        {"set-pref personajes int 7", "personajes", "int", V(std::int64_t{7})},
+        {"set-pref n int -9223372036854775808", "n", "int", V(std::int64_t{INT64_MIN})},
+        {"set-pref n float 3.5e38", "n", "float", V(3.5e38)},
+        {"set-pref n float -Infinity", "n", "float", V(-HUGE_VAL)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptLine l = one(c.line);
+        EXPECT_EQ(l.command, ScriptCommand::SetPref);
+        EXPECT_EQ(l.component, c.key);
+        EXPECT_EQ(l.operation, c.kind);
+        EXPECT_EQ(AutopilotScript::prefValue(l.operation, l.text), c.value);
+    }
+    const auto nan = AutopilotScript::prefValue("float", "nan");
+    ASSERT_TRUE(nan && std::holds_alternative<double>(*nan));
+    EXPECT_TRUE(std::isnan(std::get<double>(*nan)));
+    EXPECT_EQ(one("delete-pref personajes").component, "personajes");
 }
 
 TEST(AutopilotScriptTest, CommentsBlankLinesAndOptionalLinesKeepTheirNumbers) {
@@ -180,6 +220,18 @@ TEST(AutopilotScriptTest, ErrorsNameTheLine) {
         "drag-to a hidden:b",
         "type hidden:field Mia",
         "expect-active hidden:panel",
+        "set-pref",                // no key
+        "set-pref personajes",     // no kind
+        "set-pref n blob 1",       // no such kind
+        "set-pref n int",          // a number needs digits
+        "set-pref n int 1,5",
+        "set-pref n int 2.5",
+        "set-pref n int 9223372036854775808",  // past 64 bits
+        "set-pref n float 1,5",
+        "set-pref n float 1e400",
+        "set-pref n float  2",     // a number is written right after KIND's space
+        "delete-pref",
+        "delete-pref a b",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -355,6 +356,46 @@ TEST_F(ServiceLinesTest, PreferenceReadsValuesAsTextAndCharactersByName) {
         EXPECT_EQ(p.present, c.present) << c.key;
         EXPECT_EQ(p.text, c.text) << c.key;
     }
+}
+
+// set-pref writes the store as a damaged save would hold it: any kind over any kind, read
+// back by the store itself; delete-pref removes the key; a store that cannot be written
+// says why and keeps what it held.
+TEST_F(ServiceLinesTest, SetPreferenceWritesEachKindOverWhatTheKeyHeld) {
+    {
+        GameServices s(Mode::Scripted);
+        AutopilotServiceLines lines(s, {});
+        EXPECT_FALSE(lines.setPreference("n", std::int64_t{1}).empty());  // no store open yet
+
+        PreferenceStore* store = s.openPreferences(dir / "data");
+        ASSERT_NE(store, nullptr);
+        store->SetText("personajes", "<ArrayOfString/>");
+        store->SetInt("n_personajes_creados", 2);
+        EXPECT_EQ(lines.setPreference("personajes", std::int64_t{5}), "");
+        EXPECT_EQ(store->KindOf("personajes"), PreferenceStore::Kind::Integer);
+        EXPECT_EQ(store->GetInt64("personajes"), 5);
+        EXPECT_EQ(lines.setPreference("n_personajes_creados", std::string("<int>1")), "");
+        EXPECT_EQ(store->GetText("n_personajes_creados"), "<int>1");
+        EXPECT_EQ(lines.setPreference("f", -HUGE_VAL), "");
+        EXPECT_EQ(store->GetDouble("f"), -HUGE_VAL);
+        EXPECT_EQ(lines.setPreference("vacio", std::string()), "");
+        EXPECT_EQ(store->KindOf("vacio"), PreferenceStore::Kind::Text);
+        EXPECT_EQ(store->GetText("vacio"), "");
+        EXPECT_EQ(lines.deletePreference("vacio"), "");
+        EXPECT_FALSE(store->HasKey("vacio"));
+        EXPECT_EQ(lines.deletePreference("vacio"), "");  // nothing to remove is no fault
+    }
+    testing::FaultyVfs vfs("lirabelle-lineas-solo-lectura");
+    vfs.refuseWrites(true);
+    GameServices later(Mode::Scripted);
+    AutopilotServiceLines laterLines(later, {});
+    PreferenceStore* store = later.openPreferences(dir / "data", vfs.name());
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->readOnly());
+    EXPECT_NE(laterLines.setPreference("n_personajes_creados", std::int64_t{9}), "");
+    EXPECT_NE(laterLines.deletePreference("personajes"), "");
+    EXPECT_EQ(store->GetText("n_personajes_creados"), "<int>1");
+    EXPECT_EQ(store->GetInt64("personajes"), 5);
 }
 
 TEST_F(ServiceLinesTest, AdsLinesChangeFillAndOutcome) {
