@@ -86,11 +86,13 @@ bool DesktopPhotoGallery::holds(const std::string& album, const std::string& fil
     return !folder.empty() && fs::exists(folder / fileName, ec);
 }
 
-void DesktopPhotoGallery::pickImage(const std::string& title, const std::string& mimeType, PickDone done) {
+PhotoGallery::PickStart DesktopPhotoGallery::pickImage(const std::string& title, const std::string& mimeType,
+                                                      PickDone done) {
     if (pending_) {
+        // The open pick goes on; this one is cancelled, and told as the open one is.
         Log::warning("gallery: a pick is already open");
         if (done) queue_.post([done = std::move(done)] { done(std::nullopt); });
-        return;
+        return chooser_ ? PickStart::Chooser : PickStart::DropOnly;
     }
     std::vector<std::string> argv;
     const std::string patterns = patternsFor(mimeType);
@@ -101,17 +103,18 @@ void DesktopPhotoGallery::pickImage(const std::string& title, const std::string&
         argv = {"kdialog", "--title", title, "--getopenfilename", home && *home ? home : ".", patterns};
     }
     pending_ = done ? std::move(done) : [](std::optional<std::string>) {};
-    chooser_ = std::make_unique<ChildProcess>();
     if (argv.empty()) {
         // Without a chooser only a file dropped onto the window can answer.
         Log::warning("gallery: neither zenity nor kdialog is installed; drop an image onto the window");
-        chooser_.reset();
-        return;
+        return PickStart::DropOnly;
     }
+    chooser_ = std::make_unique<ChildProcess>();
     if (!chooser_->start(argv, true)) {
         chooser_.reset();
         Log::warning("gallery: the file chooser did not start; drop an image onto the window");
+        return PickStart::DropOnly;
     }
+    return PickStart::Chooser;
 }
 
 void DesktopPhotoGallery::pump() {

@@ -55,7 +55,8 @@ bool ScriptedPhotoGallery::holds(const std::string& album, const std::string& fi
            std::filesystem::exists(folder->second / fileName, ec);
 }
 
-void ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType, PickDone done) {
+PhotoGallery::PickStart ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType,
+                                                       PickDone done) {
     picksAsked_.push_back({title, mimeType});
     std::optional<std::string> answer;
     if (!picks_.empty()) {
@@ -63,6 +64,7 @@ void ScriptedPhotoGallery::pickImage(const std::string& title, const std::string
         picks_.pop_front();
     }
     if (done) queue_.post([done = std::move(done), answer = std::move(answer)] { done(answer); });
+    return withoutChooser_ ? PickStart::DropOnly : PickStart::Chooser;
 }
 
 }  // namespace lirabelle
