@@ -671,7 +671,9 @@ TEST_F(PNGUploaderTest, BadPicksLeaveTheBackgroundAsItWas) {
         EXPECT_EQ(fondo->sprite, fondoAnterior) << "pick " << i;
         EXPECT_FALSE(fs::exists(datos.path() / "LoadedFondo.JPG")) << "pick " << i;
         const bool rechazada = i < casos.size() + 1;
-        if (rechazada) EXPECT_TRUE(Log::contains("Couldn't load texture from")) << "pick " << i;
+        if (rechazada) {
+            EXPECT_TRUE(Log::contains("Couldn't load texture from")) << "pick " << i;
+        }
         // A refused file is told; a cancelled pick is the player's own doing.
         EXPECT_EQ(dialogo->activeSelf(), rechazada) << "pick " << i;
         EXPECT_EQ(titulo->text, rechazada ? "PICTURE NOT USED" : "") << "pick " << i;
