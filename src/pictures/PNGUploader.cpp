@@ -418,9 +418,14 @@ void PNGUploader::PickImage(int maxSize) {
             auto p = vivo.lock();
             if (!p || !*p) return;  // the scene ended meanwhile
             static_cast<PNGUploader*>(*p)->fondoElegido(ruta ? *ruta : std::string(), ruta ? maxSize : -1);
+        },
+        [vivo] {
+            auto p = vivo.lock();
+            if (p && *p) static_cast<PNGUploader*>(*p)->avisar(14);
         });
-    // No chooser opened: the button would seem to do nothing. The pick stays open for a
-    // file dropped onto the window, which the message says.
+    // No chooser opened (or, above, the one opened failed): the button would seem to do
+    // nothing. The pick stays open for a file dropped onto the window, which the message
+    // says.
     if (inicio == PhotoGallery::PickStart::DropOnly) avisar(14);
 }
 

@@ -30,7 +30,8 @@ public:
 
     bool readPermissionGranted() const override { return true; }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
-    PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+    PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
+                        ChooserFailed failed = {}) override;
 
     // Finishes a pick whose chooser has closed.
     void pump();
@@ -46,6 +47,7 @@ private:
     std::map<std::string, std::filesystem::path> albumFolders_;
     std::unique_ptr<ChildProcess> chooser_;
     PickDone pending_;
+    ChooserFailed failed_;  // of the open pick
 };
 
 }  // namespace lirabelle

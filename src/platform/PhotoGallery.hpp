@@ -35,8 +35,14 @@ public:
         (void)fileName;
         return false;
     }
+    // Runs on the main thread when the chooser a pick opened fails (it could not run, was
+    // killed, or ended with an error rather than a cancel); the pick stays open for a
+    // dropped file, and `done` has not run.
+    using ChooserFailed = std::function<void()>;
+
     // `done` runs on the main thread with the chosen file, or none when cancelled.
-    virtual PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done) = 0;
+    virtual PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
+                                ChooserFailed failed = {}) = 0;
     virtual DecodeResult loadImage(const std::string& path, int maxSize) {
         return ImageDecoder::decodeFile(path, maxSize);
     }

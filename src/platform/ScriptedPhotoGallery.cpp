@@ -56,7 +56,7 @@ bool ScriptedPhotoGallery::holds(const std::string& album, const std::string& fi
 }
 
 PhotoGallery::PickStart ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType,
-                                                       PickDone done) {
+                                                       PickDone done, ChooserFailed) {
     picksAsked_.push_back({title, mimeType});
     std::optional<std::string> answer;
     if (!picks_.empty()) {

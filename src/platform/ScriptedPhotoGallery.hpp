@@ -36,7 +36,8 @@ public:
         return permissions_ ? permissions_->granted(Permissions::kReadGallery) : readPermission_;
     }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
-    PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+    PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
+                        ChooserFailed failed = {}) override;
     bool holds(const std::string& album, const std::string& fileName) const override;
 
     void setReadPermission(bool granted) { readPermission_ = granted; }

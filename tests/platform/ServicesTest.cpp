@@ -341,6 +341,54 @@ TEST_F(DesktopServiceTest, WithoutAChooserOnlyADroppedFileAnswers) {
     EXPECT_FALSE(gallery.picking());
 }
 
+// A chooser that ends in an error is no cancel: the caller hears of it, and the pick
+// stays open for a dropped file. A cancel (status 1) only answers none.
+TEST_F(DesktopServiceTest, AFailingChooserIsToldAndADropStillAnswers) {
+    struct Case {
+        const char* body;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"exit 1", false},
+        {"echo 'cannot open display' >&2; exit 255", true},
+        {"exit 2", true},
+        {"kill -9 $$", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const fs::path bin = dir / ("bin_failing_" + std::to_string(n++));
+        fs::create_directories(bin);
+        writeScript(bin / "zenity", c.body);
+        PathOverride path(bin);
+        MainThreadQueue q;
+        DesktopPhotoGallery gallery(q, dir / "Pictures");
+        Log::setQuiet(true);
+        bool answered = false, failed = false;
+        std::optional<std::string> got;
+        EXPECT_EQ(gallery.pickImage(
+                      "Select a PNG image", "image/png",
+                      [&](std::optional<std::string> p) {
+                          answered = true;
+                          got = p;
+                      },
+                      [&] { failed = true; }),
+                  PhotoGallery::PickStart::Chooser);
+        ASSERT_TRUE(pumpUntil(gallery, q, [&] { return answered || failed; }));
+        Log::setQuiet(false);
+        EXPECT_EQ(failed, c.fails);
+        EXPECT_EQ(answered, !c.fails);
+        EXPECT_EQ(gallery.picking(), c.fails);
+        if (c.fails) {
+            EXPECT_TRUE(gallery.offerDroppedFile("/tmp/dropped.png"));
+            q.drain();
+            EXPECT_EQ(got, "/tmp/dropped.png");
+        } else {
+            EXPECT_EQ(got, std::nullopt);
+        }
+    }
+}
+
 TEST_F(DesktopServiceTest, DroppedFileAnswersAnOpenPick) {
     // The chooser starts a program of its own, which must end with it.
     const fs::path pidFile = dir / "sleeper.pid";
