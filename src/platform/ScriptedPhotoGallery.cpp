@@ -1,6 +1,7 @@
 #include "platform/ScriptedPhotoGallery.hpp"
 
 #include <fstream>
+#include <utility>
 
 #include "platform/DataFolder.hpp"
 #include "platform/Log.hpp"
@@ -56,8 +57,13 @@ bool ScriptedPhotoGallery::holds(const std::string& album, const std::string& fi
 }
 
 PhotoGallery::PickStart ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType,
-                                                       PickDone done, ChooserFailed) {
+                                                       PickDone done, ChooserFailed failed) {
     picksAsked_.push_back({title, mimeType});
+    if (chooserFails_) {
+        open_ = std::move(done);
+        if (failed) queue_.post(std::move(failed));
+        return PickStart::Chooser;
+    }
     std::optional<std::string> answer;
     if (!picks_.empty()) {
         answer = std::move(picks_.front());
@@ -65,6 +71,12 @@ PhotoGallery::PickStart ScriptedPhotoGallery::pickImage(const std::string& title
     }
     if (done) queue_.post([done = std::move(done), answer = std::move(answer)] { done(answer); });
     return withoutChooser_ ? PickStart::DropOnly : PickStart::Chooser;
+}
+
+bool ScriptedPhotoGallery::offerDroppedFile(const std::string& path) {
+    if (!open_) return false;
+    queue_.post([done = std::exchange(open_, nullptr), path] { done(path); });
+    return true;
 }
 
 }  // namespace lirabelle

@@ -51,6 +51,11 @@ public:
     // As a desktop without a chooser program: picks report PickStart::DropOnly; a queued
     // answer still comes, as a file dropped onto the window would.
     void setWithoutChooser(bool without) { withoutChooser_ = without; }
+    // As a chooser that opens and then fails: the next picks report their failure instead
+    // of an answer, and stay open for a file dropped with offerDroppedFile().
+    void setChooserFails(bool fails) { chooserFails_ = fails; }
+    // Answers the pick left open by a failing chooser; false when none is open.
+    bool offerDroppedFile(const std::string& path);
 
     const std::vector<Saved>& saved() const { return saved_; }
     const std::vector<PickAsked>& picksAsked() const { return picksAsked_; }
@@ -61,6 +66,8 @@ private:
     bool readPermission_ = true;
     bool refuseSaves_ = false;
     bool withoutChooser_ = false;
+    bool chooserFails_ = false;
+    PickDone open_;  // the pick a failing chooser left open
     std::map<std::string, std::filesystem::path> albumFolders_;
     std::deque<std::optional<std::string>> picks_;
     std::vector<Saved> saved_;

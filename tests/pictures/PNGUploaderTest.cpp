@@ -742,6 +742,22 @@ TEST_F(PNGUploaderTest, WithoutAChooserThePlayerIsToldToDropAPicture) {
     EXPECT_EQ(titulo->text, "");
 }
 
+TEST_F(PNGUploaderTest, AChooserThatFailsIsToldAndADroppedPictureStillAnswers) {
+    galeria().setChooserFails(true);
+    uploader->PickImage(1080);
+    EXPECT_FALSE(dialogo->activeSelf()) << "the chooser opened";
+    paso();
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, "NO PICTURE CHOOSER");
+    const fs::path foto = datos.path() / "soltada.png";
+    escribir(foto, pngDe(200, 100, 200, 0, 0));
+    ASSERT_TRUE(galeria().offerDroppedFile(foto.string()));
+    paso();
+    ASSERT_TRUE(fondo->sprite);
+    EXPECT_EQ(fondo->sprite->name, "LoadedFondo");
+    EXPECT_EQ(fondo->sprite->rect.w, 200);
+}
+
 TEST_F(PNGUploaderTest, APickAnsweredAfterTheSceneEndedIsDropped) {
     const fs::path foto = datos.path() / "foto.png";
     escribir(foto, pngDe(40, 40, 0, 0, 0));
