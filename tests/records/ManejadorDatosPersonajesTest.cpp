@@ -221,6 +221,24 @@ TEST_F(ManejadorDatosPersonajesTest, ListedNamesLongerThanANameFieldTakesAreSetA
     }
 }
 
+// A store that can only be read still shows the names that fit, and changes nothing.
+TEST_F(ManejadorDatosPersonajesTest, AReadOnlyStoreShowsTheNamesThatFitAndKeepsTheList) {
+    const std::string texto = Helper::Serialize<std::vector<TextoOpcional>>(
+        {TextoOpcional("Ana"), TextoOpcional(repetido("c", 41)), TextoOpcional("Bea")});
+    store->SetText("personajes", texto);
+    md.reset();
+    store.reset();
+    PreferenceStore::Options opciones;
+    opciones.readOnly = true;
+    store = std::make_unique<PreferenceStore>(dir.path(), opciones);
+    md = std::make_unique<ManejadorDatos>(*store, &hojas);
+    const auto antes = instantanea(*store);
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana", "Bea"}));
+    EXPECT_EQ(instantanea(*store), antes);
+    EXPECT_EQ(store->GetText("personajes"), texto);
+    EXPECT_TRUE(Log::contains("longer than 40 characters"));
+}
+
 // A list rebuilt from the records leaves out a record whose name no field takes; the
 // record itself stays.
 TEST_F(ManejadorDatosPersonajesTest, ARebuiltListLeavesOutRecordsWithTooLongNames) {
