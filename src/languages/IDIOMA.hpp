@@ -35,7 +35,7 @@ public:
     std::array<std::string, 2> CLOSE_EDIT_CHARACTER_PANEL;
     std::array<std::string, 2> FULLBODY_FACE;
     std::array<std::string, 4> DATOS_DE_TUTORIAL_SUB;
-    std::array<std::string, 12> AVISOS_DATOS;  // 0, 1 values kept aside; 2, 3 nothing kept; 4-9 not saved, picture, share; 10, 11 a character that does not read
+    std::array<std::string, 16> AVISOS_DATOS;  // 0, 1 values kept aside; 2, 3 nothing kept; 4-9 not saved, picture, share; 10, 11 a character that does not read; 12-15 background picture refused, no chooser
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

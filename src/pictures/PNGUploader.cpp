@@ -413,13 +413,30 @@ void PNGUploader::PickImage(int maxSize) {
         return;
     }
     std::weak_ptr<Component*> vivo = handle();
-    servicios->gallery().pickImage("Select a PNG image", "image/png",
-                                   [vivo, maxSize](std::optional<std::string> ruta) {
-                                       auto p = vivo.lock();
-                                       if (!p || !*p) return;  // the scene ended meanwhile
-                                       static_cast<PNGUploader*>(*p)->fondoElegido(ruta ? *ruta : std::string(),
-                                                                                   ruta ? maxSize : -1);
-                                   });
+    const PhotoGallery::PickStart inicio = servicios->gallery().pickImage(
+        "Select a PNG image", "image/png", [vivo, maxSize](std::optional<std::string> ruta) {
+            auto p = vivo.lock();
+            if (!p || !*p) return;  // the scene ended meanwhile
+            static_cast<PNGUploader*>(*p)->fondoElegido(ruta ? *ruta : std::string(), ruta ? maxSize : -1);
+        },
+        [vivo] {
+            auto p = vivo.lock();
+            if (p && *p) static_cast<PNGUploader*>(*p)->avisar(14);
+        });
+    // No chooser opened (or, above, the one opened failed): the button would seem to do
+    // nothing. The pick stays open for a file dropped onto the window, which the message
+    // says.
+    if (inicio == PhotoGallery::PickStart::DropOnly) avisar(14);
+}
+
+void PNGUploader::avisar(std::size_t ranuraTitulo) {
+    std::unique_ptr<IDIOMA> reserva;
+    const IDIOMA* tabla = tablaActual(reserva);
+    if (!tabla || !infoGuardado) {
+        Log::error("PNGUploader: no message dialog or text table to tell the player");
+        return;
+    }
+    ponerTextos(tabla->AVISOS_DATOS.at(ranuraTitulo), tabla->AVISOS_DATOS.at(ranuraTitulo + 1));
 }
 
 void PNGUploader::fondoElegido(const std::string& ruta, int maxSize) {
@@ -430,6 +447,7 @@ void PNGUploader::fondoElegido(const std::string& ruta, int maxSize) {
     DecodeResult r = servicios->gallery().loadImage(ruta, maxSize);
     if (!r) {
         Log::error("Couldn't load texture from " + Log::printable(ruta) + " (" + r.error + ")");
+        avisar(12);
         return;
     }
     r.texture->setReadable(false);

@@ -97,7 +97,9 @@ public:
     SpritePtr cargarFondoPersonaje() const;
 
     // Lets the user pick a gallery photo, scaled to at most maxSize on its longer side,
-    // as the scene background; a cancelled pick or an unreadable file changes nothing.
+    // as the scene background; a cancelled pick changes nothing, a file that cannot be
+    // used changes nothing and is told in the message dialog, and so is a desktop with no
+    // chooser to pick with (a file dropped onto the window still answers).
     void PickImage(int maxSize);
     // Writes the background object's picture to the background file.
     void guardarFondoPersonaje();
@@ -124,6 +126,7 @@ private:
     GameObject* capaPegatinas() const;
     void mostrarControles();
     void ponerTextos(const std::string& titulo, const std::string& mensaje);
+    void avisar(std::size_t ranuraTitulo);  // AVISOS_DATOS[ranuraTitulo] and the next, in the dialog
     std::filesystem::path carpeta() const;
     SpritePtr leerImagen(const std::string& archivo) const;
     GameObject* objetoFondo() const;

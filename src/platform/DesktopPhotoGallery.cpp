@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "platform/DataFolder.hpp"
 #include "platform/Log.hpp"
@@ -86,11 +87,13 @@ bool DesktopPhotoGallery::holds(const std::string& album, const std::string& fil
     return !folder.empty() && fs::exists(folder / fileName, ec);
 }
 
-void DesktopPhotoGallery::pickImage(const std::string& title, const std::string& mimeType, PickDone done) {
+PhotoGallery::PickStart DesktopPhotoGallery::pickImage(const std::string& title, const std::string& mimeType,
+                                                      PickDone done, ChooserFailed failed) {
     if (pending_) {
+        // The open pick goes on; this one is cancelled, and told as the open one is.
         Log::warning("gallery: a pick is already open");
         if (done) queue_.post([done = std::move(done)] { done(std::nullopt); });
-        return;
+        return chooser_ ? PickStart::Chooser : PickStart::DropOnly;
     }
     std::vector<std::string> argv;
     const std::string patterns = patternsFor(mimeType);
@@ -101,17 +104,19 @@ void DesktopPhotoGallery::pickImage(const std::string& title, const std::string&
         argv = {"kdialog", "--title", title, "--getopenfilename", home && *home ? home : ".", patterns};
     }
     pending_ = done ? std::move(done) : [](std::optional<std::string>) {};
-    chooser_ = std::make_unique<ChildProcess>();
+    failed_ = std::move(failed);
     if (argv.empty()) {
         // Without a chooser only a file dropped onto the window can answer.
         Log::warning("gallery: neither zenity nor kdialog is installed; drop an image onto the window");
-        chooser_.reset();
-        return;
+        return PickStart::DropOnly;
     }
+    chooser_ = std::make_unique<ChildProcess>();
     if (!chooser_->start(argv, true)) {
         chooser_.reset();
         Log::warning("gallery: the file chooser did not start; drop an image onto the window");
+        return PickStart::DropOnly;
     }
+    return PickStart::Chooser;
 }
 
 void DesktopPhotoGallery::pump() {
@@ -121,10 +126,16 @@ void DesktopPhotoGallery::pump() {
     std::string path = chooser_->output();
     chooser_.reset();
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-    if (*status != 0 || path.empty()) {
-        finish(std::nullopt);
-    } else {
+    if (*status == 0 && !path.empty()) {
         finish(path);
+    } else if (*status == 0 || *status == 1) {
+        finish(std::nullopt);  // both choosers end with 1 when cancelled
+    } else {
+        // Not a cancel: the chooser could not run, was killed or reported an error. The
+        // pick stays open for a dropped file, which the caller tells the user.
+        Log::warning("gallery: the file chooser failed (exit status " + std::to_string(*status) +
+                     "); drop an image onto the window");
+        if (failed_) queue_.post(std::exchange(failed_, nullptr));
     }
 }
 
@@ -142,6 +153,7 @@ void DesktopPhotoGallery::finish(std::optional<std::string> path) {
     if (!pending_) return;
     PickDone done = std::move(pending_);
     pending_ = nullptr;
+    failed_ = nullptr;
     queue_.post([done = std::move(done), path = std::move(path)] { done(path); });
 }
 

@@ -1,6 +1,7 @@
 // The photo gallery on the desktop: albums are folders under the user's pictures folder;
 // picking opens zenity or kdialog (whichever is installed, started without a shell), or
-// takes an image file dropped onto the window while the chooser is open. Owned by the
+// takes an image file dropped onto the window while a pick is open (the only answer when
+// neither can be started: the pick then reports PickStart::DropOnly). Owned by the
 // application, which calls pump() once per frame and forwards dropped files.
 #pragma once
 
@@ -29,7 +30,8 @@ public:
 
     bool readPermissionGranted() const override { return true; }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
-    void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+    PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
+                        ChooserFailed failed = {}) override;
 
     // Finishes a pick whose chooser has closed.
     void pump();
@@ -45,6 +47,7 @@ private:
     std::map<std::string, std::filesystem::path> albumFolders_;
     std::unique_ptr<ChildProcess> chooser_;
     PickDone pending_;
+    ChooserFailed failed_;  // of the open pick
 };
 
 }  // namespace lirabelle

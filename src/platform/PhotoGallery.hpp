@@ -18,6 +18,10 @@ namespace lirabelle {
 class PhotoGallery {
 public:
     using PickDone = std::function<void(std::optional<std::string> path)>;
+    // How a pick was opened: a chooser the user answers (or a scripted answer), or, when
+    // no chooser program could be started, only a file dropped onto the window answers
+    // it; the caller tells the user so.
+    enum class PickStart { Chooser, DropOnly };
 
     virtual ~PhotoGallery() = default;
     virtual bool readPermissionGranted() const = 0;
@@ -31,8 +35,14 @@ public:
         (void)fileName;
         return false;
     }
+    // Runs on the main thread when the chooser a pick opened fails (it could not run, was
+    // killed, or ended with an error rather than a cancel); the pick stays open for a
+    // dropped file, and `done` has not run.
+    using ChooserFailed = std::function<void()>;
+
     // `done` runs on the main thread with the chosen file, or none when cancelled.
-    virtual void pickImage(const std::string& title, const std::string& mimeType, PickDone done) = 0;
+    virtual PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
+                                ChooserFailed failed = {}) = 0;
     virtual DecodeResult loadImage(const std::string& path, int maxSize) {
         return ImageDecoder::decodeFile(path, maxSize);
     }

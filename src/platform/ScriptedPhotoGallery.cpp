@@ -1,6 +1,7 @@
 #include "platform/ScriptedPhotoGallery.hpp"
 
 #include <fstream>
+#include <utility>
 
 #include "platform/DataFolder.hpp"
 #include "platform/Log.hpp"
@@ -55,14 +56,27 @@ bool ScriptedPhotoGallery::holds(const std::string& album, const std::string& fi
            std::filesystem::exists(folder->second / fileName, ec);
 }
 
-void ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType, PickDone done) {
+PhotoGallery::PickStart ScriptedPhotoGallery::pickImage(const std::string& title, const std::string& mimeType,
+                                                       PickDone done, ChooserFailed failed) {
     picksAsked_.push_back({title, mimeType});
+    if (chooserFails_) {
+        open_ = std::move(done);
+        if (failed) queue_.post(std::move(failed));
+        return PickStart::Chooser;
+    }
     std::optional<std::string> answer;
     if (!picks_.empty()) {
         answer = std::move(picks_.front());
         picks_.pop_front();
     }
     if (done) queue_.post([done = std::move(done), answer = std::move(answer)] { done(answer); });
+    return withoutChooser_ ? PickStart::DropOnly : PickStart::Chooser;
+}
+
+bool ScriptedPhotoGallery::offerDroppedFile(const std::string& path) {
+    if (!open_) return false;
+    queue_.post([done = std::exchange(open_, nullptr), path] { done(path); });
+    return true;
 }
 
 }  // namespace lirabelle

@@ -36,7 +36,8 @@ public:
         return permissions_ ? permissions_->granted(Permissions::kReadGallery) : readPermission_;
     }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;
-    void pickImage(const std::string& title, const std::string& mimeType, PickDone done) override;
+    PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
+                        ChooserFailed failed = {}) override;
     bool holds(const std::string& album, const std::string& fileName) const override;
 
     void setReadPermission(bool granted) { readPermission_ = granted; }
@@ -47,6 +48,14 @@ public:
     // The answer of the next pick; none means the user cancels. Picks with no answer
     // queued are cancelled.
     void queuePick(std::optional<std::string> path) { picks_.push_back(std::move(path)); }
+    // As a desktop without a chooser program: picks report PickStart::DropOnly; a queued
+    // answer still comes, as a file dropped onto the window would.
+    void setWithoutChooser(bool without) { withoutChooser_ = without; }
+    // As a chooser that opens and then fails: the next picks report their failure instead
+    // of an answer, and stay open for a file dropped with offerDroppedFile().
+    void setChooserFails(bool fails) { chooserFails_ = fails; }
+    // Answers the pick left open by a failing chooser; false when none is open.
+    bool offerDroppedFile(const std::string& path);
 
     const std::vector<Saved>& saved() const { return saved_; }
     const std::vector<PickAsked>& picksAsked() const { return picksAsked_; }
@@ -56,6 +65,9 @@ private:
     const Permissions* permissions_;
     bool readPermission_ = true;
     bool refuseSaves_ = false;
+    bool withoutChooser_ = false;
+    bool chooserFails_ = false;
+    PickDone open_;  // the pick a failing chooser left open
     std::map<std::string, std::filesystem::path> albumFolders_;
     std::deque<std::optional<std::string>> picks_;
     std::vector<Saved> saved_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/Log.hpp"
 
@@ -23,6 +24,24 @@ std::optional<std::vector<TextoOpcional>> ManejadorDatos::leerListaTexto(const c
     return Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(clave));
 }
 
+namespace {
+
+// The longest name a name field takes (their character limit in the editor's scene
+// files); the list never holds a longer one of the player's.
+constexpr std::size_t kLargoMaximoNombre = 40;
+
+std::size_t puntosDeCodigo(std::string_view s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool nombreListable(const std::string& n) {
+    // Bytes first: a huge value is not walked character by character.
+    return n.size() <= 4 * kLargoMaximoNombre && puntosDeCodigo(n) <= kLargoMaximoNombre;
+}
+
+}  // namespace
+
 std::vector<TextoOpcional> ManejadorDatos::leerListaPersonajes(bool escribirVacia) {
     if (store_->HasKey(PERSONAJES)) {
         auto lista = leerOApartar(PERSONAJES, true, [&] {
@@ -32,14 +51,41 @@ std::vector<TextoOpcional> ManejadorDatos::leerListaPersonajes(bool escribirVaci
             }
             return l;
         });
-        if (lista) return std::move(*lista);
+        if (lista) {
+            // A name longer than a name field takes is no name the player gave: the list
+            // as stored goes aside (nothing is lost), the rest of it is kept, so that later
+            // saves read and write back only names of a field's size.
+            std::vector<TextoOpcional> cabe;
+            std::size_t fuera = 0;
+            for (TextoOpcional& n : *lista) {
+                if (nombreListable(*n)) {
+                    cabe.push_back(std::move(n));
+                } else {
+                    ++fuera;
+                }
+            }
+            if (fuera == 0) return cabe;
+            const std::string motivo = std::to_string(fuera) + (fuera == 1 ? " name is" : " names are") +
+                                       " longer than " + std::to_string(kLargoMaximoNombre) + " characters";
+            if (store_->readOnly()) {
+                Log::error(std::string("ManejadorDatos: the stored \"") + PERSONAJES + "\": " + motivo +
+                           "; left out of the list");
+                return cabe;
+            }
+            store_->inTransaction([&] {
+                apartar(PERSONAJES, motivo, true);
+                store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(cabe));
+            });
+            return cabe;
+        }
         // Rebuilt from the records under the character prefix, in key order (the order
         // of first saving went with the damaged list). Records of older saves under the
         // bare name cannot be told from other keys and are left out.
         std::vector<TextoOpcional> rebuilt;
         const std::string prefijo = PREFIJO_PERSONAJE;
         for (const PreferenceStore::Entry& e : store_->Entries()) {
-            if (e.key.rfind(prefijo, 0) == 0 && e.kind == PreferenceStore::Kind::Text) {
+            if (e.key.rfind(prefijo, 0) == 0 && e.kind == PreferenceStore::Kind::Text &&
+                nombreListable(e.key.substr(prefijo.size()))) {
                 rebuilt.emplace_back(e.key.substr(prefijo.size()));
             }
         }

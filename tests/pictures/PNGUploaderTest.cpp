@@ -664,13 +664,98 @@ TEST_F(PNGUploaderTest, BadPicksLeaveTheBackgroundAsItWas) {
     galeria().queuePick(std::nullopt);  // cancelled
     for (std::size_t i = 0; i < casos.size() + 2; ++i) {
         Log::clearLines();
+        dialogo->setActive(false);
+        titulo->setText("");
         uploader->PickImage(1080);
         paso();
         EXPECT_EQ(fondo->sprite, fondoAnterior) << "pick " << i;
         EXPECT_FALSE(fs::exists(datos.path() / "LoadedFondo.JPG")) << "pick " << i;
-        if (i < casos.size() + 1) EXPECT_TRUE(Log::contains("Couldn't load texture from")) << "pick " << i;
+        const bool rechazada = i < casos.size() + 1;
+        if (rechazada) {
+            EXPECT_TRUE(Log::contains("Couldn't load texture from")) << "pick " << i;
+        }
+        // A refused file is told; a cancelled pick is the player's own doing.
+        EXPECT_EQ(dialogo->activeSelf(), rechazada) << "pick " << i;
+        EXPECT_EQ(titulo->text, rechazada ? "PICTURE NOT USED" : "") << "pick " << i;
+        if (rechazada) {
+            EXPECT_EQ(mensaje->text,
+                      "This picture cannot be used as a background: it is not a picture the game can read, or it is "
+                      "larger than 16384 pixels a side.");
+        }
     }
     EXPECT_FALSE(Log::contains("background \"LoadedFondo\""));
+}
+
+// A camera's 8000 x 8000 JPEG (more pixels than a picture is decoded at in full) is used,
+// fitted to the side the button asks for; one that declares more than 16384 pixels a side
+// is refused and told. Both files are the ones the game script picks.
+TEST_F(PNGUploaderTest, ALargeCameraPhotoIsUsedAndOneBeyondTheSideLimitIsTold) {
+    const fs::path carpetaGuion = fs::path(LIRABELLE_SOURCE_DIR) / "tests/autopilot/game";
+    galeria().queuePick((carpetaGuion / "fondo_grande_foto.jpg").string());
+    uploader->PickImage(1080);
+    paso();
+    ASSERT_TRUE(fondo->sprite);
+    EXPECT_EQ(fondo->sprite->name, "LoadedFondo");
+    EXPECT_EQ(fondo->sprite->rect.w, 1080);
+    EXPECT_EQ(fondo->sprite->rect.h, 1080);
+    // The disc in the middle of the photo (#e0486c).
+    EXPECT_TRUE(parecido(fondo->sprite->texture->pixel(540, 540) & 0xFFFFFF, 0xE0486C));
+    EXPECT_FALSE(dialogo->activeSelf());
+    ASSERT_TRUE(fs::exists(datos.path() / "LoadedFondo.JPG"));
+    const auto guardado = ImageDecoder::decodeFile((datos.path() / "LoadedFondo.JPG").string());
+    ASSERT_TRUE(guardado.ok()) << guardado.error;
+    EXPECT_EQ(guardado.texture->width(), 1080);
+
+    galeria().queuePick((carpetaGuion / "fondo_grande_ancha.jpg").string());
+    const SpritePtr antes = fondo->sprite;
+    uploader->PickImage(1080);
+    paso();
+    EXPECT_EQ(fondo->sprite, antes) << "the photo shown before stays";
+    EXPECT_TRUE(Log::contains("exceeds the limit of 16384 pixels a side"));
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, "PICTURE NOT USED");
+}
+
+// Without a chooser program the button would seem to do nothing: the player is told to
+// drop a picture, and a dropped one still answers the pick.
+TEST_F(PNGUploaderTest, WithoutAChooserThePlayerIsToldToDropAPicture) {
+    galeria().setWithoutChooser(true);
+    const fs::path foto = datos.path() / "soltada.png";
+    escribir(foto, pngDe(300, 200, 0, 0, 200));
+    galeria().queuePick(foto.string());  // as the dropped file
+    uploader->PickImage(1080);
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, "NO PICTURE CHOOSER");
+    EXPECT_EQ(mensaje->text,
+              "No picture chooser could be opened. Drop a picture onto the window to use it as the background.");
+    paso();
+    ASSERT_TRUE(fondo->sprite);
+    EXPECT_EQ(fondo->sprite->name, "LoadedFondo");
+    EXPECT_EQ(fondo->sprite->rect.w, 300);
+
+    galeria().setWithoutChooser(false);
+    dialogo->setActive(false);
+    titulo->setText("");
+    uploader->PickImage(1080);  // a chooser opens (and is cancelled): nothing to tell
+    paso();
+    EXPECT_FALSE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, "");
+}
+
+TEST_F(PNGUploaderTest, AChooserThatFailsIsToldAndADroppedPictureStillAnswers) {
+    galeria().setChooserFails(true);
+    uploader->PickImage(1080);
+    EXPECT_FALSE(dialogo->activeSelf()) << "the chooser opened";
+    paso();
+    EXPECT_TRUE(dialogo->activeSelf());
+    EXPECT_EQ(titulo->text, "NO PICTURE CHOOSER");
+    const fs::path foto = datos.path() / "soltada.png";
+    escribir(foto, pngDe(200, 100, 200, 0, 0));
+    ASSERT_TRUE(galeria().offerDroppedFile(foto.string()));
+    paso();
+    ASSERT_TRUE(fondo->sprite);
+    EXPECT_EQ(fondo->sprite->name, "LoadedFondo");
+    EXPECT_EQ(fondo->sprite->rect.w, 200);
 }
 
 TEST_F(PNGUploaderTest, APickAnsweredAfterTheSceneEndedIsDropped) {

@@ -299,14 +299,93 @@ TEST_F(DesktopServiceTest, DesktopGalleryPicksThroughAChooserProgram) {
         DesktopPhotoGallery gallery(q, dir / "Pictures");
         bool called = false;
         std::optional<std::string> got;
-        gallery.pickImage("Select a PNG image", "image/png", [&](std::optional<std::string> p) {
-            called = true;
-            got = p;
-        });
+        EXPECT_EQ(gallery.pickImage("Select a PNG image", "image/png",
+                                    [&](std::optional<std::string> p) {
+                                        called = true;
+                                        got = p;
+                                    }),
+                  PhotoGallery::PickStart::Chooser)
+            << c.program;
         EXPECT_TRUE(gallery.picking());
         ASSERT_TRUE(pumpUntil(gallery, q, [&] { return called; })) << c.program;
         EXPECT_EQ(got, c.expected) << c.program;
         EXPECT_FALSE(gallery.picking());
+    }
+}
+
+// With neither chooser on the PATH the pick says so, and stays open for a dropped file
+// (a second pick meanwhile is cancelled and says the same).
+TEST_F(DesktopServiceTest, WithoutAChooserOnlyADroppedFileAnswers) {
+    const fs::path empty = dir / "bin_empty";
+    fs::create_directories(empty);
+    PathOverride path(empty);
+    MainThreadQueue q;
+    DesktopPhotoGallery gallery(q, dir / "Pictures");
+    Log::setQuiet(true);
+    std::vector<std::optional<std::string>> answers;
+    EXPECT_EQ(gallery.pickImage("Select a PNG image", "image/png", [&](auto p) { answers.push_back(p); }),
+              PhotoGallery::PickStart::DropOnly);
+    EXPECT_TRUE(Log::contains("neither zenity nor kdialog"));
+    EXPECT_TRUE(gallery.picking());
+    gallery.pump();
+    q.drain();
+    EXPECT_TRUE(answers.empty()) << "nothing answers but a drop";
+    EXPECT_EQ(gallery.pickImage("Select a PNG image", "image/png", [&](auto p) { answers.push_back(p); }),
+              PhotoGallery::PickStart::DropOnly);
+    q.drain();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_TRUE(gallery.offerDroppedFile("/tmp/dropped.png"));
+    q.drain();
+    Log::setQuiet(false);
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, "/tmp/dropped.png"}));
+    EXPECT_FALSE(gallery.picking());
+}
+
+// A chooser that ends in an error is no cancel: the caller hears of it, and the pick
+// stays open for a dropped file. A cancel (status 1) only answers none.
+TEST_F(DesktopServiceTest, AFailingChooserIsToldAndADropStillAnswers) {
+    struct Case {
+        const char* body;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"exit 1", false},
+        {"echo 'cannot open display' >&2; exit 255", true},
+        {"exit 2", true},
+        {"kill -9 $$", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const fs::path bin = dir / ("bin_failing_" + std::to_string(n++));
+        fs::create_directories(bin);
+        writeScript(bin / "zenity", c.body);
+        PathOverride path(bin);
+        MainThreadQueue q;
+        DesktopPhotoGallery gallery(q, dir / "Pictures");
+        Log::setQuiet(true);
+        bool answered = false, failed = false;
+        std::optional<std::string> got;
+        EXPECT_EQ(gallery.pickImage(
+                      "Select a PNG image", "image/png",
+                      [&](std::optional<std::string> p) {
+                          answered = true;
+                          got = p;
+                      },
+                      [&] { failed = true; }),
+                  PhotoGallery::PickStart::Chooser);
+        ASSERT_TRUE(pumpUntil(gallery, q, [&] { return answered || failed; }));
+        Log::setQuiet(false);
+        EXPECT_EQ(failed, c.fails);
+        EXPECT_EQ(answered, !c.fails);
+        EXPECT_EQ(gallery.picking(), c.fails);
+        if (c.fails) {
+            EXPECT_TRUE(gallery.offerDroppedFile("/tmp/dropped.png"));
+            q.drain();
+            EXPECT_EQ(got, "/tmp/dropped.png");
+        } else {
+            EXPECT_EQ(got, std::nullopt);
+        }
     }
 }
 

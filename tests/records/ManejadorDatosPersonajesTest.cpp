@@ -161,6 +161,96 @@ TEST_F(ManejadorDatosPersonajesTest, ADamagedListIsRebuiltFromTheRecordsAndTheSa
     EXPECT_TRUE(apartados[0].reconstruido);
 }
 
+std::string repetido(const std::string& pieza, std::size_t veces) {
+    std::string r;
+    for (std::size_t i = 0; i < veces; ++i) r += pieza;
+    return r;
+}
+
+// A name field takes 40 characters (code points, whatever their bytes): a listed name
+// longer than that sets the list as stored aside, the rest of it stays in order, and the
+// next save reads and writes back only the names that fit.
+TEST_F(ManejadorDatosPersonajesTest, ListedNamesLongerThanANameFieldTakesAreSetAside) {
+    struct Caso {
+        const char* que;
+        std::string nombre;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {"40 letters", repetido("a", 40), true},
+        {"40 three-byte characters", repetido("\u3042", 40), true},
+        {"40 four-byte characters", repetido("\U0001F338", 40), true},
+        {"40 letters with marks, decomposed", repetido("e\u0301", 20), true},
+        {"41 letters", repetido("a", 41), false},
+        {"41 two-byte characters", repetido("\u00e9", 41), false},
+        {"a name of 5 MB", repetido("x", 5u << 20), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        store->DeleteKey("personajes");
+        store->DeleteKey("recuperado:personajes");
+        ManejadorDatos::tomarApartados();
+        const std::vector<TextoOpcional> guardada = {TextoOpcional("Ana"), TextoOpcional(c.nombre), TextoOpcional("Bea")};
+        const std::string texto = Helper::Serialize<std::vector<TextoOpcional>>(guardada);
+        store->SetText("personajes", texto);
+
+        const std::vector<TextoOpcional> leida = md->ObtenerPersonajes();
+        if (c.cabe) {
+            EXPECT_EQ(leida, guardada);
+            EXPECT_EQ(store->GetText("personajes"), texto);
+            EXPECT_FALSE(store->HasKey("recuperado:personajes"));
+            EXPECT_TRUE(ManejadorDatos::tomarApartados().empty());
+            continue;
+        }
+        EXPECT_EQ(leida, nombres({"Ana", "Bea"}));
+        ASSERT_TRUE(store->HasKey("recuperado:personajes"));
+        EXPECT_EQ(store->GetText("recuperado:personajes"), texto) << "kept as it was stored";
+        const auto apartados = ManejadorDatos::tomarApartados();
+        ASSERT_EQ(apartados.size(), 1u);
+        EXPECT_EQ(apartados[0].clave, "personajes");
+        EXPECT_TRUE(apartados[0].reconstruido);
+        EXPECT_NE(apartados[0].motivo.find("longer than 40 characters"), std::string::npos) << apartados[0].motivo;
+        EXPECT_EQ(Helper::Deserialize<std::vector<TextoOpcional>>(store->GetText("personajes")), nombres({"Ana", "Bea"}));
+
+        // Read once: the next save finds a list of names that fit.
+        md->guardar(personajeDePrueba("Cid"), "Cid");
+        EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana", "Bea", "Cid"}));
+        EXPECT_TRUE(ManejadorDatos::tomarApartados().empty());
+        EXPECT_EQ(store->GetText("recuperado:personajes"), texto);
+        md->borrar("Cid");
+    }
+}
+
+// A store that can only be read still shows the names that fit, and changes nothing.
+TEST_F(ManejadorDatosPersonajesTest, AReadOnlyStoreShowsTheNamesThatFitAndKeepsTheList) {
+    const std::string texto = Helper::Serialize<std::vector<TextoOpcional>>(
+        {TextoOpcional("Ana"), TextoOpcional(repetido("c", 41)), TextoOpcional("Bea")});
+    store->SetText("personajes", texto);
+    md.reset();
+    store.reset();
+    PreferenceStore::Options opciones;
+    opciones.readOnly = true;
+    store = std::make_unique<PreferenceStore>(dir.path(), opciones);
+    md = std::make_unique<ManejadorDatos>(*store, &hojas);
+    const auto antes = instantanea(*store);
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana", "Bea"}));
+    EXPECT_EQ(instantanea(*store), antes);
+    EXPECT_EQ(store->GetText("personajes"), texto);
+    EXPECT_TRUE(Log::contains("longer than 40 characters"));
+}
+
+// A list rebuilt from the records leaves out a record whose name no field takes; the
+// record itself stays.
+TEST_F(ManejadorDatosPersonajesTest, ARebuiltListLeavesOutRecordsWithTooLongNames) {
+    const std::string largo = repetido("b", 41);
+    md->guardar(personajeDePrueba("Ana"), "Ana");
+    store->SetText("personaje:" + largo, Helper::Serialize<Personaje>(personajeDePrueba(largo)));
+    store->SetText("personajes", "<ArrayOfString><string>Ana</strin");
+    EXPECT_EQ(md->ObtenerPersonajes(), nombres({"Ana"}));
+    EXPECT_TRUE(store->HasKey("personaje:" + largo));
+    ManejadorDatos::tomarApartados();
+}
+
 Personajes escenaDe(std::vector<std::pair<std::string, Vector3>> entradas, TextoOpcional fondo) {
     Personajes e;
     e.PersonajesLista().emplace();
