@@ -215,6 +215,10 @@ public:
     // False when the last save of this name did not reach the store: its thumbnail's
     // report must not say that it was saved.
     bool guardadoCompleto(const std::string& nombre) const { return guardadoFallido_ != nombre; }
+    // Stores the character whose save waits for its thumbnail (the picture capture calls
+    // it once the thumbnail is written or has failed); nothing when no save of that name
+    // waits. True when a waiting save was completed (stored or told as failed).
+    bool completarGuardado(const std::string& nombre);
     // A typed name as it is checked and stored: without surrounding white space and in
     // Unicode's composed form, so names that look the same are the same name.
     static std::string normalizarNombre(const std::string& nombre);
@@ -296,6 +300,8 @@ private:
     // ---- Private state of the sections above, each in its own block -------------------
     // (gallery) the name whose last save failed, until a save succeeds
     std::optional<std::string> guardadoFallido_;
+    // (gallery) the name whose save waits for its thumbnail to be written
+    std::optional<std::string> guardadoPendiente_;
     // (scene) a figure of the stored scene could not be made from its record at start; told
     // once as soon as no dialog is open
     bool avisoFiguraDanada_ = false;

@@ -179,16 +179,29 @@ void ControlJuego::guardarPersonaje(bool overr) {
     }
     construirPersonaje();
     ocultar(panelConfirmar);
+    // The thumbnail is written first and the record stored right after it (at the end of
+    // this frame, when the picture is taken): a game killed between the two leaves at
+    // worst a thumbnail without a character, never a listed character without its
+    // thumbnail.
     if (capturarMiniatura) {
-        // A thumbnail that cannot be taken must not cost the player the character.
+        guardadoPendiente_ = guardado;
         try {
             capturarMiniatura(guardado);
+            return;
         } catch (const std::exception& e) {
+            // A thumbnail that cannot be taken must not cost the player the character.
             Log::error("ControlJuego: no thumbnail for \"" + Log::printable(guardado) + "\": " + e.what());
         }
     } else {
         Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
     }
+    guardadoPendiente_ = guardado;
+    (void)completarGuardado(guardado);
+}
+
+bool ControlJuego::completarGuardado(const std::string& guardado) {
+    if (guardadoPendiente_ != guardado) return false;  // no save of this name waits for its thumbnail
+    guardadoPendiente_.reset();
     try {
         manager->guardar(personaje_, guardado);
     } catch (const std::exception& e) {
@@ -198,7 +211,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
         guardadoFallido_ = guardado;
         const IDIOMA& t = textos();
         PonerTextoPanel("panelConfirmacion", t.AVISOS_DATOS[4], t.AVISOS_DATOS[5], "btnCerrar", {}, false);
-        return;
+        return true;
     }
     guardadoFallido_.reset();
     // Its figure on the scene shows the saved look when the player returns to the scene.
@@ -209,6 +222,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
     }
     personaje_.Name().reset();
     Log::info("ControlJuego: character \"" + Log::printable(guardado) + "\" saved");
+    return true;
 }
 
 void ControlJuego::renamePersonaje() {

@@ -189,6 +189,8 @@ void PNGUploader::capturarImagen(const std::string& t, const std::string& n) {
     GameServices* servicios = GameServices::currentOrNull();
     if (!servicios || !servicios->gallery().readPermissionGranted()) {
         Log::info("PNGUploader: no gallery permission; the picture \"" + Log::printable(n) + "\" is not taken");
+        // A character whose save waits for this thumbnail is stored without it.
+        if (t == "icon" && control && control->completarGuardado(n)) terminar(t, false, false, n);
         return;
     }
     nombreArchivo = n;
@@ -291,6 +293,8 @@ Routine PNGUploader::UploadPNG(std::string tipoFoto, std::string archivo, std::s
     } else if (!servicios) {
         Log::error("PNGUploader: no system services; the picture is not kept");
     }
+    // The character's record is stored once its thumbnail is on disk (or could not be).
+    if (tipoFoto == "icon" && control) control->completarGuardado(nombreFoto);
     terminar(tipoFoto, guardada, sinPermiso, nombreFoto);
 }
 

@@ -146,7 +146,11 @@ protected:
             control->panelConfirmacion = mensaje;
         }
         control->miniaturaVacia = r.loadSprite("Sprites/botones/categoria", "categoria_44");
-        control->capturarMiniatura = [this](const std::string& n) { capturas.push_back(n); };
+        // As the picture capture does: the record is stored once the thumbnail is taken.
+        control->capturarMiniatura = [this](const std::string& n) {
+            capturas.push_back(n);
+            control->completarGuardado(n);
+        };
         control->quitarFondoYPiso = [this] { ++fondosQuitados; };
         control->quitarDragablesEscena = [this] { ++dragablesQuitados; };
         control->actualizarDragable = [this](const std::string& n, bool borrar) {

@@ -324,6 +324,22 @@ TEST_F(Galeria, ASaveTheStoreCannotTakeSaysSoAndCanBeTriedAgain) {
     ManejadorDatos::configurar(*store, nullptr);
 }
 
+// The thumbnail is written before the record is stored: a save waits for its thumbnail,
+// so a game killed in between never lists a character without one.
+TEST_F(Galeria, TheRecordIsStoredOnceItsThumbnailIsTaken) {
+    std::vector<std::string> pedidas;
+    control->capturarMiniatura = [&](const std::string& n) { pedidas.push_back(n); };
+    guardarComo("Luna");
+    EXPECT_EQ(pedidas, (std::vector<std::string>{"Luna"}));
+    EXPECT_FALSE(store->HasKey("personaje:Luna")) << "not before its thumbnail";
+    EXPECT_TRUE(listaGuardada().empty());
+    EXPECT_FALSE(control->completarGuardado("Sol")) << "no save of that name waits";
+    EXPECT_TRUE(control->completarGuardado("Luna"));
+    EXPECT_TRUE(store->HasKey("personaje:Luna"));
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+    EXPECT_FALSE(control->completarGuardado("Luna")) << "stored once";
+}
+
 TEST_F(Galeria, RenameAsksForANewNameAndKeepsBothCharacters) {
     guardarComo("Luna");
     control->cargarPersonaje("Luna");
