@@ -227,6 +227,11 @@ public:
     bool personajeDanado(const std::string& nombre);
     // The message dialog saying that a saved character cannot be read.
     void avisarPersonajeDanado();
+    // True when a record is stored under the name, readable or not: a record that does
+    // not read is still that character's, replaced only when the player says so.
+    bool personajeGuardado(const std::string& nombre) const;
+    // The character's record; none (logged) when it is missing or does not read.
+    std::optional<Personaje> cargarLegible(const std::string& nombre) const;
 
     void guardarPersonaje(bool overr);
     void renamePersonaje();

@@ -145,12 +145,7 @@ void ControlJuego::CargarPersonajeMulti(std::string per) {
         Log::info("ControlJuego: \"" + Log::printable(per) + "\" is already on the scene; no se puede actualizar, borra primero");
         return;
     }
-    std::optional<Personaje> registro;
-    try {
-        registro = manager->Cargar(per);
-    } catch (const std::exception& e) {
-        Log::error("ControlJuego: the stored character \"" + Log::printable(per) + "\" does not read: " + e.what());
-    }
+    std::optional<Personaje> registro = cargarLegible(per);
     if (!registro) {
         Log::error("ControlJuego: no readable character \"" + Log::printable(per) + "\" to place");
         avisarPersonajeDanado();

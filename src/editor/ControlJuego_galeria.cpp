@@ -129,14 +129,8 @@ void ControlJuego::guardarPersonaje(bool overr) {
     TextoOpcional& nombre = personaje_.Name();
     // A name typed in the biography is checked in its normal form; the name of a character
     // opened from the gallery stays as stored, even when an older save kept another form.
-    if (nombre && normalizarNombre(*nombre) != *nombre) {
-        bool guardado = false;
-        try {
-            guardado = manager->Cargar(*nombre).has_value();
-        } catch (const std::exception&) {
-            guardado = true;  // a stored record that does not read is still that character's
-        }
-        if (!guardado) nombre = normalizarNombre(*nombre);
+    if (nombre && normalizarNombre(*nombre) != *nombre && !personajeGuardado(*nombre)) {
+        nombre = normalizarNombre(*nombre);
     }
     if (!nombre || nombre->empty()) {
         nombre.reset();
@@ -160,13 +154,7 @@ void ControlJuego::guardarPersonaje(bool overr) {
     }
 
     if (inputNombre) inputNombre->setText("");
-    bool existe = false;
-    try {
-        existe = manager->Cargar(*nombre).has_value();
-    } catch (const std::exception&) {
-        existe = true;  // a record that does not read is replaced only when the player says so
-    }
-    if (!overr && existe) {
+    if (!overr && personajeGuardado(*nombre)) {
         cambioMenu("save");
         return;
     }
@@ -245,6 +233,25 @@ void ControlJuego::guardarBio() {
 }
 
 // ---- The list -------------------------------------------------------------------------
+
+bool ControlJuego::personajeGuardado(const std::string& nombre) const {
+    ManejadorDatos& m = manager ? *manager : ManejadorDatos::Instance();
+    try {
+        return m.Cargar(nombre).has_value();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+std::optional<Personaje> ControlJuego::cargarLegible(const std::string& nombre) const {
+    ManejadorDatos& m = manager ? *manager : ManejadorDatos::Instance();
+    try {
+        return m.Cargar(nombre);
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the stored character \"" + Log::printable(nombre) + "\" does not read: " + e.what());
+        return std::nullopt;
+    }
+}
 
 bool ControlJuego::personajeDanado(const std::string& nombre) {
     if (!manager) manager = &ManejadorDatos::Instance();
@@ -384,12 +391,7 @@ void ControlJuego::cargarPersonajes() {
 void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
     if (!manager) manager = &ManejadorDatos::Instance();
     sonidoClick();
-    std::optional<Personaje> registro;
-    try {
-        registro = manager->Cargar(nombrePersonaje);
-    } catch (const std::exception& e) {
-        Log::error("ControlJuego: the stored character \"" + Log::printable(nombrePersonaje) + "\" does not read: " + e.what());
-    }
+    std::optional<Personaje> registro = cargarLegible(nombrePersonaje);
     if (!registro) {
         // The list and the records change together; a name without a record is stale data.
         Log::error("ControlJuego: no readable character \"" + Log::printable(nombrePersonaje) + "\" to open");

@@ -192,14 +192,7 @@ void ControlJuego::menuGuardar() {
         }
     };
     const TextoOpcional& nombre = personaje_.Name();
-    bool existe = false;
-    if (nombre && !nombre->empty() && manager) {
-        try {
-            existe = manager->Cargar(*nombre).has_value();
-        } catch (const std::exception&) {
-            existe = true;  // a record that does not read is replaced only when the player says so
-        }
-    }
+    const bool existe = nombre && !nombre->empty() && manager && personajeGuardado(*nombre);
     if (!nombre || nombre->empty()) {
         preguntar(slots[0], slots[1], false, true, [guardar] { guardar(false); });
     } else if (existe) {

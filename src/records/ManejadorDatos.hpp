@@ -133,7 +133,8 @@ public:
 private:
     // The key an older save used for the character, when it may be read as one.
     static bool claveAntiguaUtilizable(const std::string& nombre);
-    std::optional<std::vector<TextoOpcional>> leerListaTexto(const char* clave);
+    // The list of names under clave; a nil name makes it not read (ErrorDeserializacion).
+    std::vector<TextoOpcional> listaDeNombres(const char* clave) const;
     // The character list; a damaged one is set aside and rebuilt from the stored records.
     std::vector<TextoOpcional> leerListaPersonajes(bool escribirVacia);
 

@@ -17,11 +17,12 @@ bool ManejadorDatos::claveAntiguaUtilizable(const std::string& nombre) {
     return !esClaveFija(nombre) && nombre.rfind(PREFIJO_PERSONAJE, 0) != 0;
 }
 
-std::optional<std::vector<TextoOpcional>> ManejadorDatos::leerListaTexto(const char* clave) {
-    if (!store_->HasKey(clave)) {
-        return std::nullopt;
+std::vector<TextoOpcional> ManejadorDatos::listaDeNombres(const char* clave) const {
+    auto l = Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(clave));
+    if (std::find(l.begin(), l.end(), TextoOpcional()) != l.end()) {
+        throw ErrorDeserializacion(std::string("the stored \"") + clave + "\" holds a nil name");
     }
-    return Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(clave));
+    return l;
 }
 
 namespace {
@@ -44,13 +45,7 @@ bool nombreListable(const std::string& n) {
 
 std::vector<TextoOpcional> ManejadorDatos::leerListaPersonajes(bool escribirVacia) {
     if (store_->HasKey(PERSONAJES)) {
-        auto lista = leerOApartar(PERSONAJES, true, [&] {
-            auto l = Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(PERSONAJES));
-            if (std::find(l.begin(), l.end(), TextoOpcional()) != l.end()) {
-                throw ErrorDeserializacion(std::string("the stored \"") + PERSONAJES + "\" holds a nil name");
-            }
-            return l;
-        });
+        auto lista = leerOApartar(PERSONAJES, true, [&] { return listaDeNombres(PERSONAJES); });
         if (lista) {
             // A name longer than a name field takes is no name the player gave: the list
             // as stored goes aside (nothing is lost), the rest of it is kept, so that later
@@ -206,13 +201,7 @@ std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
     if (!store_->HasKey(NOMBRES_ESCENA)) {
         return std::nullopt;
     }
-    auto nombres = leerOApartar(NOMBRES_ESCENA, false, [&] {
-        auto l = Helper::Deserialize<std::vector<TextoOpcional>>(store_->GetText(NOMBRES_ESCENA));
-        if (std::find(l.begin(), l.end(), TextoOpcional()) != l.end()) {
-            throw ErrorDeserializacion(std::string("the stored scene \"") + NOMBRES_ESCENA + "\" holds a nil name");
-        }
-        return l;
-    });
+    auto nombres = leerOApartar(NOMBRES_ESCENA, false, [&] { return listaDeNombres(NOMBRES_ESCENA); });
     std::vector<Vector3> posiciones;
     if (!nombres) {
         if (store_->HasKey(POSICIONES_ESCENA)) {
