@@ -189,13 +189,7 @@ TEST_F(Arrastre, SinDedoEnPantallaLaPapeleraNoBorra) {
 TEST_F(Arrastre, UnaFiguraEnLaPapeleraSaleDeLaEscenaYLasPegatinasSeQuedan) {
     crear("sticker", "sticker_1");
     auto antes = guardadas();
-    GameObject* figura = GameObject::create("Luna", lienzo);
-    figura->setTag("Personaje");
-    figura->setPosition({200, 1500, 0});
-    auto* area = figura->addComponent<BoxCollider2D>();
-    area->size = {300, 300};
-    area->isTrigger = true;
-    figura->addComponent<DragScript>();
+    GameObject* figura = figuraArrastrable("Luna", {200, 1500, 0}, {300, 300});
     frame();
     std::vector<std::string> llamadas;
     control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
@@ -227,13 +221,7 @@ class ToquePapelera : public DecoracionFixture, public ::testing::WithParamInter
 
 TEST_P(ToquePapelera, SoloUnArrastreConLaPapeleraVisibleTiraLaFigura) {
     const CasoToque& c = GetParam();
-    GameObject* figura = GameObject::create("Luna", lienzo);
-    figura->setTag("Personaje");
-    figura->setPosition({400, 750, 0});
-    auto* area = figura->addComponent<BoxCollider2D>();
-    area->size = {400, 700};
-    area->isTrigger = true;
-    figura->addComponent<DragScript>();
+    GameObject* figura = figuraArrastrable("Luna", {400, 750, 0}, {400, 700});
     GameObject* cuerpo = GameObject::create("cuerpo", figura);
     cuerpo->addRect().sizeDelta = {300, 600};
     cuerpo->addComponent<Picture>();
@@ -295,13 +283,7 @@ TEST_F(Arrastre, UnBotonEncimaDeUnaPegatinaSeLlevaElToque) {
 TEST_F(Arrastre, UnaFiguraConNombreDePegatinaSeGuardaComoFigura) {
     crear("sticker", "sticker_1");
     auto antes = guardadas();
-    GameObject* figura = GameObject::create("ObjetoDrag7", lienzo);
-    figura->setTag("Personaje");
-    figura->setPosition({200, 1500, 0});
-    auto* area = figura->addComponent<BoxCollider2D>();
-    area->size = {300, 300};
-    area->isTrigger = true;
-    figura->addComponent<DragScript>();
+    GameObject* figura = figuraArrastrable("ObjetoDrag7", {200, 1500, 0}, {300, 300});
     frame();
     std::vector<std::string> llamadas;
     control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };

@@ -123,6 +123,19 @@ protected:
         return capa->childCount() > static_cast<int>(antes) ? capa->childAt(capa->childCount() - 1) : nullptr;
     }
 
+    // A scene figure as the scene makes one: tagged "Personaje", a trigger box of the given
+    // size around its origin, draggable.
+    GameObject* figuraArrastrable(const std::string& nombre, Vector3 posicion, Vector2 caja) {
+        GameObject* figura = GameObject::create(nombre, lienzo);
+        figura->setTag("Personaje");
+        figura->setPosition(posicion);
+        auto* area = figura->addComponent<BoxCollider2D>();
+        area->size = caja;
+        area->isTrigger = true;
+        figura->addComponent<DragScript>();
+        return figura;
+    }
+
     // What the store holds under the sticker key ("absent" when nothing was stored).
     std::optional<ListaDragables> guardadas() { return ManejadorDatos::Instance().cargarDraggables(); }
 
