@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PlantillaPersonaje.hpp"
 
 int main(int argc, char** argv) {

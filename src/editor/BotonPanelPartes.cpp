@@ -1,6 +1,6 @@
 #include "editor/BotonPanelPartes.hpp"
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/ListasCategorias.hpp"
 #include "editor/PartesRef.hpp"
 #include "platform/Engine.hpp"

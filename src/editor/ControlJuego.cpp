@@ -1,7 +1,7 @@
 #include "editor/ControlJuego.hpp"
 
 #include "editor/CatalogoSprites.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/AudioSource.hpp"

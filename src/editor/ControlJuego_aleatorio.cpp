@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"

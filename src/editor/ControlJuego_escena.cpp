@@ -3,7 +3,7 @@
 // clearing its background, floor and stickers.
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/BoxCollider2D.hpp"

@@ -5,7 +5,7 @@
 
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/Button.hpp"
 #include "platform/ComponentRegistry.hpp"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/ObjetPooler.hpp"
 #include "editor/PartesRef.hpp"
 #include "editor/PlantillaPersonaje.hpp"

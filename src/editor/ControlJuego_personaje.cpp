@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"

@@ -1,6 +1,6 @@
 #include "editor/MultipleHatsController.hpp"
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
 

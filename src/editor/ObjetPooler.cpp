@@ -1,6 +1,6 @@
 #include "editor/ObjetPooler.hpp"
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"

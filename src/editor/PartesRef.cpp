@@ -1,6 +1,6 @@
 #include "editor/PartesRef.hpp"
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Picture.hpp"
 

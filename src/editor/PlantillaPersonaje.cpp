@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <unordered_set>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/ResourceStore.hpp"

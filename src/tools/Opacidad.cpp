@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
 #include "platform/Slider.hpp"

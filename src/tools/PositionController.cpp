@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"

@@ -1,6 +1,6 @@
 #include "tools/colorController.hpp"
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 #include "records/TextoOpcional.hpp"

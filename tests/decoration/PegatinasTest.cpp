@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "DecoracionFixture.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 
 namespace lirabelle::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Log.hpp"
 #include "platform/ResourceStore.hpp"
 

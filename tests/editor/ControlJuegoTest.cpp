@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlJuegoFixture.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "records/ObjetoDragable.hpp"
 
 namespace lirabelle {

@@ -3,7 +3,7 @@
 
 #include "ControlJuegoFixture.hpp"
 #include "editor/ControlBotones.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/Button.hpp"
 #include "platform/Quaternion.hpp"
 #include "records/Helper.hpp"

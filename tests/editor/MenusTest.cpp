@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ControlJuegoFixture.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "platform/Animator.hpp"

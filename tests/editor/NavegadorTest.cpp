@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NavegadorFixture.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/MarcadorElemento.hpp"
 #include "editor/TarjetaElemento.hpp"
 #include "tools/moverCapa.hpp"

@@ -5,7 +5,7 @@
 #include "CatalogoFixture.hpp"
 #include "editor/CatalogoSprites.hpp"
 #include "editor/ContadorSpritesRecursos.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/MultipleHatsController.hpp"
 #include "platform/Picture.hpp"
 #include "platform/ResourceStore.hpp"

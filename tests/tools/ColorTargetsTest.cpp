@@ -5,7 +5,7 @@
 #include <set>
 
 #include "editor/ControlJuegoFixture.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/ColorUtility.hpp"
 #include "platform/Slider.hpp"
 #include "platform/Toggle.hpp"

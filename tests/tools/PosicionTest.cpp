@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/ControlJuegoFixture.hpp"
-#include "editor/ErrorConfiguracion.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Button.hpp"
