@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "editor/ComponentesCatalogo.hpp"
 #include "editor/ComponentesControlJuego.hpp"
@@ -135,11 +136,18 @@ struct Editor {
     }
 };
 
+// The generator's seed, fixed so that every run generates the same characters.
+struct SemillaFija : PasosEditor {
+    SemillaFija(ControlJuego& c, const uint32_t& s) : PasosEditor(c), semilla(s) {}
+    std::optional<unsigned> semillaAleatoria() override { return semilla; }
+    const uint32_t& semilla;
+};
+
 void BM_Aleatorio(benchmark::State& state) {
     Log::setQuiet(true);
     Editor e;
     uint32_t semilla = 1;
-    e.control->semillaAleatoria = [&] { return semilla; };
+    e.control->pasos = std::make_unique<SemillaFija>(*e.control, semilla);
     e.control->generadorRandomDos();  // warm: the sheets of index 0 to 17 read once
     for (auto _ : state) {
         semilla = semilla * 1103515245u + 12345u;

@@ -51,53 +51,6 @@ std::optional<std::string> ControlFondo::recursoPiso(std::string_view nombre) {
     return "Sprites/piso/piso_0_" + std::string(indice);
 }
 
-void ControlFondo::awake() {
-    ControlJuego* control = DragScript::controlJuego();
-    if (!control) {
-        Log::warning("ControlFondo on " + gameObject().path() + ": no ControlJuego to hand the background steps to");
-        return;
-    }
-    auto yo = handle();
-    auto vivo = [yo]() -> ControlFondo* {
-        auto p = yo.lock();
-        return p ? static_cast<ControlFondo*>(*p) : nullptr;
-    };
-    control->pasosFondo.ponerPisoFondo = [vivo](const std::string& f, const std::string& p) {
-        if (ControlFondo* c = vivo()) c->ponerPisoFondo(f, p);
-    };
-    control->pasosFondo.ponerPiso = [vivo](const std::string& p) {
-        if (ControlFondo* c = vivo()) c->ponerPiso(p);
-    };
-    control->pasosFondo.ponerFondo = [vivo](SpritePtr s) {
-        if (ControlFondo* c = vivo()) c->ponerFondo(std::move(s));
-    };
-    control->pasosFondo.QuitarFondo = [vivo]() {
-        if (ControlFondo* c = vivo()) c->QuitarFondo();
-    };
-    control->pasosFondo.subirFondo = [vivo]() -> SpritePtr {
-        ControlFondo* c = vivo();
-        return c ? c->subirFondo : nullptr;
-    };
-    control->spriteSubirFondo = control->pasosFondo.subirFondo;
-    control->ponerPisoFondo = control->pasosFondo.ponerPisoFondo;
-    control->quitarFondoYPiso = control->pasosFondo.QuitarFondo;
-    control->ponerFondoCargado = [vivo](const std::string& p) {
-        if (ControlFondo* c = vivo()) c->ponerFondoCargado(p);
-    };
-    control_ = control->handle();
-}
-
-void ControlFondo::onDestroy() {
-    auto c = control_.lock();
-    if (!c || !*c) return;
-    auto* control = static_cast<ControlJuego*>(*c);
-    control->pasosFondo = {};
-    control->spriteSubirFondo = nullptr;
-    control->ponerPisoFondo = nullptr;
-    control->quitarFondoYPiso = nullptr;
-    control->ponerFondoCargado = nullptr;
-}
-
 void ControlFondo::ponerFondoCargado(const std::string& nombrePiso) {
     ControlJuego* control = DragScript::controlJuego();
     PNGUploader* fotos = control && control->uploader ? control->uploader->getComponent<PNGUploader>() : nullptr;

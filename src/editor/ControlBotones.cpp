@@ -17,26 +17,6 @@ ControlBotones* ControlBotones::instance() { return compartido; }
 
 void ControlBotones::awake() {
     compartido = this;
-    ControlJuego* control = controlJuego;
-    if (!control) {
-        if (GameObject* o = GameObject::find("ControlJuego")) control = o->getComponent<ControlJuego>();
-    }
-    if (!control) {
-        Log::warning("ControlBotones: no ControlJuego to tell whether the character scene is shown");
-        return;
-    }
-    control->escenaPersonajesVisible = [] {
-        ControlBotones* c = ControlBotones::instance();
-        return c && c->escenaVisible();
-    };
-    control->verEditorMulti = [](const std::string& tipo) {
-        if (ControlBotones* c = ControlBotones::instance()) c->verEditorMulti(tipo);
-    };
-    control->ocultarVistaPersonaje = [] {
-        if (ControlBotones* c = ControlBotones::instance(); c && c->personaje) c->personaje->setActive(false);
-    };
-    control->pasoGuardarPersonaje = [control](bool sobrescribir) { control->guardarPersonaje(sobrescribir); };
-    control->pasoCargarPersonajes = [control] { control->cargarPersonajes(); };
 }
 
 void ControlBotones::onDestroy() {
@@ -51,6 +31,10 @@ void ControlBotones::update() {
 }
 
 bool ControlBotones::escenaVisible() const { return personajes && personajes->activeInHierarchy(); }
+
+void ControlBotones::ocultarVistaPersonaje() {
+    if (personaje) personaje->setActive(false);
+}
 
 void ControlBotones::ocultarLista() {
     if (listaPersonajes) listaPersonajes->setActive(false);

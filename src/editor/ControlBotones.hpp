@@ -1,18 +1,20 @@
 // The two button sets of the editor scene and the views they go with: editing one
 // character, or the scene of several saved characters. One per editor scene, on its own
-// object, reached through instance(); the menu, the gallery and the scene switch it.
+// object, reached through instance(); the menu, the gallery and the scene switch it (the
+// controller through its VistaEscenaPersonajes).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "editor/partes/VistaEscenaPersonajes.hpp"
 #include "platform/Component.hpp"
 
 namespace lirabelle {
 
 class ControlJuego;
 
-class ControlBotones : public Component {
+class ControlBotones : public Component, public VistaEscenaPersonajes {
 public:
     // Editor mode.
     GameObject* PanelPartesEditor = nullptr;
@@ -27,7 +29,7 @@ public:
     GameObject* listaPersonajes = nullptr;
     // More controls that only the editing mode shows (the zoom button).
     std::vector<GameObject*> soloEditor;
-    // The controller told whether the scene is shown; the object "ControlJuego" when unset.
+    // The scene's editor controller (it finds this component as its view switch).
     ControlJuego* controlJuego = nullptr;
 
     static ControlBotones* instance();
@@ -39,10 +41,11 @@ public:
     void update() override;
 
     // "editor" or "multi"; anything else changes nothing.
-    void verEditorMulti(std::string tipo);
+    void verEditorMulti(std::string tipo) override;
     // A decoration category button of the scene mode: the list makes way for the item panel.
     void ocultarLista();
-    bool escenaVisible() const;
+    bool escenaVisible() const override;
+    void ocultarVistaPersonaje() override;
 
 private:
     bool multi_ = false;

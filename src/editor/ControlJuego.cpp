@@ -13,11 +13,42 @@ namespace lirabelle {
 
 std::map<std::string, Vector3> ControlJuego::pInicial;
 
-ControlJuego::ControlJuego() {
+ControlJuego::ControlJuego() : pasos(std::make_unique<PasosEditor>(*this)) {
     personaje_.Elementos() = std::vector<Elemento>{};
 }
 
+namespace {
+
+// Fills an empty collaborator from the scene; one error names the one the scene lacks.
+template <class I> void buscar(Colaborador<I>& c, const GameObject& desde, const char* que) {
+    if (c.get() || c.buscarEn(desde)) return;
+    Log::error(std::string("ControlJuego: the scene has no ") + que + "; its steps are skipped");
+}
+
+}  // namespace
+
+void ControlJuego::buscarColaboradores() {
+    buscar(colaboradores.zoom, gameObject(), "zoom of the figure (ZoomFigura, as ZoomPersonaje)");
+    buscar(colaboradores.categoria, gameObject(), "listener of the category change (CambioCategoria, as PositionController)");
+    buscar(colaboradores.imagenes, gameObject(), "picture component (SubidaImagenes, as PNGUploader)");
+    buscar(colaboradores.fondo, gameObject(), "background tool (FondoEscena, as ControlFondo)");
+    buscar(colaboradores.vista, gameObject(), "switch to the scene of characters (VistaEscenaPersonajes, as ControlBotones)");
+    // No advertising yet is no set-up error: publicidad() stands in.
+    if (!colaboradores.publicidad.get()) colaboradores.publicidad.buscarEn(gameObject());
+}
+
+Publicidad& ControlJuego::publicidad() const {
+    Publicidad* p = colaboradores.publicidad.get();
+    return p ? *p : Publicidad::ninguna();
+}
+
+bool ControlJuego::escenaPersonajesVisible() const {
+    const VistaEscenaPersonajes* v = colaboradores.vista.get();
+    return v && v->escenaVisible();
+}
+
 void ControlJuego::start() {
+    buscarColaboradores();
     manager = &ManejadorDatos::Instance();
 
     categorias.assign(ListasCategorias::categorias().begin(), ListasCategorias::categorias().end());

@@ -1,11 +1,13 @@
 // The editor controller: holds the character being edited, the scene of several
 // characters with its stickers, the category list and the start positions of all parts,
 // and dresses, reads and places figures. One per editor scene, found through scene
-// references or the object "ControlJuego"; nearly every editor button calls it.
+// references or the object "ControlJuego"; nearly every editor button calls it. It finds
+// its collaborators (Colaboradores) once when it starts.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +15,15 @@
 #include <vector>
 
 #include "editor/ListasCategorias.hpp"
+#include "editor/PasosEditor.hpp"
+#include "editor/partes/CambioCategoria.hpp"
+#include "editor/partes/Colaborador.hpp"
+#include "editor/partes/FondoEscena.hpp"
+#include "editor/partes/PosicionesIniciales.hpp"
+#include "editor/partes/Publicidad.hpp"
+#include "editor/partes/SubidaImagenes.hpp"
+#include "editor/partes/VistaEscenaPersonajes.hpp"
+#include "editor/partes/ZoomFigura.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"
@@ -30,7 +41,7 @@ class AudioSource;
 class Picture;
 class TextField;
 
-class ControlJuego : public Component {
+class ControlJuego : public Component, public PosicionesIniciales {
 public:
     // ---- Set in the scene ------------------------------------------------------------
     GameObject* infoBio = nullptr;
@@ -89,15 +100,34 @@ public:
     static constexpr std::string_view itemsCara = ListasCategorias::itemsCara;
     static constexpr std::string_view categoriasDivididas = ListasCategorias::categoriasDivididas;
 
-    // Steps of other components, set by them when they exist; each is skipped with a log
-    // line while unset. colocarObjetoDragrable with an empty list removes every sticker.
-    std::function<void(const ListaDragables&)> colocarObjetoDragrable;
-    std::function<void()> zoomPersonajeCuerpo;  // ZoomPersonaje.PersonajeCuerpo
-    // Whether the character scene's container is shown (placing then dresses the figure
-    // on the scene named after the current character).
-    std::function<bool()> escenaPersonajesVisible;
+    // The components whose steps the controller takes, each seen through its interface
+    // and held by its weak handle. Filled once at start from the scene (buscarColaboradores);
+    // a collaborator the scene lacks is one logged set-up error there, and its steps are
+    // then skipped. The advertising is the exception: none in the scene is the expected
+    // case until it exists, and publicidad() stands in with Publicidad::ninguna().
+    struct Colaboradores {
+        Colaborador<ZoomFigura> zoom;                  // ZoomPersonaje
+        Colaborador<CambioCategoria> categoria;        // PositionController
+        Colaborador<SubidaImagenes> imagenes;          // PNGUploader
+        Colaborador<FondoEscena> fondo;                // ControlFondo
+        Colaborador<VistaEscenaPersonajes> vista;      // ControlBotones
+        Colaborador<Publicidad> publicidad;            // the advertising, once it exists
+    } colaboradores;
+    // The controller's own steps that the menus, the gallery, the scene of characters and
+    // the sticker layer take; the controller's by default, never null. Tests put a
+    // derived one in.
+    std::unique_ptr<PasosEditor> pasos;
 
     ControlJuego();
+
+    // Finds every collaborator not yet set in the controller's scene and logs one error
+    // for each one missing. Called by start; a test that adds a collaborator later calls
+    // it again.
+    void buscarColaboradores();
+    Publicidad& publicidad() const;
+    // Whether the scene of characters' container is shown (placing then dresses the
+    // figure on the scene named after the current character).
+    bool escenaPersonajesVisible() const;
 
     void start() override;
     // Tells the player, once and when no dialog is open, that stored values could not be
@@ -113,7 +143,7 @@ public:
     void cargarPagina(int pagina);
     std::vector<SpritePtr> obtenerSprite(std::string_view tema, int indice) const;
     // A category's start position; a category without one is an ErrorConfiguracion.
-    Vector3 obtenerPosicionInicial(const std::string& categoria) const;
+    Vector3 obtenerPosicionInicial(const std::string& categoria) const override;
 
     // ---- Character assembly ----------------------------------------------------------
     void ponerItem(std::string categoria, const std::string& nombre, bool esPersonajeNoEditor);
@@ -144,15 +174,6 @@ public:
     // Plays the click; "pantallaCompleta" switches the full-screen view.
     void OcultarMostrar(std::string tema);
 
-    // Steps of other components the browser takes; each is skipped with a log line while
-    // unset. The zoom hooks are set by ZoomPersonaje, alCambiarCategoria by PositionController.
-    std::function<void()> zoomPersonajeCara;                 // ZoomPersonaje.PersonajeCara
-    std::function<void()> alCambiarCategoria;                // PositionController.cerrarPanelSiEstaAbierto
-    std::function<void()> contarInterstitial;                // seDebeMostrarAD (advertising)
-    std::function<void(int)> elegirFondoGaleria;             // PNGUploader.PickImage, max size
-    std::function<void(const std::string&)> crearDragables;  // CrearDragables with the category
-    std::function<SpritePtr()> spriteSubirFondo;             // ControlFondo.subirFondo
-
     // ---- Menus and dialogs (ControlJuego_menus.cpp) ----------------------------------
     void MostrarMenu();
     // A menu command: "music", "terms", "share", "Bio", "save", "exit", "exit1", "exit2",
@@ -173,39 +194,16 @@ public:
     void mostrarTienda();
     void CerrarApplicacion();
 
-    // Steps of other groups that the menu commands take; each is skipped with a log line
-    // while unset.
-    std::function<void(bool sobrescribir)> pasoGuardarPersonaje;  // guardarPersonaje
-    std::function<void()> pasoCargarPersonajes;                   // cargarPersonajes
-    std::function<void()> enviarImagen;                           // PNGUploader.enviarImagen
-    std::function<void(const std::string&)> verEditorMulti;       // ControlBotones.verEditorMulti
-    std::function<void()> ocultarVistaPersonaje;                  // ControlBotones.personaje hidden
-    // The scene's background and floor by name (ControlFondo.ponerPisoFondo), and the
-    // gallery photo as background with the floor by name (PNGUploader.cargarFondoPersonaje,
-    // ControlFondo.ponerFondo and ponerPiso).
-    std::function<void(const std::string& fondo, const std::string& piso)> ponerPisoFondo;
-    std::function<void(const std::string& piso)> ponerFondoCargado;
-    std::function<void()> mostrarInterstitial;                    // the advertising's interstitial
-    std::function<void()> destruirPublicidad;  // the banner and the advertising controller, before "exit2"
-
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------
     // RESET ("rest") and RANDOM (anything else): asks first, then restrandom(tipo).
     void RestRandomPersonaje(std::string tipo);
     void restrandom(std::string tipo);
     void generadorRandomDos();  // reset, then dress and colour from the palettes
     void generadorRandom();     // the older one: dresses without resetting, free colours
-    // Seeds every random source the generators make; unset, each takes the millisecond
-    // tick count when made. Tests fix it to replay a generation.
-    std::function<unsigned()> semillaAleatoria;
 
     // ---- Character gallery (ControlJuego_galeria.cpp) ---------------------------------
-    // The thumbnail of a saved character: the capture that writes it (the picture
-    // component's icon capture) and the read-back for the list; each is skipped with a
-    // log line while unset, and a missing thumbnail shows miniaturaVacia.
-    std::function<void(const std::string& nombre)> capturarMiniatura;
-    std::function<SpritePtr(const std::string& nombre)> cargarMiniatura;
-    // Clears the shown background and floor (the background component's QuitarFondo).
-    std::function<void()> quitarFondoYPiso;
+    // The thumbnail of a saved character is written and read back by the picture
+    // component; a missing thumbnail shows miniaturaVacia.
     SpritePtr miniaturaVacia;
 
     static const std::array<std::string_view, 27>& nombresReservados();
@@ -246,14 +244,6 @@ public:
     void cargarPersonajeEjemploEscena(const Vector3& posicion);
 
     // ---- Character scene (ControlJuego_escena.cpp) ------------------------------------
-    // Makes a scene figure draggable; unset, the drag component registered as
-    // "DragScript" is added when there is one.
-    std::function<void(GameObject& figura)> hacerArrastrable;
-    // The sticker list's update for a moved (borrar false) or removed sticker, and the
-    // removal of every sticker and text box; both from the sticker layer.
-    std::function<void(const std::string& nombre, bool borrar)> actualizarDragable;
-    std::function<void()> quitarDragablesEscena;
-
     void CargarPersonajeMulti(std::string per);
     void AgregarEscenaPersonajes(Personaje& p);
     void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo);
@@ -267,7 +257,7 @@ public:
     // Collects every active sticker and text box into ObjetosD (borrar: after a deletion).
     void agregarObjetoDragrable(bool borrar);
     // Replaces the sticker layer's content with the listed stickers and text boxes; the
-    // colocarObjetoDragrable hook calls it. A stored entry that does not read back keeps
+    // step colocarObjetoDragrable calls it. A stored entry that does not read back keeps
     // its stored name on a copy without a picture, so the next collection keeps it.
     void ponerObjetosDragables(const ListaDragables& objetosDragables);
     // Removes every sticker and text box and stores the empty list.
@@ -278,24 +268,11 @@ public:
     // "borrar" after the trash can): stickers and text boxes here, a figure of the scene of
     // characters through actualizarEscenaPersonajes. Drags and the trash can call it and
     // say which kind the object is (a figure is tagged "Personaje"): a character may bear
-    // a name that looks like a sticker's. Without it the name decides.
+    // a name that looks like a sticker's. Without it the name decides. The character
+    // branch is the step actualizarEscenaPersonajes.
     void actualizarEscena(const std::string& nombre, const std::string& tipo, std::optional<bool> esFigura = std::nullopt);
-    // The character branch: ActualizarEscenaPersonajes unless set otherwise.
-    std::function<void(const std::string& nombre, const std::string& tipo)> actualizarEscenaPersonajes;
-    // The background component's steps (ControlFondo), set by it when it wakes; empty
-    // while the scene has none.
-    struct PasosFondo {
-        std::function<void(const std::string& nombreFondo, const std::string& nombrePiso)> ponerPisoFondo;
-        std::function<void(const std::string& nombrePiso)> ponerPiso;
-        std::function<void(SpritePtr)> ponerFondo;
-        std::function<void()> QuitarFondo;
-        std::function<SpritePtr()> subirFondo;
-    } pasosFondo;
 
     // ---- Pictures (ControlJuego_imagenes.cpp) -----------------------------------------
-    // The picture component's capture (PNGUploader.capturarImagen with a kind and a name),
-    // set by it when it wakes; unset, the save-picture button only logs.
-    std::function<void(const std::string& tipo, const std::string& nombre)> capturarImagenUploader;
     // The save-picture button: the scene picture named after the next picture index.
     void capturarImagen();
 
@@ -363,11 +340,6 @@ private:
     GameObject* capaDragables() const;  // ObjetosDrag, never null
     // Stores the scene record when none is stored yet (see the source).
     void guardarEscenaDecorada();
-    // Connects the sticker hooks (colocarObjetoDragrable, crearDragables, actualizarDragable,
-    // quitarDragablesEscena, actualizarEscenaPersonajes) when the controller is made.
-    struct ConexionDecoracion {
-        explicit ConexionDecoracion(ControlJuego& c);
-    } conexionDecoracion_{*this};
 
     // (pictures)
 

@@ -60,8 +60,11 @@ void pintarObjeto(const std::string& nombre, const Color& c) { imagenDe(GameObje
 constexpr std::string_view kExclusionesFijas =
     "bolsa_manos_animal_letras_extra_fondo_base_comida_texto_fondo_manoI_manoD_nariz_lentes_cuernos_alas_manos_cuerpo";
 
-// A source seeded by the hook when it is set, else from the millisecond tick count.
-RandomSource fuente(const std::function<unsigned()>& semilla) { return semilla ? RandomSource(semilla()) : RandomSource(); }
+// A source seeded by the seam when it gives a seed, else from the millisecond tick count.
+RandomSource fuente(PasosEditor& pasos) {
+    const std::optional<unsigned> semilla = pasos.semillaAleatoria();
+    return semilla ? RandomSource(*semilla) : RandomSource();
+}
 
 }  // namespace
 
@@ -88,7 +91,7 @@ void ControlJuego::restrandom(std::string tipo) {
 void ControlJuego::generadorRandomDos() {
     reestablecerPersonaje();
     sonidoClick();
-    RandomSource azar = fuente(semillaAleatoria);
+    RandomSource azar = fuente(*pasos);
 
     const std::string conjunto = "camiseta";
     std::string excluidas;
@@ -102,7 +105,7 @@ void ControlJuego::generadorRandomDos() {
     const Color cabello = dePaleta(azar, ColorList::coloresCompletos());
     for (const std::string& c : categorias) {
         if (contiene(excluidas, c)) continue;
-        RandomSource porCategoria = fuente(semillaAleatoria);
+        RandomSource porCategoria = fuente(*pasos);
         const int indice = sorteo(porCategoria, 0, 17);
         const std::string hoja = (c == "mangaI" || c == "mangaD") ? std::string("manga") : c;
         ponerItem(c, hoja + "_" + std::to_string(indice), false);
@@ -124,7 +127,7 @@ void ControlJuego::generadorRandomDos() {
 
 void ControlJuego::generadorRandom() {
     sonidoClick();
-    RandomSource azar = fuente(semillaAleatoria);
+    RandomSource azar = fuente(*pasos);
     sorteo(azar, 1, 99);  // drawn and never used
     static const char* opcionales[] = {"gorro", "colitas", "lentes", "cuernos", "alas", "sueter", "cabelloAtras"};
     std::map<std::string, bool> puesto;
@@ -136,7 +139,7 @@ void ControlJuego::generadorRandom() {
         if (contiene(excluidas, c)) continue;
         auto opcional = puesto.find(c);
         const bool lleva = opcional == puesto.end() || opcional->second;
-        RandomSource porCategoria = fuente(semillaAleatoria);
+        RandomSource porCategoria = fuente(*pasos);
         const int indice = c == "cuerpo" ? sorteo(porCategoria, 0, 3) : sorteo(porCategoria, 0, 17);
         const std::string hoja = (c == "mangaI" || c == "mangaD") ? std::string("manga") : c;
         ponerItem(c, lleva ? hoja + "_" + std::to_string(indice) : std::string("mascara"), false);

@@ -120,23 +120,6 @@ bool finito(float v) { return std::isfinite(v); }
 
 }  // namespace
 
-ControlJuego::ConexionDecoracion::ConexionDecoracion(ControlJuego& c) {
-    c.colocarObjetoDragrable = [&c](const ListaDragables& lista) {
-        if (!c.ObjetosDrag) {
-            Log::info("ControlJuego: no sticker layer (ObjetosDrag); stickers and text boxes are not removed");
-            return;
-        }
-        c.ponerObjetosDragables(lista);
-    };
-    // The steps other groups ask the sticker layer for.
-    c.crearDragables = [&c](const std::string& categoria) { c.CrearDragables(categoria); };
-    c.actualizarDragable = [&c](const std::string&, bool borrar) { c.guardarObjetosDrag(borrar); };
-    c.quitarDragablesEscena = [&c] { c.borrarObjetosDrag(); };
-    c.actualizarEscenaPersonajes = [&c](const std::string& nombre, const std::string& tipo) {
-        c.ActualizarEscenaPersonajes(nombre, tipo);
-    };
-}
-
 GameObject* ControlJuego::capaDragables() const {
     if (!ObjetosDrag) throw ErrorConfiguracion("ControlJuego: the editor scene gives no sticker layer (ObjetosDrag)");
     return ObjetosDrag;
@@ -317,12 +300,7 @@ void ControlJuego::actualizarEscena(const std::string& nombre, const std::string
         guardarObjetosDrag(tipo == "borrar");
         return;
     }
-    if (actualizarEscenaPersonajes) {
-        actualizarEscenaPersonajes(nombre, tipo);
-    } else {
-        Log::info("ControlJuego: the scene of characters is not kept yet; \"" + Log::printable(nombre) + "\" (" +
-                  Log::printable(tipo) + ") is not stored");
-    }
+    pasos->actualizarEscenaPersonajes(nombre, tipo);
 }
 
 void ControlJuego::guardarFondo(const std::string& nombre) {

@@ -62,13 +62,7 @@ GameObject* ControlJuego::crearFiguraEscena(GameObject* plantilla, const std::st
     area->offset = {0.0f, 240.0f};
     area->isTrigger = true;
 
-    if (hacerArrastrable) {
-        hacerArrastrable(*figura);
-    } else if (const ComponentType* drag = ComponentRegistry::global().find("DragScript"); drag && drag->make) {
-        figura->addComponent(drag->make());
-    } else {
-        Log::info("ControlJuego: no drag behaviour yet; \"" + Log::printable(nombre) + "\" stays where it is put");
-    }
+    pasos->hacerArrastrable(*figura);
     if (moverCapa* capas = moverCapa::Instance()) capas->personajeActual = figura;
     return figura;
 }
@@ -181,11 +175,7 @@ void ControlJuego::ActualizarEscenaPersonajes(const std::string& nombre, const s
 
     // A character may bear a sticker-like name; its map entry says which it is.
     if (esDragable(nombre) && !mapa.contains(nombre)) {
-        if (actualizarDragable) {
-            actualizarDragable(nombre, tipo == "borrar");
-        } else {
-            Log::info("ControlJuego: no sticker layer yet; \"" + Log::printable(nombre) + "\" is not recorded");
-        }
+        pasos->actualizarDragable(nombre, tipo == "borrar");
         return;
     }
 
@@ -215,11 +205,7 @@ void ControlJuego::cargarEscenaPersonajes() {
 
     if (ObjetosD) {
         paso("stickers", [&] {
-            if (colocarObjetoDragrable) {
-                colocarObjetoDragrable(*ObjetosD);
-            } else {
-                Log::info("ControlJuego: no sticker layer yet; the stored stickers are not placed");
-            }
+            pasos->colocarObjetoDragrable(*ObjetosD);
         });
     }
     if (!personajeslista) return;
@@ -231,11 +217,7 @@ void ControlJuego::cargarEscenaPersonajes() {
     if (!fondo.empty()) {
         paso("background \"" + Log::printable(fondo) + "\"", [&] {
             if (fondo.find("LoadedFondo") != std::string::npos) {
-                if (ponerFondoCargado) {
-                    ponerFondoCargado(personajeslista->Piso().value_or(""));
-                } else {
-                    Log::info("ControlJuego: no picture loader yet; the gallery background is not shown");
-                }
+                if (FondoEscena* f = colaboradores.fondo.get()) f->ponerFondoCargado(personajeslista->Piso().value_or(""));
             } else {
                 ponerItem("fondo", fondo, false);
             }
@@ -282,11 +264,7 @@ void ControlJuego::borrarEscenaPantalla() {
 void ControlJuego::borrarEscena() {
     if (!manager) manager = &ManejadorDatos::Instance();
     if (panelConfirmar) panelConfirmar->setActive(false);
-    if (quitarDragablesEscena) {
-        quitarDragablesEscena();
-    } else {
-        Log::info("ControlJuego: no sticker layer yet; stickers and text boxes stay");
-    }
+    pasos->quitarDragablesEscena();
     if (!personajeslista) personajeslista.emplace();
     personajeslista->Fondo() = "";
     manager->guardarFondoEscena("");

@@ -160,28 +160,23 @@ void ControlJuego::guardarPersonaje(bool overr) {
     }
 
     const std::string guardado = *nombre;
-    if (zoomPersonajeCuerpo) {
-        zoomPersonajeCuerpo();
-    } else {
-        Log::info("ControlJuego: no ZoomPersonaje yet; the view keeps its framing");
-    }
+    if (ZoomFigura* zoom = colaboradores.zoom.get()) zoom->PersonajeCuerpo();
     construirPersonaje();
     ocultar(panelConfirmar);
     // The thumbnail is written first and the record stored right after it (at the end of
     // this frame, when the picture is taken): a game killed between the two leaves at
     // worst a thumbnail without a character, never a listed character without its
     // thumbnail.
-    if (capturarMiniatura) {
+    // Without a picture component the character is saved without a thumbnail.
+    if (SubidaImagenes* imagenes = colaboradores.imagenes.get()) {
         guardadoPendiente_ = guardado;
         try {
-            capturarMiniatura(guardado);
+            imagenes->capturarMiniatura(guardado);
             return;
         } catch (const std::exception& e) {
             // A thumbnail that cannot be taken must not cost the player the character.
             Log::error("ControlJuego: no thumbnail for \"" + Log::printable(guardado) + "\": " + e.what());
         }
-    } else {
-        Log::info("ControlJuego: no thumbnail capture yet; \"" + Log::printable(guardado) + "\" is saved without one");
     }
     guardadoPendiente_ = guardado;
     (void)completarGuardado(guardado);
@@ -285,11 +280,7 @@ void ControlJuego::ocultarPanelItems() {
 }
 
 void ControlJuego::quitarFondoEditor() {
-    if (quitarFondoYPiso) {
-        quitarFondoYPiso();
-    } else {
-        Log::info("ControlJuego: no background tool yet; the background and floor stay");
-    }
+    if (FondoEscena* fondo = colaboradores.fondo.get()) fondo->QuitarFondo();
 }
 
 void ControlJuego::restaurarBotonCategoria() {
@@ -360,7 +351,8 @@ void ControlJuego::cargarPersonajes() {
             escribir(hijoDialogo(entrada, "txtNombre"), nombre);
 
             GameObject* icono = hijoDialogo(entrada, "otro/icon");
-            SpritePtr miniatura = cargarMiniatura ? cargarMiniatura(nombre) : nullptr;
+            const SubidaImagenes* imagenes = colaboradores.imagenes.get();
+            SpritePtr miniatura = imagenes ? imagenes->colocarIcono(nombre) : nullptr;
             if (!miniatura || ResourceStore::isPlaceholder(miniatura)) miniatura = miniaturaVacia;
             if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniatura;
 

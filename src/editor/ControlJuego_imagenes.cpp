@@ -40,11 +40,7 @@ void ControlJuego::capturarImagen() {
         return;
     }
     datos.aumentarIndiceFotos(n + 1);
-    if (!capturarImagenUploader) {
-        Log::error("ControlJuego: no picture component to take the scene picture capture" + std::to_string(n));
-        return;
-    }
-    capturarImagenUploader("capture", "capture" + std::to_string(n));
+    if (SubidaImagenes* imagenes = colaboradores.imagenes.get()) imagenes->capturarImagen("capture", "capture" + std::to_string(n));
 }
 
 }  // namespace lirabelle

@@ -46,14 +46,6 @@ Button& boton(GameObject& dialogo, const std::string& nombre) {
     return *b;
 }
 
-void paso(const std::function<void()>& f, const char* que) {
-    if (f) {
-        f();
-    } else {
-        Log::info(std::string("ControlJuego: ") + que + " is not available yet");
-    }
-}
-
 }  // namespace
 
 void ControlJuego::MostrarMenu() {
@@ -72,7 +64,7 @@ void ControlJuego::cambioMenu(std::string valorReal) {
         mostrar(paneltermsOfService, true);
     } else if (valorReal == "share") {
         mostrar(ObjetosDrag, true);
-        paso(enviarImagen, "sharing the picture");
+        if (SubidaImagenes* imagenes = colaboradores.imagenes.get()) imagenes->enviarImagen();
     } else if (valorReal == "Bio") {
         menuBio();
     } else if (valorReal == "save") {
@@ -81,55 +73,42 @@ void ControlJuego::cambioMenu(std::string valorReal) {
         menuSalirEditor();
     } else if (valorReal == "exit1") {
         // Leaving the editing mode for the scene of characters.
-        paso(zoomPersonajeCuerpo, "the body view");
+        if (ZoomFigura* zoom = colaboradores.zoom.get()) zoom->PersonajeCuerpo();
         if (abierto(panelConfirmacion)) {
             // Only the close action stays on the message dialog's button.
             Button& cerrarBtn = boton(*panelConfirmacion, "btnCerrar");
             cerrarBtn.onClick.clear();
             cerrarBtn.onClick.bind(*this, "cerrar");
         }
-        if (verEditorMulti) {
-            verEditorMulti("multi");
-        } else {
-            Log::info("ControlJuego: the scene mode's buttons are not available yet");
-        }
+        VistaEscenaPersonajes* vista = colaboradores.vista.get();
+        if (vista) vista->verEditorMulti("multi");
         if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
         cerrar();
         ObjetosD = manager ? manager->cargarDraggables() : std::nullopt;
         if (ObjetosD) {
-            if (colocarObjetoDragrable) {
-                colocarObjetoDragrable(*ObjetosD);
-            } else {
-                Log::info("ControlJuego: placing the stickers is not available yet");
-            }
+            pasos->colocarObjetoDragrable(*ObjetosD);
         }
-        paso(ocultarVistaPersonaje, "hiding the single-character view");
+        if (vista) vista->ocultarVistaPersonaje();
         if (personajeslista) {
             const std::string fondo = personajeslista->Fondo().value_or("");
             const std::string piso = personajeslista->Piso().value_or("");
-            if (fondo.find("LoadedFondo") != std::string::npos) {
-                if (ponerFondoCargado) {
-                    ponerFondoCargado(piso);
-                } else {
-                    Log::info("ControlJuego: the gallery background is not available yet");
-                }
-            } else if (!fondo.empty()) {
-                if (ponerPisoFondo) {
-                    ponerPisoFondo(fondo, piso);
-                } else {
-                    Log::info("ControlJuego: backgrounds are not available yet");
+            if (FondoEscena* f = colaboradores.fondo.get()) {
+                if (fondo.find("LoadedFondo") != std::string::npos) {
+                    f->ponerFondoCargado(piso);
+                } else if (!fondo.empty()) {
+                    f->ponerPisoFondo(fondo, piso);
                 }
             }
         }
         if (moverCapa* capas = moverCapa::Instance(); capas && abierto(capas->menu)) capas->mostrarMenu();
-        paso(mostrarInterstitial, "the interstitial");
+        publicidad().mostrarInterstitial();
         cambioMenu("load");
     } else if (valorReal == "exit2") {
-        paso(destruirPublicidad, "removing the banner and the advertising");
+        publicidad().destruirPublicidad();
         Log::info("ControlJuego: leaving the editor for the start scene");
         if (!Engine::current().scenes().load("Start")) Log::error("ControlJuego: the start scene \"Start\" did not load");
     } else if (valorReal == "load") {
-        paso(pasoCargarPersonajes, "the list of saved characters");
+        pasos->cargarPersonajes();
     }
 
     mostrar(panelMenu, false);
@@ -184,13 +163,7 @@ void ControlJuego::confirmarNombre() {
 void ControlJuego::menuGuardar() {
     const IDIOMA& t = textos();
     const auto& slots = t.CONFIRMATION_PANELNAME_YOUR_CHARACTER;
-    auto guardar = [this](bool sobrescribir) {
-        if (pasoGuardarPersonaje) {
-            pasoGuardarPersonaje(sobrescribir);
-        } else {
-            Log::info("ControlJuego: saving a character is not available yet");
-        }
-    };
+    auto guardar = [this](bool sobrescribir) { pasos->guardarPersonaje(sobrescribir); };
     const TextoOpcional& nombre = personaje_.Name();
     const bool existe = nombre && !nombre->empty() && manager && personajeGuardado(*nombre);
     if (!nombre || nombre->empty()) {
@@ -244,7 +217,7 @@ void ControlJuego::cerrarPanel() {
     } else if (abierto(tienda) && abierto(panelConfirmar)) {
         mostrar(panelConfirmar, false);
     } else {
-        const bool escena = escenaPersonajesVisible && escenaPersonajesVisible();
+        const bool escena = escenaPersonajesVisible();
         if (campoPersonaje && !campoPersonaje->activeSelf() && !escena) campoPersonaje->setActive(true);
         mostrar(ObjetosDrag, true);
         for (GameObject* p : {panelConfirmar, panelConfirmacion, panelCofre, panelSettings, paneltermsOfService, infoBio,

@@ -49,14 +49,6 @@ std::string hojaDe(const std::string& categoria) {
     return categoria;
 }
 
-void paso(const std::function<void()>& f, const char* nombre) {
-    if (f) {
-        f();
-    } else {
-        Log::info(std::string("ControlJuego: no component provides ") + nombre + "; skipped");
-    }
-}
-
 Button* botonDe(GameObject& holder) {
     Button* b = holder.getComponentInChildren<Button>(true);
     if (!b) throw ErrorConfiguracion("ControlJuego: the item button holder \"" + holder.path() + "\" has no button");
@@ -169,16 +161,17 @@ void ControlJuego::marcarBotonCategoria(GameObject* boton, const std::string& ca
 void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
     // The position tool looks at the category change whichever way this ends.
     struct AlTerminar {
-        const std::function<void()>& f;
+        const Colaborador<CambioCategoria>& oyente;
         ~AlTerminar() {
-            if (!f) return;
+            CambioCategoria* c = oyente.get();
+            if (!c) return;
             try {
-                f();
+                c->alCambiarCategoria();
             } catch (const std::exception& e) {
                 Log::error(std::string("ControlJuego: after a category change: ") + e.what());
             }
         }
-    } alTerminar{alCambiarCategoria};
+    } alTerminar{colaboradores.categoria};
 
     if (btnCategoriaActual && !ActivePanel.empty()) marcarBotonCategoria(btnCategoriaActual, ActivePanel, false);
 
@@ -187,14 +180,16 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
     ActivePanel = categoria;
     marcarBotonCategoria(btnCategoriaActual, categoria, true);
 
-    paso(contarInterstitial, "seDebeMostrarAD");
+    publicidad().contarInterstitial();
     sonidoClick();
 
     if (!contiene(kSinZoom, categoria)) {
-        if (ListasCategorias::esCara(categoria)) {
-            paso(zoomPersonajeCara, "ZoomPersonaje.PersonajeCara");
-        } else {
-            paso(zoomPersonajeCuerpo, "ZoomPersonaje.PersonajeCuerpo");
+        if (ZoomFigura* zoom = colaboradores.zoom.get()) {
+            if (ListasCategorias::esCara(categoria)) {
+                zoom->PersonajeCara();
+            } else {
+                zoom->PersonajeCuerpo();
+            }
         }
     }
 
@@ -241,15 +236,12 @@ void ControlJuego::cargarElementosTema(std::string categoria) {
             b->gameObject().setName(nombre);
             b->onClick.clear();
             if (categoria == "fondo") {
-                SpritePtr subir = spriteSubirFondo ? spriteSubirFondo()
-                                                   : Engine::current().resources().loadSprite("Sprites/ui/subirFondo");
+                const FondoEscena* fondo = colaboradores.fondo.get();
+                SpritePtr subir = fondo ? fondo->spriteSubirFondo()
+                                        : Engine::current().resources().loadSprite("Sprites/ui/subirFondo");
                 imagenDeBoton(*b)->sprite = subir;
                 b->onClick.set([this] {
-                    if (elegirFondoGaleria) {
-                        elegirFondoGaleria(1080);
-                    } else {
-                        Log::info("ControlJuego: no component provides PNGUploader.PickImage; skipped");
-                    }
+                    if (SubidaImagenes* imagenes = colaboradores.imagenes.get()) imagenes->PickImage(1080);
                 });
             } else {
                 PartesRef* r = PartesRef::current();
@@ -280,13 +272,7 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, bool, 
     vestirTarjeta(categoria, i, *b);
     b->onClick.clear();
     if (ListasCategorias::esDrag(categoria)) {
-        b->onClick.set([this, categoria] {
-            if (crearDragables) {
-                crearDragables(categoria);
-            } else {
-                Log::info("ControlJuego: no component provides CrearDragables; skipped");
-            }
-        });
+        b->onClick.set([this, categoria] { pasos->crearDragables(categoria); });
     } else {
         b->onClick.bind(*this, "CambiarItem", CallArgument{categoria});
     }

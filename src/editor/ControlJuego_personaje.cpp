@@ -284,7 +284,7 @@ void ControlJuego::rotarObjetoActivo(std::string panelActivo) {
 
 void ControlJuego::colocarPersonaje(const Personaje& registro) {
     GameObject* figuraEnEscena = nullptr;
-    if (escenaPersonajesVisible && escenaPersonajesVisible()) {
+    if (escenaPersonajesVisible()) {
         if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
         figuraEnEscena = figuraEscena(*personaje_.Name());
         if (!figuraEnEscena) {
@@ -370,16 +370,8 @@ void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnE
 }
 
 void ControlJuego::quitarDragablesYZoom() {
-    if (colocarObjetoDragrable) {
-        colocarObjetoDragrable(ListaDragables{});
-    } else {
-        Log::info("ControlJuego: no sticker layer yet; stickers and text boxes are not removed");
-    }
-    if (zoomPersonajeCuerpo) {
-        zoomPersonajeCuerpo();
-    } else {
-        Log::info("ControlJuego: no ZoomPersonaje yet; the view keeps its framing");
-    }
+    pasos->colocarObjetoDragrable(ListaDragables{});
+    if (ZoomFigura* zoom = colaboradores.zoom.get()) zoom->PersonajeCuerpo();
 }
 
 void ControlJuego::ponerInicio() {

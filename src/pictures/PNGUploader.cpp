@@ -10,10 +10,8 @@
 #include "languages/IdiomaController.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
-#include "platform/CallArgument.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasScaler.hpp"
-#include "platform/ComponentRegistry.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/GameServices.hpp"
@@ -97,24 +95,8 @@ PNGUploader::PNGUploader() {
             Log::error("PNGUploader: no editor controller to go back to the scene");
             return;
         }
-        const ComponentType* tipoControl = ComponentRegistry::global().typeOf(*control);
-        const OperationInfo* op = tipoControl ? tipoControl->operation("cambioMenu") : nullptr;
-        if (!op) {
-            Log::error("PNGUploader: the editor controller has no menu command \"exit1\" yet");
-            return;
-        }
-        op->call(*control, CallArgument{std::string("exit1")});
+        control->cambioMenu("exit1");
     };
-}
-
-void PNGUploader::awake() {
-    if (control) {
-        control->capturarImagenUploader = [this](const std::string& t, const std::string& n) { capturarImagen(t, n); };
-        control->enviarImagen = [this] { enviarImagen(); };
-        control->elegirFondoGaleria = [this](int maxSize) { PickImage(maxSize); };
-        control->capturarMiniatura = [this](const std::string& nombre) { capturarMiniatura(nombre); };
-        control->cargarMiniatura = [this](const std::string& nombre) { return colocarIcono(nombre); };
-    }
 }
 
 void PNGUploader::start() {
@@ -122,16 +104,6 @@ void PNGUploader::start() {
     proporcion = pantalla.screenWidth() > 0
                      ? static_cast<float>(pantalla.screenHeight()) / static_cast<float>(pantalla.screenWidth())
                      : 1920.0f / 1080.0f;
-}
-
-void PNGUploader::onDestroy() {
-    if (control) {
-        control->capturarImagenUploader = nullptr;
-        control->enviarImagen = nullptr;
-        control->elegirFondoGaleria = nullptr;
-        control->capturarMiniatura = nullptr;
-        control->cargarMiniatura = nullptr;
-    }
 }
 
 // ---- The rules -------------------------------------------------------------------------

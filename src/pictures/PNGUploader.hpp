@@ -3,7 +3,7 @@
 // character thumbnails and the gallery photo used as the scene background. One per editor
 // scene (data/scenes/editor/fotos.xml), held by ControlJuego.uploader; the save-picture
 // button, the menu's "share", the character save, the gallery list and the background
-// browser call it.
+// browser call it, through the controller's SubidaImagenes.
 #pragma once
 
 #include "platform/Vector3.hpp"
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/partes/SubidaImagenes.hpp"
 #include "platform/Component.hpp"
 #include "platform/Routine.hpp"
 #include "platform/ShareSheet.hpp"
@@ -27,7 +28,7 @@ class DataFolder;
 class Label;
 class Texture;
 
-class PNGUploader : public Component {
+class PNGUploader : public Component, public SubidaImagenes {
 public:
     // The region of the screen a picture reads, in pixels with rows from the bottom edge.
     struct Rectangulo {
@@ -78,21 +79,19 @@ public:
 
     PNGUploader();
 
-    void awake() override;
     void start() override;
-    void onDestroy() override;
 
     // A picture of kind "capture" (into the album) or "icon" (a character thumbnail)
     // named `nombre`; nothing happens without the gallery's read permission.
-    void capturarImagen(const std::string& tipo, const std::string& nombre);
+    void capturarImagen(const std::string& tipo, const std::string& nombre) override;
     // The thumbnail of a character saved under `nombre`.
-    void capturarMiniatura(const std::string& nombre) { capturarImagen("icon", nombre); }
+    void capturarMiniatura(const std::string& nombre) override { capturarImagen("icon", nombre); }
     // The scene picture handed to the share sheet.
-    void enviarImagen();
+    void enviarImagen() override;
 
     // A character's thumbnail as a sprite (pivot at its lower-left corner); the placeholder
     // (logged) when the file is missing or does not decode.
-    SpritePtr colocarIcono(const std::string& nombre) const;
+    SpritePtr colocarIcono(const std::string& nombre) const override;
     // The stored gallery background, the same way.
     SpritePtr cargarFondoPersonaje() const;
 
@@ -100,7 +99,7 @@ public:
     // as the scene background; a cancelled pick changes nothing, a file that cannot be
     // used changes nothing and is told in the message dialog, and so is a desktop with no
     // chooser to pick with (a file dropped onto the window still answers).
-    void PickImage(int maxSize);
+    void PickImage(int maxSize) override;
     // Writes the background object's picture to the background file.
     void guardarFondoPersonaje();
     // Starts or stops the looping animations of the eyes, wings and pupils.

@@ -73,8 +73,10 @@ template <> struct Traits<GameObject*> {
     static GameObject* object(GameObject* v) { return v; }
     static void copy(GameObject*& dst, GameObject* src, const CopyMap& m) { dst = m.map(src); }
 };
-// A reference to a component of type T on the object at the written path.
-template <class T> requires std::is_base_of_v<Component, T> struct Traits<T*> {
+// A reference to a component of type T on the object at the written path. T may also be
+// an interface that components implement: the field then takes the object's first
+// component implementing it.
+template <class T> requires std::is_base_of_v<Component, T> || std::is_polymorphic_v<T> struct Traits<T*> {
     static constexpr FieldKind kind = FieldKind::ComponentRef;
     static std::string parse(std::string_view s, ValueResolver& r, T*& v) {
         if (s.empty()) { v = nullptr; return {}; }
@@ -83,8 +85,24 @@ template <class T> requires std::is_base_of_v<Component, T> struct Traits<T*> {
         v = o->getComponent<T>();
         return v ? std::string() : "object \"" + std::string(s) + "\" has no component of the field's type";
     }
-    static GameObject* object(T* v) { return v ? &v->gameObject() : nullptr; }
-    static void copy(T*& dst, T* src, const CopyMap& m) { dst = m.mapAs<T>(src); }
+    static const Component* component(T* v) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return v;
+        } else {
+            return dynamic_cast<const Component*>(v);
+        }
+    }
+    static GameObject* object(T* v) {
+        const Component* c = component(v);
+        return c ? &c->gameObject() : nullptr;
+    }
+    static void copy(T*& dst, T* src, const CopyMap& m) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            dst = m.mapAs<T>(src);
+        } else {
+            dst = dynamic_cast<T*>(m.map(dynamic_cast<Component*>(src)));
+        }
+    }
 };
 template <> struct Traits<PressAction> {
     static constexpr FieldKind kind = FieldKind::Action;

@@ -1,6 +1,5 @@
 #include "tools/ComponentesPosicion.hpp"
 
-#include "editor/ControlJuego.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Label.hpp"
 #include "platform/Picture.hpp"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Button.hpp"
@@ -71,13 +70,6 @@ Rect cajaDeParte(const GameObject& parte) {
 
 void PositionController::start() {
     if (prefabRecuadro) padreRecuadro_ = prefabRecuadro->parent();
-    // A change of category updates the position button and ends the free move.
-    if (cj) {
-        std::weak_ptr<Component*> vivo = handle();
-        cj->alCambiarCategoria = [vivo] {
-            if (auto c = vivo.lock(); c && *c) static_cast<PositionController*>(*c)->cerrarPanelSiEstaAbierto();
-        };
-    }
 }
 
 std::string PositionController::categoriaAbierta() const {

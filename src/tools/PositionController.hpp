@@ -1,26 +1,28 @@
 // The position tool: puts the open category's part into a free-move state (a frame around
 // it, dragged up and down by a finger), resets it to its start position and mirrors it,
 // and keeps the position button enabled only for parts that can move. One per editor scene
-// on the object "PositionController"; the tool buttons, the category change and the gallery call it.
+// on the object "PositionController"; the tool buttons, the category change (ControlJuego,
+// which finds it as its CambioCategoria) and the gallery call it.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/partes/CambioCategoria.hpp"
+#include "editor/partes/PosicionesIniciales.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 
 namespace lirabelle {
 
-class ControlJuego;
 class OrdenBotonesController;
 
-class PositionController : public Component {
+class PositionController : public Component, public CambioCategoria {
 public:
     static constexpr std::string_view categoriasSinP = "cuerpo_cabeza_manos_manoI_manoD_mangaI_mangaD";
 
-    ControlJuego* cj = nullptr;
+    PosicionesIniciales* cj = nullptr;  // the editor controller
     GameObject* pn = nullptr;      // the item container "PANEL" + open category
     OrdenBotonesController* ordenB = nullptr;
     GameObject* prefabRecuadro = nullptr;
@@ -41,6 +43,8 @@ public:
     void ponerLibreCategoria(std::string categoria);
     void quitarLibreCategoria(std::string categoria);
     void cerrarPanelSiEstaAbierto();
+    // The editor controller's category change: cerrarPanelSiEstaAbierto.
+    void alCambiarCategoria() override { cerrarPanelSiEstaAbierto(); }
     void quitarRecuadro();
     void girarPosicion();
     void resetearPosicion();

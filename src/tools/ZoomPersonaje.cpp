@@ -1,6 +1,5 @@
 #include "tools/ZoomPersonaje.hpp"
 
-#include "editor/ControlJuego.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasScaler.hpp"
 #include "platform/Engine.hpp"
@@ -34,20 +33,6 @@ float ZoomPersonaje::alturaCuerpoPara(int anchoPx, int altoPx) { return esTelefo
 
 void ZoomPersonaje::awake() {
     Engine::current().instances().claim(this);
-    // The editor controller reaches the framings through its hooks.
-    GameObject* o = GameObject::find("ControlJuego");
-    ControlJuego* cj = o ? o->getComponent<ControlJuego>() : nullptr;
-    if (!cj) {
-        Log::warning("ZoomPersonaje: no ControlJuego in the scene; the category buttons will not zoom");
-        return;
-    }
-    std::weak_ptr<Component*> vivo = handle();
-    cj->zoomPersonajeCuerpo = [vivo] {
-        if (auto c = vivo.lock(); c && *c) static_cast<ZoomPersonaje*>(*c)->PersonajeCuerpo();
-    };
-    cj->zoomPersonajeCara = [vivo] {
-        if (auto c = vivo.lock(); c && *c) static_cast<ZoomPersonaje*>(*c)->PersonajeCara();
-    };
 }
 
 void ZoomPersonaje::start() {

@@ -1,11 +1,13 @@
 // The two framings of the editor's character: a face close-up and the full body, whose
 // scale and height follow the screen's proportion, with the zoom button's label and
 // picture naming the other one. One per editor scene, the shared Instance (else the one
-// on "ControlCapas"); the item browser, the menus and the gallery call it through ControlJuego.
+// on "ControlCapas"); the item browser, the menus and the gallery call it through
+// ControlJuego, which finds it as its ZoomFigura.
 #pragma once
 
 #include <vector>
 
+#include "editor/partes/ZoomFigura.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"
@@ -15,7 +17,7 @@ namespace lirabelle {
 class Label;
 class Picture;
 
-class ZoomPersonaje : public Component {
+class ZoomPersonaje : public Component, public ZoomFigura {
 public:
     static constexpr float kProporcionTelefono = 1.7f;  // height / width at and above: a phone
     static constexpr Vector3 kEscalaCara{1.8f, 1.8f, 1.6f};
@@ -40,8 +42,8 @@ public:
     static float escalaCuerpoPara(int anchoPx, int altoPx);
     static float alturaCuerpoPara(int anchoPx, int altoPx);
 
-    void PersonajeCara();
-    void PersonajeCuerpo();
+    void PersonajeCara() override;
+    void PersonajeCuerpo() override;
     void PersonajeCaraoCuerpo();
     // The button's label and picture for a framing (true: the face is shown).
     void ponerCuerpo(bool esCuerpo);

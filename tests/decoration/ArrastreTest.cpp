@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DecoracionFixture.hpp"
+#include "support/PasosEditorDoble.hpp"
 #include "decoration/EncontrarObjetoInactivo.hpp"
 
 namespace lirabelle::testing {
@@ -192,7 +193,7 @@ TEST_F(Arrastre, UnaFiguraEnLaPapeleraSaleDeLaEscenaYLasPegatinasSeQuedan) {
     GameObject* figura = figuraArrastrable("Luna", {200, 1500, 0}, {300, 300});
     frame();
     std::vector<std::string> llamadas;
-    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+    PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
 
     // One step: the figure reaches the trash can in the frame the finger lifts.
     drag({200, 1500}, {540, 1000}, 1);
@@ -232,7 +233,7 @@ TEST_P(ToquePapelera, SoloUnArrastreConLaPapeleraVisibleTiraLaFigura) {
     boton->addComponent<Button>();
     frame();
     std::vector<std::string> llamadas;
-    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+    PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
 
     down(c.desde);
     if (c.ocultarPapelera) papelera->setActive(false);
@@ -286,7 +287,7 @@ TEST_F(Arrastre, UnaFiguraConNombreDePegatinaSeGuardaComoFigura) {
     GameObject* figura = figuraArrastrable("ObjetoDrag7", {200, 1500, 0}, {300, 300});
     frame();
     std::vector<std::string> llamadas;
-    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+    PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
 
     drag({200, 1500}, {250, 1450});
     drag({250, 1450}, {540, 1000});
@@ -307,7 +308,7 @@ TEST_F(Arrastre, UnaFiguraMovidaSeGuardaPorElGancho) {
     DragScript* d = figura->addComponent<DragScript>();
     frame();
     std::vector<std::string> llamadas;
-    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+    PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
     drag({300, 1300}, {350, 1400});
     EXPECT_EQ(llamadas, (std::vector<std::string>{"Sol guardar"}));
     // A figure in the editor view does not store the scene.

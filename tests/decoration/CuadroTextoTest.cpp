@@ -68,7 +68,7 @@ TEST_F(CuadroTextoTest, UnTextoGuardadoMasLargoQueElLimiteSeConservaEntero) {
     const std::string largo(5000, 'a');
     ListaDragables lista{std::make_shared<ObjetoDragableLetra>(100.0f, 200.0f, std::string("TextoDrag1"),
                                                                std::string("texto_1"), largo)};
-    control->colocarObjetoDragrable(lista);
+    control->pasos->colocarObjetoDragrable(lista);
     frame();
     control->agregarObjetoDragrable(false);
     ASSERT_EQ(control->ObjetosD->size(), 1u);

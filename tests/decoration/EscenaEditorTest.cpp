@@ -6,7 +6,9 @@
 
 #include "decoration/ControlFondo.hpp"
 #include "decoration/DragScript.hpp"
+#include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
+#include "pictures/PNGUploader.hpp"
 #include "platform/Button.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -21,6 +23,8 @@
 #include "records/ManejadorDatos.hpp"
 #include "shell/GameComponents.hpp"
 #include "support/TempDir.hpp"
+#include "tools/PositionController.hpp"
+#include "tools/ZoomPersonaje.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle::testing {
@@ -40,6 +44,7 @@ protected:
         ManejadorDatos::configurar(*store, nullptr);
     }
     void SetUp() override {
+        Log::clearLines();
         ASSERT_TRUE(engine.scenes().load("Editor")) << (Log::lines().empty() ? "" : Log::lines().back());
         engine.step(1.0f / 60.0f);
         GameObject* o = en("Canvas/ControlJuego");
@@ -57,6 +62,23 @@ protected:
     ControlJuego* control = nullptr;
 };
 
+// The editor scene holds every collaborator of the controller but the advertising, which
+// has no component yet: each is found once at start, and none is told missing.
+TEST_F(EscenaEditor, ElControlEncuentraASusColaboradoresEnLaEscena) {
+    const ControlJuego::Colaboradores& k = control->colaboradores;
+    const auto componente = [](const auto* interfaz) { return dynamic_cast<const Component*>(interfaz); };
+    EXPECT_EQ(componente(k.zoom.get()), en("Canvas/ControlCapas")->getComponent<ZoomPersonaje>());
+    EXPECT_EQ(componente(k.categoria.get()), en("Canvas/PositionController")->getComponent<PositionController>());
+    EXPECT_EQ(componente(k.imagenes.get()), en("Canvas/PNGUploader")->getComponent<PNGUploader>());
+    EXPECT_EQ(componente(k.fondo.get()), en("Canvas/Escenario/ControlFondo")->getComponent<ControlFondo>());
+    EXPECT_EQ(componente(k.vista.get()), en("Canvas/ControlBotones")->getComponent<ControlBotones>());
+    EXPECT_EQ(k.publicidad.get(), nullptr);
+    EXPECT_FALSE(Log::contains("the scene has no")) << "a collaborator told missing";
+    // The position tool's reference to the controller, typed by what the tool needs of it.
+    const PositionController* posicion = en("Canvas/PositionController")->getComponent<PositionController>();
+    EXPECT_EQ(componente(posicion->cj), control);
+}
+
 TEST_F(EscenaEditor, LasPiezasLleganAlControlYALaTablaDeCapas) {
     EXPECT_EQ(control->ObjetosDrag, en("Canvas/Escenario/ObjetosDrag"));
     EXPECT_EQ(control->DragablePrefab, en("Plantillas/DragablePrefab"));
@@ -65,9 +87,9 @@ TEST_F(EscenaEditor, LasPiezasLleganAlControlYALaTablaDeCapas) {
     ASSERT_NE(moverCapa::Instance(), nullptr);
     EXPECT_EQ(moverCapa::Instance()->fondo, en("Canvas/Escenario/fondo"));
     EXPECT_EQ(moverCapa::Instance()->piso, en("Canvas/Escenario/piso"));
-    EXPECT_TRUE(control->pasosFondo.ponerPisoFondo && control->pasosFondo.subirFondo);
-    ASSERT_NE(control->pasosFondo.subirFondo(), nullptr);
-    EXPECT_EQ(control->pasosFondo.subirFondo()->name, "subirFondo");
+    ASSERT_NE(control->colaboradores.fondo.get(), nullptr);
+    ASSERT_NE(control->colaboradores.fondo.get()->spriteSubirFondo(), nullptr);
+    EXPECT_EQ(control->colaboradores.fondo.get()->spriteSubirFondo()->name, "subirFondo");
     // The figure stands in front of the background and floor, the stickers in front of it.
     const GameObject* escenario = en("Canvas/Escenario");
     EXPECT_LT(en("Canvas/Escenario/piso")->siblingIndex(), en("Canvas/Escenario/campoPersonaje")->siblingIndex());

@@ -52,6 +52,7 @@ struct Fondos : DecoracionFixture {
         fondos->mascara = partes->mascara;
         fondos->subirFondo = engine.resources().loadSprite("Sprites/ui/subirFondo");
         frame();
+        control->buscarColaboradores();  // the controller started before the tool was made
         Log::clearLines();
     }
     std::string guardado(const char* clave) { return Helper::Deserialize<std::string>(store->GetText(clave)); }
@@ -99,36 +100,25 @@ TEST_F(Fondos, QuitarFondoDejaLaMascaraYNoTocaLoGuardado) {
     EXPECT_EQ(guardado("PISO_escena_"), "piso_1");
 }
 
-TEST_F(Fondos, LosPasosLleganAlControlPorSusGanchos) {
-    const ControlJuego::PasosFondo& pasos = control->pasosFondo;
-    ASSERT_TRUE(pasos.ponerPisoFondo && pasos.ponerPiso && pasos.ponerFondo && pasos.QuitarFondo && pasos.subirFondo);
-    pasos.ponerPisoFondo("fondo_1", "piso_0");
+TEST_F(Fondos, LosPasosLleganAlControlPorSuColaborador) {
+    FondoEscena* pasos = control->colaboradores.fondo.get();
+    ASSERT_NE(pasos, nullptr);
+    pasos->ponerPisoFondo("fondo_1", "piso_0");
     EXPECT_EQ(imagenDe(capas->fondo), "fondo_0_1");
     EXPECT_EQ(imagenDe(capas->piso), "piso_0_0");
-    pasos.ponerFondo(engine.resources().loadSprite("fondo1"));
+    pasos->ponerFondo(engine.resources().loadSprite("fondo1"));
     EXPECT_EQ(imagenDe(capas->fondo), "fondo1");
-    pasos.ponerPiso("piso_3");
+    pasos->ponerPiso("piso_3");
     EXPECT_EQ(imagenDe(capas->piso), "piso_0_3");
-    pasos.QuitarFondo();
+    pasos->QuitarFondo();
     EXPECT_EQ(imagenDe(capas->fondo), "mascara");
     ASSERT_NE(fondos->subirFondo, nullptr);
-    EXPECT_EQ(pasos.subirFondo(), fondos->subirFondo);
-
-    // The other groups' hooks lead to the same steps.
-    ASSERT_TRUE(control->ponerPisoFondo && control->quitarFondoYPiso && control->spriteSubirFondo && control->ponerFondoCargado);
-    control->ponerPisoFondo("fondo_5", "piso_5");
-    EXPECT_EQ(imagenDe(capas->fondo), "fondo_0_5");
-    EXPECT_EQ(imagenDe(capas->piso), "piso_0_5");
-    EXPECT_EQ(control->spriteSubirFondo(), fondos->subirFondo);
-    control->quitarFondoYPiso();
-    EXPECT_EQ(imagenDe(capas->piso), "mascara");
+    EXPECT_EQ(pasos->spriteSubirFondo(), fondos->subirFondo);
 
     // Once the component is gone the controller no longer holds its steps.
     engine.destroy(fondos->gameObject());
     frame();
-    EXPECT_FALSE(pasos.ponerPisoFondo);
-    EXPECT_FALSE(control->ponerPisoFondo);
-    EXPECT_FALSE(control->ponerFondoCargado);
+    EXPECT_EQ(control->colaboradores.fondo.get(), nullptr);
 }
 
 TEST_F(Fondos, ElegirFondoYPisoGuardaSusNombres) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "DecoracionFixture.hpp"
+#include "support/PasosEditorDoble.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 
 namespace lirabelle::testing {
@@ -119,7 +120,7 @@ TEST_F(Pegatinas, UnaListaGuardadaSeColocaYSeRecogeIgual) {
         nullptr,  // a nil entry of the stored list
         std::make_shared<ObjetoDragable>(1.0f, 2.0f, std::string("muebles_0_1")),
     };
-    control->colocarObjetoDragrable(lista);
+    control->pasos->colocarObjetoDragrable(lista);
     frame();
 
     ASSERT_EQ(capa->childCount(), 6);
@@ -162,7 +163,7 @@ TEST_F(Pegatinas, UnaListaGuardadaSeColocaYSeRecogeIgual) {
 TEST_F(Pegatinas, ColocarUnaListaVaciaQuitaLoQueHabia) {
     crear("sticker", "sticker_1");
     crear("texto", "texto_1");
-    control->colocarObjetoDragrable(ListaDragables{});
+    control->pasos->colocarObjetoDragrable(ListaDragables{});
     frame();
     EXPECT_EQ(capa->childCount(), 0);
     EXPECT_TRUE(GameObject::findAllWithTag("dragable").empty());
@@ -198,7 +199,7 @@ TEST_F(Pegatinas, UnaEntradaQueNoSeLeeSeGuardaTalCual) {
         SCOPED_TRACE(c.nombre);
         Log::clearLines();
         ListaDragables lista{std::shared_ptr<ObjetoDragable>(c.hacer())};
-        control->colocarObjetoDragrable(lista);
+        control->pasos->colocarObjetoDragrable(lista);
         frame();
         ASSERT_EQ(capa->childCount(), 1);
         EXPECT_FALSE(dibuja(capa->childAt(0)));
@@ -224,7 +225,7 @@ TEST_F(Pegatinas, UnaPosicionGuardadaQueNoEsUnNumeroVaDondeVanLasNuevas) {
     ListaDragables lista{std::make_shared<ObjetoDragable>(nan, 3.0f, std::string("sticker_0_1")),
                          std::make_shared<ObjetoDragableLetra>(1.0f, inf, std::string("TextoDrag1"), std::string("texto_1"),
                                                                std::string("x"))};
-    control->colocarObjetoDragrable(lista);
+    control->pasos->colocarObjetoDragrable(lista);
     frame();
     ASSERT_EQ(capa->childCount(), 2);
     EXPECT_FLOAT_EQ(capa->childAt(0)->localPosition().x, 300.0f);
@@ -251,7 +252,7 @@ TEST_F(Pegatinas, BorrarTodoQuitaPegatinasYCuadrosYGuardaUnaListaVacia) {
 TEST_F(Pegatinas, LaEscenaDeUnaFiguraPasaAlGanchoYNoTocaLasPegatinas) {
     crear("sticker", "sticker_1");
     std::vector<std::string> llamadas;
-    control->actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
+    PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
     store->DeleteKey("drags_escena");
     control->actualizarEscena("Luna", "guardar");
     control->actualizarEscena("Sol", "borrar");

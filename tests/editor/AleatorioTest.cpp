@@ -11,6 +11,7 @@
 #include "platform/Label.hpp"
 #include "platform/RandomSource.hpp"
 #include "platform/TextField.hpp"
+#include "support/PasosEditorDoble.hpp"
 #include "tools/ColorList.hpp"
 
 namespace lirabelle {
@@ -37,7 +38,7 @@ protected:
     Color tinte(const std::string& capa, const std::string& hijo = "") { return imagen(capa, hijo)->color; }
     void semilla(uint32_t inicio, bool fija) {
         contador = inicio;
-        control->semillaAleatoria = [this, fija] { return fija ? contador : contador++; };
+        testing::PasosEditorDoble::instalar(*control).paso.semillaAleatoria = [this, fija] { return fija ? contador : contador++; };
     }
     uint32_t contador = 0;
 };

@@ -7,6 +7,8 @@
 #include "platform/Button.hpp"
 #include "platform/Quaternion.hpp"
 #include "records/Helper.hpp"
+#include "support/ColaboradoresDoble.hpp"
+#include "support/PasosEditorDoble.hpp"
 
 namespace lirabelle {
 namespace {
@@ -255,7 +257,9 @@ TEST_F(Ensamblaje, AZeroPositionLeavesTheEditorPartButMovesTheSceneFigurePart) {
     EXPECT_EQ(figura->child("ojos")->localPosition(), Vector3(3, 700, 0));
 
     control->personaje().Name() = "Ana";
-    control->escenaPersonajesVisible = [] { return true; };
+    testing::ColaboradoresDoble& dobles = testing::ColaboradoresDoble::crear();
+    dobles.paso.escenaPersonajesVisible = [] { return true; };
+    dobles.conectar(*control);
     control->colocarPersonaje(p);
     EXPECT_EQ(escena->child("ojos")->localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(escena->child("ojos")->child("ojos_0")->getComponent<Picture>()->sprite->name, nombres("ojos", 16)[0]);
@@ -300,8 +304,12 @@ TEST_F(Ensamblaje, TheDefaultLookDressesTintsAndPlacesThePartsAndClearsTheBiogra
     figura->child("gorro")->setSiblingIndex(0);
     imagen("cuerpo")->color = de255(1, 1, 1);
     int quitados = 0, zooms = 0;
-    control->colocarObjetoDragrable = [&](const ListaDragables& l) { quitados += l.empty() ? 1 : 100; };
-    control->zoomPersonajeCuerpo = [&] { ++zooms; };
+    testing::PasosEditorDoble::instalar(*control).paso.colocarObjetoDragrable = [&](const ListaDragables& l) {
+        quitados += l.empty() ? 1 : 100;
+    };
+    testing::ColaboradoresDoble& dobles = testing::ColaboradoresDoble::crear();
+    dobles.paso.zoomPersonajeCuerpo = [&] { ++zooms; };
+    dobles.conectar(*control);
 
     control->reestablecerPersonaje();
     EXPECT_EQ(quitados, 1);
@@ -330,7 +338,7 @@ TEST_F(Ensamblaje, TheDefaultLookDressesTintsAndPlacesThePartsAndClearsTheBiogra
 TEST_F(Ensamblaje, WithoutStickerLayerOrZoomTheLooksSkipThoseStepsWithALogLine) {
     control->reestablecerPersonaje();
     EXPECT_TRUE(Log::contains("stickers and text boxes are not removed"));
-    EXPECT_TRUE(Log::contains("no ZoomPersonaje"));
+    EXPECT_TRUE(Log::contains("the scene has no zoom of the figure"));
 }
 
 TEST_F(Ensamblaje, TheExampleCharacterWearsItsItemsTintsAndPositions) {

@@ -55,7 +55,7 @@ TEST_F(Escena, ASavedCharacterStandsOnTheSceneOnceAtTheOriginDressedFromItsRecor
     guardarComo("Luna");
     control->reestablecerPersonaje();
     std::vector<std::string> arrastrables;
-    control->hacerArrastrable = [&](GameObject& f) { arrastrables.push_back(f.name()); };
+    pasosDoble->paso.hacerArrastrable = [&](GameObject& f) { arrastrables.push_back(f.name()); };
 
     control->CargarPersonajeMulti("Luna");
     control->CargarPersonajeMulti("Luna");

@@ -30,6 +30,8 @@
 #include "platform/ResourceStore.hpp"
 #include "platform/TextField.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "support/ColaboradoresDoble.hpp"
+#include "support/PasosEditorDoble.hpp"
 #include "support/TempDir.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/moverCapa.hpp"
@@ -147,13 +149,16 @@ protected:
         }
         control->miniaturaVacia = r.loadSprite("Sprites/botones/categoria", "categoria_44");
         // As the picture capture does: the record is stored once the thumbnail is taken.
-        control->capturarMiniatura = [this](const std::string& n) {
+        dobles = &ColaboradoresDoble::crear();
+        dobles->paso.capturarMiniatura = [this](const std::string& n) {
             capturas.push_back(n);
             control->completarGuardado(n);
         };
-        control->quitarFondoYPiso = [this] { ++fondosQuitados; };
-        control->quitarDragablesEscena = [this] { ++dragablesQuitados; };
-        control->actualizarDragable = [this](const std::string& n, bool borrar) {
+        dobles->paso.quitarFondoYPiso = [this] { ++fondosQuitados; };
+        dobles->conectar(*control);
+        pasosDoble = &PasosEditorDoble::instalar(*control);
+        pasosDoble->paso.quitarDragablesEscena = [this] { ++dragablesQuitados; };
+        pasosDoble->paso.actualizarDragable = [this](const std::string& n, bool borrar) {
             dragables.push_back(n + (borrar ? ":borrar" : ":guardar"));
         };
 
@@ -234,6 +239,8 @@ protected:
     ControlJuego* control = nullptr;
     moverCapa* capas = nullptr;
     PartesRef* partes = nullptr;
+    ColaboradoresDoble* dobles = nullptr;
+    PasosEditorDoble* pasosDoble = nullptr;
     std::vector<std::string> capturas;
     std::vector<std::string> dragables;
     int fondosQuitados = 0;

@@ -182,7 +182,7 @@ TEST_F(Galeria, NamesEqualToFixedKeysNeverTouchThem) {
 }
 
 TEST_F(Galeria, AThumbnailThatFailsDoesNotLoseTheCharacter) {
-    control->capturarMiniatura = [](const std::string&) { throw std::runtime_error("no screen"); };
+    dobles->paso.capturarMiniatura = [](const std::string&) { throw std::runtime_error("no screen"); };
     guardarComo("Luna");
     EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
     EXPECT_FALSE(control->personaje().Name().has_value());
@@ -328,7 +328,7 @@ TEST_F(Galeria, ASaveTheStoreCannotTakeSaysSoAndCanBeTriedAgain) {
 // so a game killed in between never lists a character without one.
 TEST_F(Galeria, TheRecordIsStoredOnceItsThumbnailIsTaken) {
     std::vector<std::string> pedidas;
-    control->capturarMiniatura = [&](const std::string& n) { pedidas.push_back(n); };
+    dobles->paso.capturarMiniatura = [&](const std::string& n) { pedidas.push_back(n); };
     guardarComo("Luna");
     EXPECT_EQ(pedidas, (std::vector<std::string>{"Luna"}));
     EXPECT_FALSE(store->HasKey("personaje:Luna")) << "not before its thumbnail";
@@ -404,7 +404,7 @@ TEST_F(Galeria, TheBiographyIsCopiedAsTypedAndKeptAtTheNextSave) {
 
 TEST_F(Galeria, TheListHasTheFixedCardsThenOneCardPerNameInListOrder) {
     for (const char* n : {"Luna", "Sol", "\u661f"}) guardarComo(n);
-    control->cargarMiniatura = [this](const std::string& n) -> SpritePtr {
+    dobles->paso.cargarMiniatura = [this](const std::string& n) -> SpritePtr {
         return n == "Sol" ? partes->mascara : nullptr;  // only Sol has a thumbnail
     };
     control->cargarPersonajes();
@@ -431,7 +431,7 @@ TEST_F(Galeria, TheListHasTheFixedCardsThenOneCardPerNameInListOrder) {
 
 TEST_F(Galeria, ABrokenThumbnailLeavesTheOtherCardsInTheList) {
     for (const char* n : {"Luna", "Sol"}) guardarComo(n);
-    control->cargarMiniatura = [](const std::string& n) -> SpritePtr {
+    dobles->paso.cargarMiniatura = [](const std::string& n) -> SpritePtr {
         if (n == "Luna") throw std::runtime_error("unreadable picture");
         return ResourceStore::placeholder();
     };
@@ -485,7 +485,7 @@ TEST_F(GaleriaConMensaje, ACharacterThatCannotBeReadHasAMarkedCardThatSaysWhyAnd
         SCOPED_TRACE(c.como);
         c.guardarDanado();
         store->SetText("personajes", Helper::Serialize<std::vector<TextoOpcional>>({TextoOpcional("Alba"), TextoOpcional("Nube")}));
-        control->cargarMiniatura = [this](const std::string&) -> SpritePtr { return partes->mascara; };
+        dobles->paso.cargarMiniatura = [this](const std::string&) -> SpritePtr { return partes->mascara; };
         control->CrearNuevoPersonaje();
         control->cargarPersonajes();
         paso();

@@ -19,6 +19,8 @@
 #include "platform/Label.hpp"
 #include "platform/RecordingShell.hpp"
 #include "platform/TextField.hpp"
+#include "support/ColaboradoresDoble.hpp"
+#include "support/PasosEditorDoble.hpp"
 
 namespace lirabelle::testing {
 namespace {
@@ -61,16 +63,19 @@ protected:
         control->inputNombre =
             GameObject::create("inputNombre", control->panelConfirmar->child("Panel"))->addComponent<TextField>();
         boton(control->panelConfirmacion, "btnCerrar").onClick.bind(*control, "cerrar");
-        control->pasoGuardarPersonaje = [this](bool s) { guardados.push_back(s); };
-        control->pasoCargarPersonajes = [this] { pasos.push_back("load"); };
-        control->enviarImagen = [this] { pasos.push_back("share"); };
-        control->zoomPersonajeCuerpo = [this] { pasos.push_back("zoom"); };
-        control->verEditorMulti = [this](const std::string& m) { pasos.push_back("multi:" + m); };
-        control->ocultarVistaPersonaje = [this] { pasos.push_back("personaje"); };
-        control->colocarObjetoDragrable = [this](const ListaDragables& l) { pasos.push_back("stickers:" + std::to_string(l.size())); };
-        control->ponerPisoFondo = [this](const std::string& f, const std::string& p) { pasos.push_back("fondo:" + f + "/" + p); };
-        control->ponerFondoCargado = [this](const std::string& p) { pasos.push_back("cargado:" + p); };
-        control->mostrarInterstitial = [this] { pasos.push_back("interstitial"); };
+        PasosEditorDoble& propios = PasosEditorDoble::instalar(*control);
+        propios.paso.guardarPersonaje = [this](bool s) { guardados.push_back(s); };
+        propios.paso.cargarPersonajes = [this] { pasos.push_back("load"); };
+        propios.paso.colocarObjetoDragrable = [this](const ListaDragables& l) { pasos.push_back("stickers:" + std::to_string(l.size())); };
+        dobles = &ColaboradoresDoble::crear();
+        dobles->paso.enviarImagen = [this] { pasos.push_back("share"); };
+        dobles->paso.zoomPersonajeCuerpo = [this] { pasos.push_back("zoom"); };
+        dobles->paso.verEditorMulti = [this](const std::string& m) { pasos.push_back("multi:" + m); };
+        dobles->paso.ocultarVistaPersonaje = [this] { pasos.push_back("personaje"); };
+        dobles->paso.ponerPisoFondo = [this](const std::string& f, const std::string& p) { pasos.push_back("fondo:" + f + "/" + p); };
+        dobles->paso.ponerFondoCargado = [this](const std::string& p) { pasos.push_back("cargado:" + p); };
+        dobles->paso.mostrarInterstitial = [this] { pasos.push_back("interstitial"); };
+        dobles->conectar(*control);
         engine.step(1.0f / 60.0f);
     }
 
@@ -106,6 +111,7 @@ protected:
     const IDIOMA& idioma() { return IdiomaController::Instance().idiomaActual; }
 
     GameObject* canvas = nullptr;
+    ColaboradoresDoble* dobles = nullptr;
     std::vector<bool> guardados;
     std::vector<std::string> pasos;
 };
@@ -335,7 +341,7 @@ TEST_F(MenusTest, TheCloseButtonAnimatesTheFirstOpenPanelThenClosesIt) {
 TEST_F(MenusTest, WithNothingOpenTheCloseButtonRestoresTheEditorAtOnce) {
     for (bool escena : {false, true}) {
         SCOPED_TRACE(escena);
-        control->escenaPersonajesVisible = [escena] { return escena; };
+        dobles->paso.escenaPersonajesVisible = [escena] { return escena; };
         control->campoPersonaje->setActive(false);
         control->ObjetosDrag->setActive(false);
         control->botones->setActive(false);
@@ -414,7 +420,7 @@ TEST_F(MenusTest, QuitGoesThroughTheSystemShell) {
 }
 
 TEST_F(MenusTest, Exit2LoadsTheStartSceneAndAMissingOneLeavesTheEditorAsItWas) {
-    control->destruirPublicidad = [this] { pasos.push_back("ads"); };
+    dobles->paso.destruirPublicidad = [this] { pasos.push_back("ads"); };
     control->panelMenu->setActive(true);
     control->cambioMenu("exit2");
     EXPECT_EQ(pasos, std::vector<std::string>({"ads"}));

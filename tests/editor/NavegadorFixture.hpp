@@ -15,6 +15,8 @@
 #include "editor/botonSeleccion.hpp"
 #include "platform/Button.hpp"
 #include "platform/ScrollView.hpp"
+#include "support/ColaboradoresDoble.hpp"
+#include "support/PasosEditorDoble.hpp"
 
 namespace lirabelle::testing {
 
@@ -65,11 +67,13 @@ protected:
     void SetUp() override {
         ControlJuegoFixture::SetUp();
         control->PrefabPanel = panel;
-        control->contarInterstitial = [this] { ++cuenta["interstitial"]; };
-        control->zoomPersonajeCara = [this] { ++cuenta["cara"]; };
-        control->zoomPersonajeCuerpo = [this] { ++cuenta["cuerpo"]; };
-        control->crearDragables = [this](const std::string& c) { pegatinas.push_back(c); };
-        control->elegirFondoGaleria = [this](int maximo) { galeria.push_back(maximo); };
+        ColaboradoresDoble& dobles = ColaboradoresDoble::crear();
+        dobles.paso.contarInterstitial = [this] { ++cuenta["interstitial"]; };
+        dobles.paso.zoomPersonajeCara = [this] { ++cuenta["cara"]; };
+        dobles.paso.zoomPersonajeCuerpo = [this] { ++cuenta["cuerpo"]; };
+        dobles.paso.elegirFondoGaleria = [this](int maximo) { galeria.push_back(maximo); };
+        dobles.conectar(*control);
+        PasosEditorDoble::instalar(*control).paso.crearDragables = [this](const std::string& c) { pegatinas.push_back(c); };
     }
 
     // The category button named nombre (made once) is pressed and the category chosen.

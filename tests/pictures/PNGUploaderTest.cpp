@@ -37,6 +37,7 @@
 #include "platform/ScriptedPhotoGallery.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "support/PasosEditorDoble.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {
@@ -222,7 +223,8 @@ protected:
         u->infoGuardado = dialogo;
         u->control = control;
         u->carpetaDatos = datos.path().string();
-        u->awake();  // set before the engine wakes it, as a scene file would
+        // The controller never starts here (see SetUp): its picture component is set by hand.
+        control->colaboradores.imagenes.poner(*u);
         return u;
     }
 
@@ -344,8 +346,9 @@ TEST_F(PNGUploaderTest, TheThumbnailIsTheSquareUnderTheTopOfTheScreen) {
         for (int x = 415; x < 415 + 270; ++x) t->pixels()[static_cast<std::size_t>(1919 - y) * 1080 + x] = kVerde;
     }
     ponerPantalla(t);
-    bool antigua = false;
+    bool antigua = false, lista = false;
     cerrar->onClick.set([&] { antigua = true; });
+    testing::PasosEditorDoble::instalar(*control).paso.cargarPersonajes = [&] { lista = true; };
     uploader->capturarMiniatura("Ana");
     paso();
     const auto bytes = archivo("Ana.JPG");
@@ -365,7 +368,7 @@ TEST_F(PNGUploaderTest, TheThumbnailIsTheSquareUnderTheTopOfTheScreen) {
     cerrar->press();
     EXPECT_FALSE(antigua);
     EXPECT_FALSE(dialogo->activeSelf());
-    EXPECT_TRUE(Log::contains("the list of saved characters")) << "exit1 ends by opening the list";
+    EXPECT_TRUE(lista) << "exit1 ends by opening the list";
 }
 
 TEST_F(PNGUploaderTest, ForTheThumbnailTheHeadIsBroughtIntoTheSquareForThatFrameOnly) {

@@ -49,6 +49,7 @@ struct Posicion : testing::ControlJuegoFixture {
         pc->moveIcon = {engine.resources().loadSprite("Sprites/ui/mover", "mover"),
                         engine.resources().loadSprite("Sprites/ui/mover", "moverNo")};
         engine.step(1.0f / 60.0f);
+        control->buscarColaboradores();  // the controller started before the tool was made
     }
 
     void abrir(const std::string& categoria) { pn->setName("PANEL" + categoria); }
@@ -128,8 +129,9 @@ TEST_F(Posicion, AChangeOfCategoryEndsTheFreeMove) {
     abrir("camiseta");
     pc->moverLibreCategoria();
     abrir("ojos");
-    ASSERT_TRUE(control->alCambiarCategoria);
-    control->alCambiarCategoria();
+    CambioCategoria* oyente = control->colaboradores.categoria.get();
+    ASSERT_EQ(oyente, static_cast<CambioCategoria*>(pc));
+    oyente->alCambiarCategoria();
     engine.step(1.0f / 60.0f);
     EXPECT_FALSE(pc->activo);
     EXPECT_EQ(figura->child("camiseta")->getComponent<BoxCollider2D>(), nullptr);
@@ -242,6 +244,7 @@ struct Zoom : testing::ControlJuegoFixture {
         zoom->imagen = boton;
         zoom->textoImg = texto;
         engine.step(1.0f / 60.0f);
+        control->buscarColaboradores();  // the controller started before the zoom was made
     }
 };
 
@@ -286,21 +289,19 @@ TEST_F(Zoom, TheZoomButtonSwitchesFramingsAndNamesTheOther) {
     EXPECT_EQ(texto->text, "FULLBODY");
 }
 
-TEST_F(Zoom, TheControllerReachesBothFramingsThroughItsHooks) {
+TEST_F(Zoom, TheControllerReachesBothFramingsThroughItsCollaborator) {
     empezar(1080, 1920, false);
-    ASSERT_TRUE(control->zoomPersonajeCara);
-    ASSERT_TRUE(control->zoomPersonajeCuerpo);
-    control->zoomPersonajeCara();
+    ZoomFigura* encuadres = control->colaboradores.zoom.get();
+    ASSERT_EQ(encuadres, static_cast<ZoomFigura*>(zoom));
+    encuadres->PersonajeCara();
     EXPECT_EQ(figura->localScale(), (Vector3{1.8f, 1.8f, 1.6f}));
-    control->zoomPersonajeCuerpo();
+    encuadres->PersonajeCuerpo();
     EXPECT_EQ(figura->localScale(), (Vector3{0.75f, 0.75f, 0.75f}));
     EXPECT_EQ(ZoomPersonaje::Instance(), zoom);
-    // Once the zoom is gone the hooks do nothing.
+    // Once the zoom is gone the controller no longer reaches it.
     engine.destroy(zoom->gameObject());
     engine.flushDestroyed();
-    figura->setLocalScale({1, 1, 1});
-    control->zoomPersonajeCara();
-    EXPECT_EQ(figura->localScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(control->colaboradores.zoom.get(), nullptr);
 }
 
 }  // namespace

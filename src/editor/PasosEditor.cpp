@@ -1,0 +1,40 @@
+#include "editor/PasosEditor.hpp"
+
+#include "editor/ControlJuego.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Log.hpp"
+
+namespace lirabelle {
+
+void PasosEditor::colocarObjetoDragrable(const ListaDragables& lista) {
+    if (!control_.ObjetosDrag) {
+        Log::info("ControlJuego: no sticker layer (ObjetosDrag); stickers and text boxes are not removed");
+        return;
+    }
+    control_.ponerObjetosDragables(lista);
+}
+
+void PasosEditor::crearDragables(const std::string& categoria) { control_.CrearDragables(categoria); }
+
+void PasosEditor::actualizarDragable(const std::string&, bool borrar) { control_.guardarObjetosDrag(borrar); }
+
+void PasosEditor::quitarDragablesEscena() { control_.borrarObjetosDrag(); }
+
+void PasosEditor::actualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo) {
+    control_.ActualizarEscenaPersonajes(nombre, tipo);
+}
+
+void PasosEditor::hacerArrastrable(GameObject& figura) {
+    // The drag behaviour belongs to the decoration, above the editor: found by its name.
+    if (const ComponentType* drag = ComponentRegistry::global().find("DragScript"); drag && drag->make) {
+        figura.addComponent(drag->make());
+    } else {
+        Log::info("ControlJuego: no drag behaviour yet; \"" + Log::printable(figura.name()) + "\" stays where it is put");
+    }
+}
+
+void PasosEditor::guardarPersonaje(bool sobrescribir) { control_.guardarPersonaje(sobrescribir); }
+
+void PasosEditor::cargarPersonajes() { control_.cargarPersonajes(); }
+
+}  // namespace lirabelle

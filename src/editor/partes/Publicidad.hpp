@@ -1,0 +1,35 @@
+// The advertising placement the editor controller tells about its moments: a category
+// opened (counted towards an interstitial), the way to the scene of characters (the
+// interstitial), leaving the editor (the banner goes). The advertising component will
+// implement it; until a scene has one, ninguna() stands in and only logs each moment.
+#pragma once
+
+#include <string>
+
+#include "platform/Log.hpp"
+
+namespace lirabelle {
+
+class Publicidad {
+public:
+    virtual ~Publicidad() = default;
+    virtual void contarInterstitial() = 0;
+    virtual void mostrarInterstitial() = 0;
+    virtual void destruirPublicidad() = 0;
+
+    // The placement of a scene without advertising: every moment is only logged.
+    static Publicidad& ninguna() {
+        struct Ninguna final : Publicidad {
+            static void saltar(const char* que) {
+                Log::info(std::string("ControlJuego: no advertising in this scene; ") + que + " skipped");
+            }
+            void contarInterstitial() override { saltar("counting towards the interstitial"); }
+            void mostrarInterstitial() override { saltar("the interstitial"); }
+            void destruirPublicidad() override { saltar("removing the banner and the advertising"); }
+        };
+        static Ninguna sinPublicidad;
+        return sinPublicidad;
+    }
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,26 @@
+// The picture component's steps the editor controller takes: captures of the scene and of
+// thumbnails, sharing, the gallery photo as background and the read-back of a thumbnail.
+// PNGUploader implements it; the controller finds it in its scene when it starts.
+#pragma once
+
+#include <string>
+
+#include "platform/Sprite.hpp"
+
+namespace lirabelle {
+
+class SubidaImagenes {
+public:
+    virtual ~SubidaImagenes() = default;
+    // A capture of kind tipo ("capture", "icon") stored under nombre.
+    virtual void capturarImagen(const std::string& tipo, const std::string& nombre) = 0;
+    // The thumbnail of a saved character.
+    virtual void capturarMiniatura(const std::string& nombre) = 0;
+    virtual void enviarImagen() = 0;
+    // Asks for a photo of the device's gallery, at most maxSize pixels on its long side.
+    virtual void PickImage(int maxSize) = 0;
+    // The stored thumbnail of a character; null when there is none.
+    virtual SpritePtr colocarIcono(const std::string& nombre) const = 0;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,21 @@
+// The switch between the single-character editor and the scene of several characters.
+// ControlBotones implements it; the editor controller finds it in its scene when it
+// starts and asks it from the menus and while placing figures.
+#pragma once
+
+#include <string>
+
+namespace lirabelle {
+
+class VistaEscenaPersonajes {
+public:
+    virtual ~VistaEscenaPersonajes() = default;
+    // Whether the scene of characters' container is shown.
+    virtual bool escenaVisible() const = 0;
+    // "editor" or "multi": the buttons and panels of that mode.
+    virtual void verEditorMulti(std::string tipo) = 0;
+    // Hides the single-character view.
+    virtual void ocultarVistaPersonaje() = 0;
+};
+
+}  // namespace lirabelle
