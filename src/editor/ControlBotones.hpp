@@ -46,6 +46,7 @@ public:
     void ocultarLista();
     bool escenaVisible() const override;
     void ocultarVistaPersonaje() override;
+    GameObject* contenedorFiguras() const override { return personajes; }
 
 private:
     bool multi_ = false;

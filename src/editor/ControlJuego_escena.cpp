@@ -1,7 +1,6 @@
 // The scene of several saved characters: placing a saved character, keeping each
 // figure's position in the stored scene record, rebuilding the scene at start and
 // clearing its background, floor and stickers.
-#include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
@@ -29,10 +28,11 @@ const IDIOMA& textosEscena() { return IdiomaController::actualOIngles(); }
 }  // namespace
 
 GameObject* ControlJuego::contenedorEscena() const {
-    ControlBotones* b = ControlBotones::instance();
-    if (!b) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
-    if (!b->personajes) throw ErrorConfiguracion("ControlJuego: ControlBotones.personajes is not set in the scene");
-    return b->personajes;
+    const VistaEscenaPersonajes* vista = colaboradores.vista.get();
+    if (!vista) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
+    GameObject* contenedor = vista->contenedorFiguras();
+    if (!contenedor) throw ErrorConfiguracion("ControlJuego: ControlBotones.personajes is not set in the scene");
+    return contenedor;
 }
 
 GameObject* ControlJuego::figuraEscena(std::string_view nombre) const {
@@ -43,10 +43,10 @@ GameObject* ControlJuego::figuraEscena(std::string_view nombre) const {
 }
 
 void ControlJuego::mostrarEscena() {
-    ControlBotones* b = ControlBotones::instance();
-    if (!b) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
-    if (b->personaje) b->personaje->setActive(false);
-    if (b->personajes) b->personajes->setActive(true);
+    VistaEscenaPersonajes* vista = colaboradores.vista.get();
+    if (!vista) throw ErrorConfiguracion("ControlJuego: the editor scene has no ControlBotones");
+    vista->ocultarVistaPersonaje();
+    if (GameObject* contenedor = vista->contenedorFiguras()) contenedor->setActive(true);
 }
 
 GameObject* ControlJuego::crearFiguraEscena(GameObject* plantilla, const std::string& nombre) {
@@ -250,7 +250,7 @@ void ControlJuego::cargarEscenaPersonajes() {
     // A stored scene with characters opens in the scene mode, with its own buttons and the
     // list of saved characters.
     if (alguno) {
-        if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("multi");
+        if (VistaEscenaPersonajes* vista = colaboradores.vista.get()) vista->verEditorMulti("multi");
         paso("list of saved characters", [&] { cargarPersonajes(); });
     }
 }

@@ -3,7 +3,6 @@
 // example characters.
 #include <array>
 
-#include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
@@ -324,7 +323,7 @@ void ControlJuego::cargarPersonajes() {
     panelPersonajeCargar->setActive(true);
     // The list belongs to the scene mode; opened from the editor, it brings the scene.
     if (!panelPersonajeCargar->activeInHierarchy()) {
-        if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("multi");
+        if (VistaEscenaPersonajes* vista = colaboradores.vista.get()) vista->verEditorMulti("multi");
     }
 
     GameObject* lista = contenedorLista();
@@ -390,7 +389,7 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
         avisarPersonajeDanado();
         return;
     }
-    if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");
+    if (VistaEscenaPersonajes* vista = colaboradores.vista.get()) vista->verEditorMulti("editor");
     reestablecerPersonaje();
     personaje_ = std::move(*registro);
     personaje_.Name() = nombrePersonaje;
@@ -400,14 +399,14 @@ void ControlJuego::cargarPersonaje(std::string nombrePersonaje) {
 }
 
 void ControlJuego::CrearNuevoPersonaje() {
-    if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");
+    if (VistaEscenaPersonajes* vista = colaboradores.vista.get()) vista->verEditorMulti("editor");
     reestablecerPersonaje();
     ocultarPanelItems();
     quitarFondoEditor();
 }
 
 void ControlJuego::CrearPersonajeEjemplo() {
-    if (ControlBotones* b = ControlBotones::instance()) b->verEditorMulti("editor");
+    if (VistaEscenaPersonajes* vista = colaboradores.vista.get()) vista->verEditorMulti("editor");
     reestablecerPersonaje();
     colocarZudor();
     ocultarPanelItems();
@@ -467,7 +466,7 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
     }
     // Its figure leaves the scene with it: the stored scene no longer names it. The other
     // figures stay, the layer tool's current one included.
-    if (ControlBotones* b = ControlBotones::instance(); b && b->personajes) {
+    if (const VistaEscenaPersonajes* vista = colaboradores.vista.get(); vista && vista->contenedorFiguras()) {
         if (GameObject* figura = figuraEscena(nombre)) {
             if (moverCapa* capas = moverCapa::Instance(); capas && capas->personajeActual == figura) {
                 capas->personajeActual = nullptr;

@@ -244,7 +244,6 @@ TEST_F(Ensamblaje, AZeroPositionLeavesTheEditorPartButMovesTheSceneFigurePart) {
     // A scene figure stands in the scene's figure container (hidden until the scene shows).
     GameObject* contenedor = GameObject::create("EscenaPersonajes");
     contenedor->setActive(false);
-    GameObject::create("ControlBotones")->addComponent<ControlBotones>()->personajes = contenedor;
     GameObject* escena = GameObject::instantiate(*figura, contenedor);
     escena->setName("Ana");
     figura->child("ojos")->setLocalPosition({3, 700, 0});
@@ -259,6 +258,7 @@ TEST_F(Ensamblaje, AZeroPositionLeavesTheEditorPartButMovesTheSceneFigurePart) {
     control->personaje().Name() = "Ana";
     testing::ColaboradoresDoble& dobles = testing::ColaboradoresDoble::crear();
     dobles.paso.escenaPersonajesVisible = [] { return true; };
+    dobles.paso.contenedorFiguras = [contenedor] { return contenedor; };
     dobles.conectar(*control);
     control->colocarPersonaje(p);
     EXPECT_EQ(escena->child("ojos")->localPosition(), Vector3(0, 0, 0));

@@ -42,6 +42,7 @@ public:
         std::function<bool()> escenaPersonajesVisible;
         std::function<void(const std::string&)> verEditorMulti;
         std::function<void()> ocultarVistaPersonaje;
+        std::function<GameObject*()> contenedorFiguras;
         // Publicidad
         std::function<void()> contarInterstitial, mostrarInterstitial, destruirPublicidad;
     } paso;
@@ -63,7 +64,9 @@ public:
             paso.ponerFondoCargado || paso.spriteSubirFondo) {
             k.fondo.poner(*this);
         }
-        if (paso.escenaPersonajesVisible || paso.verEditorMulti || paso.ocultarVistaPersonaje) k.vista.poner(*this);
+        if (paso.escenaPersonajesVisible || paso.verEditorMulti || paso.ocultarVistaPersonaje || paso.contenedorFiguras) {
+            k.vista.poner(*this);
+        }
         if (paso.contarInterstitial || paso.mostrarInterstitial || paso.destruirPublicidad) k.publicidad.poner(*this);
     }
 
@@ -84,6 +87,7 @@ public:
     bool escenaVisible() const override { return paso.escenaPersonajesVisible && paso.escenaPersonajesVisible(); }
     void verEditorMulti(std::string tipo) override { llamar(paso.verEditorMulti, tipo); }
     void ocultarVistaPersonaje() override { llamar(paso.ocultarVistaPersonaje); }
+    GameObject* contenedorFiguras() const override { return paso.contenedorFiguras ? paso.contenedorFiguras() : nullptr; }
     void contarInterstitial() override { llamar(paso.contarInterstitial); }
     void mostrarInterstitial() override { llamar(paso.mostrarInterstitial); }
     void destruirPublicidad() override { llamar(paso.destruirPublicidad); }

@@ -1,9 +1,12 @@
-// The switch between the single-character editor and the scene of several characters.
-// ControlBotones implements it; the editor controller finds it in its scene when it
-// starts and asks it from the menus and while placing figures.
+// The switch between the single-character editor and the scene of several characters,
+// and the container the scene's figures stand in. ControlBotones implements it; the
+// editor controller finds it in its scene when it starts and asks it from the menus, the
+// gallery and while placing figures.
 #pragma once
 
 #include <string>
+
+#include "platform/GameObject.hpp"
 
 namespace lirabelle {
 
@@ -16,6 +19,8 @@ public:
     virtual void verEditorMulti(std::string tipo) = 0;
     // Hides the single-character view.
     virtual void ocultarVistaPersonaje() = 0;
+    // The container of the scene's figures; null when the scene sets none.
+    virtual GameObject* contenedorFiguras() const = 0;
 };
 
 }  // namespace lirabelle
