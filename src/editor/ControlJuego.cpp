@@ -29,7 +29,7 @@ template <class I> void buscar(Colaborador<I>& c, const GameObject& desde, const
 
 void ControlJuego::buscarColaboradores() {
     buscar(colaboradores.zoom, gameObject(), "zoom of the figure (ZoomFigura, as ZoomPersonaje)");
-    buscar(colaboradores.categoria, gameObject(), "listener of the category change (CambioCategoria, as PositionController)");
+    buscar(colaboradores.posicion, gameObject(), "position tool (HerramientaPosicion, as PositionController)");
     buscar(colaboradores.imagenes, gameObject(), "picture component (SubidaImagenes, as PNGUploader)");
     buscar(colaboradores.fondo, gameObject(), "background tool (FondoEscena, as ControlFondo)");
     buscar(colaboradores.vista, gameObject(), "switch to the scene of characters (VistaEscenaPersonajes, as ControlBotones)");

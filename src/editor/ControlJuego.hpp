@@ -16,7 +16,7 @@
 
 #include "editor/ListasCategorias.hpp"
 #include "editor/PasosEditor.hpp"
-#include "editor/partes/CambioCategoria.hpp"
+#include "editor/partes/HerramientaPosicion.hpp"
 #include "editor/partes/Colaborador.hpp"
 #include "editor/partes/FondoEscena.hpp"
 #include "editor/partes/PosicionesIniciales.hpp"
@@ -107,7 +107,7 @@ public:
     // case until it exists, and publicidad() stands in with Publicidad::ninguna().
     struct Colaboradores {
         Colaborador<ZoomFigura> zoom;                  // ZoomPersonaje
-        Colaborador<CambioCategoria> categoria;        // PositionController
+        Colaborador<HerramientaPosicion> posicion;     // PositionController
         Colaborador<SubidaImagenes> imagenes;          // PNGUploader
         Colaborador<FondoEscena> fondo;                // ControlFondo
         Colaborador<VistaEscenaPersonajes> vista;      // ControlBotones

@@ -113,17 +113,7 @@ void ControlJuego::pedirNombre(const std::string& mensaje) {
 
 void ControlJuego::guardarPersonaje(bool overr) {
     if (!manager) manager = &ManejadorDatos::Instance();
-    // By its path first: a figure on the scene may bear the bare name.
-    GameObject* pos = GameObject::find("Canvas/PositionController");
-    if (!pos) pos = GameObject::find("PositionController");
-    if (pos) {
-        for (auto& c : pos->components()) {
-            const ComponentType* tipo = ComponentRegistry::global().typeOf(*c);
-            if (const OperationInfo* op = tipo ? tipo->operation("quitarRecuadro") : nullptr) {
-                if (op->argument == ArgumentKind::None) op->call(*c, CallArgument{});
-            }
-        }
-    }
+    if (HerramientaPosicion* posicion = colaboradores.posicion.get()) posicion->quitarRecuadro();
 
     TextoOpcional& nombre = personaje_.Name();
     // A name typed in the biography is checked in its normal form; the name of a character

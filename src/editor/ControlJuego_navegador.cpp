@@ -161,9 +161,9 @@ void ControlJuego::marcarBotonCategoria(GameObject* boton, const std::string& ca
 void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
     // The position tool looks at the category change whichever way this ends.
     struct AlTerminar {
-        const Colaborador<CambioCategoria>& oyente;
+        const Colaborador<HerramientaPosicion>& oyente;
         ~AlTerminar() {
-            CambioCategoria* c = oyente.get();
+            HerramientaPosicion* c = oyente.get();
             if (!c) return;
             try {
                 c->alCambiarCategoria();
@@ -171,7 +171,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
                 Log::error(std::string("ControlJuego: after a category change: ") + e.what());
             }
         }
-    } alTerminar{colaboradores.categoria};
+    } alTerminar{colaboradores.posicion};
 
     if (btnCategoriaActual && !ActivePanel.empty()) marcarBotonCategoria(btnCategoriaActual, ActivePanel, false);
 

@@ -2,14 +2,14 @@
 // it, dragged up and down by a finger), resets it to its start position and mirrors it,
 // and keeps the position button enabled only for parts that can move. One per editor scene
 // on the object "PositionController"; the tool buttons, the category change (ControlJuego,
-// which finds it as its CambioCategoria) and the gallery call it.
+// which finds it as its HerramientaPosicion) and the gallery call it.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "editor/partes/CambioCategoria.hpp"
+#include "editor/partes/HerramientaPosicion.hpp"
 #include "editor/partes/PosicionesIniciales.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
@@ -18,7 +18,7 @@ namespace lirabelle {
 
 class OrdenBotonesController;
 
-class PositionController : public Component, public CambioCategoria {
+class PositionController : public Component, public HerramientaPosicion {
 public:
     static constexpr std::string_view categoriasSinP = "cuerpo_cabeza_manos_manoI_manoD_mangaI_mangaD";
 
@@ -45,7 +45,7 @@ public:
     void cerrarPanelSiEstaAbierto();
     // The editor controller's category change: cerrarPanelSiEstaAbierto.
     void alCambiarCategoria() override { cerrarPanelSiEstaAbierto(); }
-    void quitarRecuadro();
+    void quitarRecuadro() override;
     void girarPosicion();
     void resetearPosicion();
 

@@ -68,7 +68,7 @@ TEST_F(EscenaEditor, ElControlEncuentraASusColaboradoresEnLaEscena) {
     const ControlJuego::Colaboradores& k = control->colaboradores;
     const auto componente = [](const auto* interfaz) { return dynamic_cast<const Component*>(interfaz); };
     EXPECT_EQ(componente(k.zoom.get()), en("Canvas/ControlCapas")->getComponent<ZoomPersonaje>());
-    EXPECT_EQ(componente(k.categoria.get()), en("Canvas/PositionController")->getComponent<PositionController>());
+    EXPECT_EQ(componente(k.posicion.get()), en("Canvas/PositionController")->getComponent<PositionController>());
     EXPECT_EQ(componente(k.imagenes.get()), en("Canvas/PNGUploader")->getComponent<PNGUploader>());
     EXPECT_EQ(componente(k.fondo.get()), en("Canvas/Escenario/ControlFondo")->getComponent<ControlFondo>());
     EXPECT_EQ(componente(k.vista.get()), en("Canvas/ControlBotones")->getComponent<ControlBotones>());

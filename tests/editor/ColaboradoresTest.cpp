@@ -25,7 +25,7 @@ using SinColaboradores = ControlJuegoFixture;
 
 TEST_F(SinColaboradores, EachMissingCollaboratorIsOneSetUpErrorNamingIt) {
     EXPECT_EQ(lineasCon("ERROR: ControlJuego: the scene has no "), 5);
-    for (const char* interfaz : {"ZoomFigura", "CambioCategoria", "SubidaImagenes", "FondoEscena", "VistaEscenaPersonajes"}) {
+    for (const char* interfaz : {"ZoomFigura", "HerramientaPosicion", "SubidaImagenes", "FondoEscena", "VistaEscenaPersonajes"}) {
         EXPECT_EQ(lineasCon(std::string("(") + interfaz + ", as "), 1) << interfaz;
     }
     // No advertising is the expected case until it exists: not a set-up error.

@@ -181,6 +181,21 @@ TEST_F(Galeria, NamesEqualToFixedKeysNeverTouchThem) {
     EXPECT_TRUE(m.Cargar("personajes").has_value());
 }
 
+// The position tool's frame would show on the thumbnail: it is taken off before the capture.
+TEST_F(Galeria, ASaveTakesThePositionFrameOffBeforeTheThumbnail) {
+    std::vector<std::string> orden;
+    dobles->paso.quitarRecuadro = [&] { orden.push_back("recuadro"); };
+    dobles->conectar(*control);
+    auto captura = dobles->paso.capturarMiniatura;
+    dobles->paso.capturarMiniatura = [&, captura](const std::string& n) {
+        orden.push_back("miniatura");
+        captura(n);
+    };
+    guardarComo("Luna");
+    EXPECT_EQ(orden, (std::vector<std::string>{"recuadro", "miniatura"}));
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Luna"}));
+}
+
 TEST_F(Galeria, AThumbnailThatFailsDoesNotLoseTheCharacter) {
     dobles->paso.capturarMiniatura = [](const std::string&) { throw std::runtime_error("no screen"); };
     guardarComo("Luna");

@@ -14,7 +14,7 @@ namespace lirabelle::testing {
 
 class ColaboradoresDoble : public Component,
                            public ZoomFigura,
-                           public CambioCategoria,
+                           public HerramientaPosicion,
                            public SubidaImagenes,
                            public FondoEscena,
                            public VistaEscenaPersonajes,
@@ -23,8 +23,8 @@ public:
     struct Pasos {
         // ZoomFigura
         std::function<void()> zoomPersonajeCara, zoomPersonajeCuerpo;
-        // CambioCategoria
-        std::function<void()> alCambiarCategoria;
+        // HerramientaPosicion
+        std::function<void()> alCambiarCategoria, quitarRecuadro;
         // SubidaImagenes
         std::function<void(const std::string& tipo, const std::string& nombre)> capturarImagen;
         std::function<void(const std::string& nombre)> capturarMiniatura;
@@ -55,7 +55,7 @@ public:
     void conectar(ControlJuego& c) {
         ControlJuego::Colaboradores& k = c.colaboradores;
         if (paso.zoomPersonajeCara || paso.zoomPersonajeCuerpo) k.zoom.poner(*this);
-        if (paso.alCambiarCategoria) k.categoria.poner(*this);
+        if (paso.alCambiarCategoria || paso.quitarRecuadro) k.posicion.poner(*this);
         if (paso.capturarImagen || paso.capturarMiniatura || paso.enviarImagen || paso.elegirFondoGaleria ||
             paso.cargarMiniatura) {
             k.imagenes.poner(*this);
@@ -73,6 +73,7 @@ public:
     void PersonajeCara() override { llamar(paso.zoomPersonajeCara); }
     void PersonajeCuerpo() override { llamar(paso.zoomPersonajeCuerpo); }
     void alCambiarCategoria() override { llamar(paso.alCambiarCategoria); }
+    void quitarRecuadro() override { llamar(paso.quitarRecuadro); }
     void capturarImagen(const std::string& t, const std::string& n) override { llamar(paso.capturarImagen, t, n); }
     void capturarMiniatura(const std::string& n) override { llamar(paso.capturarMiniatura, n); }
     void enviarImagen() override { llamar(paso.enviarImagen); }

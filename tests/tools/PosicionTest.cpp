@@ -129,8 +129,8 @@ TEST_F(Posicion, AChangeOfCategoryEndsTheFreeMove) {
     abrir("camiseta");
     pc->moverLibreCategoria();
     abrir("ojos");
-    CambioCategoria* oyente = control->colaboradores.categoria.get();
-    ASSERT_EQ(oyente, static_cast<CambioCategoria*>(pc));
+    HerramientaPosicion* oyente = control->colaboradores.posicion.get();
+    ASSERT_EQ(oyente, static_cast<HerramientaPosicion*>(pc));
     oyente->alCambiarCategoria();
     engine.step(1.0f / 60.0f);
     EXPECT_FALSE(pc->activo);
