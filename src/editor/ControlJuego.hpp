@@ -7,8 +7,8 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +16,9 @@
 
 #include "editor/ListasCategorias.hpp"
 #include "editor/PasosEditor.hpp"
-#include "editor/partes/HerramientaPosicion.hpp"
 #include "editor/partes/Colaborador.hpp"
 #include "editor/partes/FondoEscena.hpp"
+#include "editor/partes/HerramientaPosicion.hpp"
 #include "editor/partes/PosicionesIniciales.hpp"
 #include "editor/partes/Publicidad.hpp"
 #include "editor/partes/SubidaImagenes.hpp"

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "editor/ControlJuego.hpp"
 #include "platform/Component.hpp"
