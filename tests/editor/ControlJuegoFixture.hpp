@@ -23,6 +23,7 @@
 #include "platform/PreferenceStore.hpp"
 #include "platform/ResourceStore.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "support/FiguraPrueba.hpp"
 #include "support/TempDir.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/moverCapa.hpp"
@@ -71,13 +72,10 @@ protected:
     }
 
     Picture* imagen(const std::string& capa, const std::string& hijo = "") const {
-        GameObject* o = figura->child(capa);
-        if (o && !hijo.empty()) o = hijo == "cabeza" ? o->child("cabeza") : o->child(hijo);
-        return o ? o->getComponent<Picture>() : nullptr;
+        return imagenDeCapa(figura, capa, hijo);
     }
     std::string mostrado(const std::string& capa, const std::string& hijo = "") const {
-        Picture* p = imagen(capa, hijo);
-        return p && p->sprite ? p->sprite->name : "(none)";
+        return nombreDeImagen(imagen(capa, hijo));
     }
 
     testing::TempDir dir;

@@ -10,36 +10,20 @@
 #include <vector>
 
 #include "editor/ControlBotones.hpp"
-#include "editor/ControlJuego.hpp"
-#include "editor/PartesRef.hpp"
 #include "platform/Button.hpp"
-#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
 #include "platform/TextField.hpp"
-#include "records/ManejadorDatos.hpp"
-#include "support/EscenaEditor.hpp"
-#include "tools/moverCapa.hpp"
+#include "support/EscenaEditorFixture.hpp"
 
 namespace lirabelle::testing {
 
-class GaleriaFixture : public ::testing::Test {
+class GaleriaFixture : public EscenaEditorFixture {
 protected:
-    // What the store holds before the editor starts.
-    virtual void antesDeIniciar() {}
+    using EscenaEditorFixture::mostrado;
 
-    void SetUp() override {
-        antesDeIniciar();
-        iniciar();
-    }
-
-    void iniciar() {
-        ASSERT_TRUE(editor.cargar());
+    void alIniciar() override {
         campo = editor.campo();
-        figura = editor.figura();
         escena = editor.escena();
         panelMulti = editor.en("Canvas/Interfaz/PanelPartesMulti");
         panelEditor = editor.en("Canvas/Interfaz/Categorias");
@@ -53,10 +37,6 @@ protected:
         nombre = editor.componente<TextField>("Canvas/panelConfirmar/Panel/inputNombre");
         bio = editor.en("Canvas/infoBio");
         botones = editor.botones();
-        control = editor.control();
-        capas = editor.capas();
-        partes = editor.partes();
-        ASSERT_NE(control, nullptr);
         if (conMensaje) {
             mensaje = editor.en("Canvas/panelConfirmacion");
             mensaje1 = editor.componente<Label>("Canvas/panelConfirmacion/Panel/texto1");
@@ -78,8 +58,6 @@ protected:
         // The default look, as the editor shows it before the player dresses anything.
         if (!escena->activeSelf()) control->reestablecerPersonaje();
     }
-
-    void paso() { engine.step(1.0f / 60.0f); }
 
     // Saves the figure as it stands under the name, through the name question.
     void guardarComo(const std::string& n) {
@@ -111,22 +89,17 @@ protected:
     // The sprite shown by the object at ruta under the figure ("ojos/ojos_0").
     std::string mostrado(GameObject* fig, const std::string& ruta) const {
         GameObject* o = fig->findPath(ruta);
-        Picture* p = o ? o->getComponent<Picture>() : nullptr;
-        return p && p->sprite ? p->sprite->name : "(none)";
+        return nombreDeImagen(o ? o->getComponent<Picture>() : nullptr);
     }
 
-    // Set before iniciar (in antesDeIniciar) for a message dialog that is there from the
-    // editor's start on.
+    // Set in antesDeIniciar to keep the scene's message dialog; without it the controller
+    // has none, and a test that wants one sets its own.
     bool conMensaje = false;
     GameObject* mensaje = nullptr;
     Label* mensaje1 = nullptr;
     Label* mensaje2 = nullptr;
 
-    EscenaEditor editor;
-    Engine& engine = editor.engine();
-    PreferenceStore* store = &editor.store();
     GameObject* campo = nullptr;
-    GameObject* figura = nullptr;
     GameObject* escena = nullptr;
     GameObject* panelMulti = nullptr;
     GameObject* panelEditor = nullptr;
@@ -140,9 +113,6 @@ protected:
     Button* confirmar = nullptr;
     TextField* nombre = nullptr;
     ControlBotones* botones = nullptr;
-    ControlJuego* control = nullptr;
-    moverCapa* capas = nullptr;
-    PartesRef* partes = nullptr;
     std::vector<std::string> capturas;
     std::vector<std::string> dragables;
     int fondosQuitados = 0;
