@@ -12,8 +12,6 @@
 #include "editor/ComponentesCatalogo.hpp"
 #include "editor/ComponentesControlJuego.hpp"
 #include "editor/ControlJuego.hpp"
-#include "editor/PartesRef.hpp"
-#include "editor/PlantillaPersonaje.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/ColorUtility.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -28,6 +26,7 @@
 #include "tools/ComponentesCapas.hpp"
 #include "tools/ComponentesColor.hpp"
 #include "tools/DragColor.hpp"
+#include "support/ControlSolo.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace {
@@ -107,7 +106,7 @@ void BM_BaseLecturaPixel(benchmark::State& state) {
     }
 }
 
-// The editor figure from the real geometry with its layer table and controller.
+// The editor figure from the real geometry with its layer table and controller (ControlSolo).
 struct Editor {
     std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(carpetaDatos());
     Engine engine{EngineConfig{LIRABELLE_ASSETS_DIR}};
@@ -117,21 +116,7 @@ struct Editor {
         registerCapasComponents(ComponentRegistry::global());
         registerControlJuegoComponents(ComponentRegistry::global());
         ManejadorDatos::configurar(*store, nullptr);
-        ResourceStore& r = engine.resources();
-        GameObject* figura = PlantillaPersonaje::delAlmacen(r).construir(nullptr, r);
-        GameObject* escena = GameObject::create("Escena");
-        GameObject* fondo = GameObject::create("fondo", escena);
-        fondo->addComponent<Picture>();
-        GameObject* piso = GameObject::create("piso", escena);
-        piso->addComponent<Picture>();
-        control = GameObject::create("ControlJuego")->addComponent<ControlJuego>();
-        moverCapa* capas = GameObject::create("Capas")->addComponent<moverCapa>();
-        capas->personaje = figura;
-        capas->fondo = fondo;
-        capas->piso = piso;
-        PartesRef* partes = GameObject::create("Partes")->addComponent<PartesRef>();
-        partes->mascara = r.loadSprite("mascara");
-        partes->ManosSimples = r.loadSprite("Sprites/manos/manosBASE");
+        control = testing::ControlSolo::construir(engine.resources()).control;
         engine.step(1.0f / 60.0f);
     }
 };

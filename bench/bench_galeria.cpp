@@ -18,8 +18,6 @@
 
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
-#include "editor/PartesRef.hpp"
-#include "editor/PlantillaPersonaje.hpp"
 #include "platform/Application.hpp"
 #include "platform/Button.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -35,7 +33,7 @@
 #include "records/ManejadorDatos.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
-#include "tools/moverCapa.hpp"
+#include "support/ControlSolo.hpp"
 
 using namespace lirabelle;
 namespace fs = std::filesystem;
@@ -76,8 +74,8 @@ Personaje registroEjemplo(const std::string& nombre) {
     return p;
 }
 
-// The editor controller with its figure, list panel, question dialog and scene container,
-// made in code on the real figure geometry and store.
+// The editor controller on its own (ControlSolo) with the list panel, question dialog and
+// scene container, made in code on the real figure geometry and store.
 struct Galeria {
     fs::path dir = carpetaNueva("galeria");
     std::unique_ptr<PreferenceStore> store;
@@ -90,10 +88,8 @@ struct Galeria {
         Log::setQuiet(true);
         store = std::make_unique<PreferenceStore>(dir);
         ManejadorDatos::configurar(*store, nullptr);
-        ResourceStore& r = engine.resources();
-        const PlantillaPersonaje plantilla = PlantillaPersonaje::delAlmacen(r);
         GameObject* campo = GameObject::create("campoPersonaje");
-        GameObject* figura = plantilla.construir(campo, r);
+        control = testing::ControlSolo::construir(engine.resources(), campo).control;
         GameObject* escena = GameObject::create("EscenaPersonajes");
         escena->setActive(false);
         GameObject* plantillas = GameObject::create("Plantillas");
@@ -121,24 +117,12 @@ struct Galeria {
         ControlBotones* botones = objBotones->addComponent<ControlBotones>();
         botones->personaje = campo;
         botones->personajes = escena;
-        control = GameObject::create("ControlJuego")->addComponent<ControlJuego>();
         botones->controlJuego = control;
         objBotones->setActive(true);
         control->prefabPersonajePanel = entrada;
         control->panelPersonajeCargar = lista;
         control->panelConfirmar = dialogo;
         control->inputNombre = nombre;
-        moverCapa* capas = GameObject::create("Capas")->addComponent<moverCapa>();
-        capas->personaje = figura;
-        GameObject* fondo = GameObject::create("fondo");
-        fondo->addComponent<Picture>();
-        GameObject* piso = GameObject::create("piso");
-        piso->addComponent<Picture>();
-        capas->fondo = fondo;
-        capas->piso = piso;
-        PartesRef* partes = GameObject::create("Partes")->addComponent<PartesRef>();
-        partes->mascara = r.loadSprite("mascara");
-        partes->ManosSimples = r.loadSprite("Sprites/manos/manosBASE");
         engine.step(1.0f / 60.0f);
         control->colocarZudor();
     }

@@ -2,8 +2,9 @@
 // what decorating the scene needs around it: input on a 1080 x 1920 screen and the event
 // system, a canvas holding the sticker layer (centre at 540 960), the sticker and text box
 // templates, and the trash can "borrar1.1" under "PanelPrincipal" at 540 1000 (a 180 x 200
-// can on the layer BtnBorrar inside a 280 x 300 trigger area). Frames run in the game's
-// order: input, physics, UI events, updates, end of frame.
+// can on the layer BtnBorrar inside a 280 x 300 trigger area). The tests' touches and
+// positions are worked out on this layout, so it is built here rather than read from the
+// editor's part file; frames and touches come from ToquesPantalla.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,12 +23,13 @@
 #include "platform/Physics2D.hpp"
 #include "platform/TextField.hpp"
 #include "records/ObjetoDragableLetra.hpp"
+#include "support/ToquesPantalla.hpp"
 
 namespace lirabelle::testing {
 
-class DecoracionFixture : public ControlJuegoFixture {
+class DecoracionFixture : public ControlJuegoFixture, protected ToquesPantalla {
 protected:
-    DecoracionFixture() : input(CanvasScaler(1080, 1920)), events(input) {
+    DecoracionFixture() : ToquesPantalla(engine, input, events, 8), input(CanvasScaler(1080, 1920)), events(input) {
         static const bool registrado = [] {
             registerDecoracionComponents(ComponentRegistry::global());
             return true;
@@ -87,27 +89,6 @@ protected:
         control->TextoDrag = cuadro;
         frame();
         Log::clearLines();
-    }
-
-    void frame() {
-        engine.beginFrame(1.0f / 60.0f);
-        input.beginFrame();
-        Physics2D::step();
-        events.process();
-        engine.runUpdates();
-        engine.runScheduled();
-        engine.endFrame();
-    }
-
-    // Scene points (y up) to the top-left pixels Input takes.
-    static Vector2 px(Vector2 scene) { return {scene.x, 1920.0f - scene.y}; }
-    void down(Vector2 p) { input.pointerDown(1, px(p)); frame(); }
-    void move(Vector2 p) { input.pointerMove(1, px(p)); frame(); }
-    void up(Vector2 p) { input.pointerUp(1, px(p)); frame(); }
-    void drag(Vector2 from, Vector2 to, int steps = 8) {
-        down(from);
-        for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / steps));
-        up(to);
     }
 
     // Presses the item button named nombre and places its sticker or text box (the call

@@ -2,8 +2,6 @@
 // background and floor reach the controller, the layer table and each other.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "decoration/ControlFondo.hpp"
 #include "decoration/DragScript.hpp"
 #include "editor/ControlBotones.hpp"
@@ -11,55 +9,23 @@
 #include "pictures/PNGUploader.hpp"
 #include "platform/Button.hpp"
 #include "platform/Canvas.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"
 #include "platform/Input.hpp"
-#include "platform/Log.hpp"
 #include "platform/Picture.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "records/ManejadorDatos.hpp"
-#include "shell/GameComponents.hpp"
-#include "support/TempDir.hpp"
+#include "support/EscenaEditorFixture.hpp"
 #include "tools/PositionController.hpp"
 #include "tools/ZoomPersonaje.hpp"
-#include "tools/moverCapa.hpp"
 
 namespace lirabelle::testing {
 namespace {
 
-class EscenaEditor : public ::testing::Test {
+class EscenaEditor : public EscenaEditorFixture {
 protected:
-    EscenaEditor() : engine(EngineConfig{LIRABELLE_ASSETS_DIR}), input(CanvasScaler(1080, 1920)), events(input) {
-        static const bool registrado = [] {
-            registerGameComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registrado;
-        Log::setQuiet(true);
-        Canvas::setScreen(input.scaler());
-        store = std::make_unique<PreferenceStore>(dir.path());
-        ManejadorDatos::configurar(*store, nullptr);
-    }
-    void SetUp() override {
-        Log::clearLines();
-        ASSERT_TRUE(engine.scenes().load("Editor")) << (Log::lines().empty() ? "" : Log::lines().back());
-        engine.step(1.0f / 60.0f);
-        GameObject* o = en("Canvas/ControlJuego");
-        ASSERT_NE(o, nullptr);
-        control = o->getComponent<ControlJuego>();
-        ASSERT_NE(control, nullptr);
-    }
-    GameObject* en(const std::string& ruta) { return engine.scenes().active().findPath(ruta); }
+    EscenaEditor() : input(CanvasScaler(1080, 1920)), events(input) { Canvas::setScreen(input.scaler()); }
+    GameObject* en(const std::string& ruta) { return editor.en(ruta); }
 
-    TempDir dir;
-    std::unique_ptr<PreferenceStore> store;
-    Engine engine;
     Input input;
     EventSystem events;
-    ControlJuego* control = nullptr;
 };
 
 // The editor scene holds every collaborator of the controller but the advertising, which

@@ -1,6 +1,7 @@
-// The editor's character built from the real figure geometry over the real resource
-// store, with its layer table, the shared pictures and the editor controller, started
-// through the engine in their registered order. A fresh store folder per test.
+// The editor controller on its own (ControlSolo: the real figure geometry and resource
+// store, the layer table, the shared pictures), started through the engine in their
+// registered order, with a fresh store folder per test. Its suites check what the
+// controller does by itself, so the rest of the editor scene is left out on purpose.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "editor/ComponentesControlJuego.hpp"
 #include "editor/ControlJuego.hpp"
 #include "editor/PartesRef.hpp"
-#include "editor/PlantillaPersonaje.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"
@@ -23,6 +23,8 @@
 #include "platform/PreferenceStore.hpp"
 #include "platform/ResourceStore.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "support/ControlSolo.hpp"
+#include "support/FiguraPrueba.hpp"
 #include "support/TempDir.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/moverCapa.hpp"
@@ -50,34 +52,19 @@ protected:
 
     void SetUp() override {
         antesDeIniciar();
-        ResourceStore& r = engine.resources();
-        figura = PlantillaPersonaje::delAlmacen(r).construir(nullptr, r);
-        GameObject* escena = GameObject::create("Escena");
-        GameObject* fondo = GameObject::create("fondo", escena);
-        fondo->addComponent<Picture>();
-        GameObject* piso = GameObject::create("piso", escena);
-        piso->addComponent<Picture>();
-
-        // Added before the layer table: the registered start order must still put it after.
-        control = GameObject::create("ControlJuego")->addComponent<ControlJuego>();
-        capas = GameObject::create("Capas")->addComponent<moverCapa>();
-        capas->personaje = figura;
-        capas->fondo = fondo;
-        capas->piso = piso;
-        partes = GameObject::create("Partes")->addComponent<PartesRef>();
-        partes->mascara = r.loadSprite("mascara");
-        partes->ManosSimples = r.loadSprite("Sprites/manos/manosBASE");
+        const ControlSolo solo = ControlSolo::construir(engine.resources());
+        figura = solo.figura;
+        control = solo.control;
+        capas = solo.capas;
+        partes = solo.partes;
         engine.step(1.0f / 60.0f);
     }
 
     Picture* imagen(const std::string& capa, const std::string& hijo = "") const {
-        GameObject* o = figura->child(capa);
-        if (o && !hijo.empty()) o = hijo == "cabeza" ? o->child("cabeza") : o->child(hijo);
-        return o ? o->getComponent<Picture>() : nullptr;
+        return imagenDeCapa(figura, capa, hijo);
     }
     std::string mostrado(const std::string& capa, const std::string& hijo = "") const {
-        Picture* p = imagen(capa, hijo);
-        return p && p->sprite ? p->sprite->name : "(none)";
+        return nombreDeImagen(imagen(capa, hijo));
     }
 
     testing::TempDir dir;

@@ -404,7 +404,7 @@ TEST_F(Galeria, TheBiographyIsCopiedAsTypedAndKeptAtTheNextSave) {
     const std::pair<const char*, const char*> campos[] = {
         {"InputName", "Mei"}, {"InputAge", "16"}, {"InputLikes", "t\u00e9 y gatos"},
         {"InputDislikes", "lluvia"}, {"InputSummary", "Vive junto al mar."}};
-    for (const auto& [c, t] : campos) bio->child(c)->getComponent<TextField>()->setText(t);
+    for (const auto& [c, t] : campos) bio->findPath(std::string("Panel/") + c)->getComponent<TextField>()->setText(t);
     control->guardarBio();
     EXPECT_FALSE(bio->activeSelf());
     control->guardarPersonaje(false);  // a new name: saved without a question

@@ -1,72 +1,40 @@
-// The editor figure and controller of ControlJuegoFixture with the item browser around
-// them: the item panel with its pooled container, the pool and its button template, the
-// category button pictures, the event system that names the pressed control, and
-// counters on the controller's hooks.
+// The real editor scene (EscenaEditorFixture) with handles on its item browser: the item
+// panel with its pooled container, the pool and its button template, the category button
+// pictures; an event system that names the pressed control, and counters on the
+// controller's hooks in place of the zoom, the interstitial, the stickers and the gallery.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "editor/ComponentesNavegador.hpp"
-#include "editor/ControlJuegoFixture.hpp"
 #include "editor/ObjetPooler.hpp"
 #include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
 #include "platform/Button.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Input.hpp"
 #include "platform/ScrollView.hpp"
 #include "support/ColaboradoresDoble.hpp"
+#include "support/EscenaEditorFixture.hpp"
 #include "support/PasosEditorDoble.hpp"
 
 namespace lirabelle::testing {
 
-class NavegadorFixture : public ControlJuegoFixture {
+class NavegadorFixture : public EscenaEditorFixture {
 protected:
     Input input;
     EventSystem eventos{input};
 
-    void antesDeIniciar() override {
-        static const bool registrado = [] {
-            registerNavegadorComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registrado;
-        GameObject* plantillas = GameObject::create("Plantillas");
-        plantillas->setActive(false);
-        GameObject* holder = GameObject::create("BotonElemento", plantillas);
-        holder->addRect();
-        holder->addComponent<Picture>();
-        GameObject* boton = GameObject::create("Boton", holder);
-        boton->addRect();
-        boton->addComponent<Picture>();
-        boton->addComponent<Button>();
-        GameObject* tarjeta = GameObject::create("Tarjeta", boton);
-        tarjeta->addRect();
-        tarjeta->addComponent<TarjetaElemento>();
-
-        GameObject* opciones = GameObject::create("PanelOpciones");
-        opciones->addRect();
-        panel = GameObject::create("ScrollRectOpciones", opciones);
-        panel->setTag("pnlElemento");
-        panel->addRect();
-        contenedor = GameObject::create("PANEL", panel);
-        contenedor->setTag("panel");
-        contenedor->addRect();
-        vista = panel->addComponent<ScrollView>();
-        vista->content = contenedor;
-        panel->setActive(false);
-
+    void alIniciar() override {
+        panel = editor.en("Canvas/Interfaz/PanelOpciones/ScrollRectOpciones");
+        ASSERT_NE(panel, nullptr);
+        contenedor = panel->findPath("Vista/PANEL");
+        vista = panel->getComponent<ScrollView>();
+        pool = editor.componente<ObjetPooler>("Canvas/Navegador");
+        fotos = botonSeleccion::Instance();
+        ASSERT_TRUE(contenedor && vista && pool && fotos);
         basica = engine.resources().loadSprite("Sprites/ui/skin", "botonItem");
-        pool = GameObject::create("Navegador")->addComponent<ObjetPooler>();
-        pool->pooledObject = holder;
-        pool->parent = contenedor;
-        pool->basicImg = basica;
-        fotos = GameObject::create("botonSeleccion")->addComponent<botonSeleccion>();
-    }
-
-    void SetUp() override {
-        ControlJuegoFixture::SetUp();
-        control->PrefabPanel = panel;
         ColaboradoresDoble& dobles = ColaboradoresDoble::crear();
         dobles.paso.contarInterstitial = [this] { ++cuenta["interstitial"]; };
         dobles.paso.zoomPersonajeCara = [this] { ++cuenta["cara"]; };

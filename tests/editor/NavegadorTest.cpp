@@ -214,7 +214,8 @@ TEST_F(Navegador, MoverItemIgnoresCategoriesThatDoNotMove) {
 }
 
 TEST_F(Navegador, OcultarMostrarSwitchesOnlyForFullScreen) {
-    // This fixture has no full-screen animator, so reaching the switch is a set-up error.
+    // Without the canvas that holds the full-screen animator, reaching the switch is a set-up error.
+    editor.en("Canvas")->setName("SinAnimador");
     EXPECT_NO_THROW(control->OcultarMostrar("otra"));
     EXPECT_NO_THROW(control->OcultarMostrar(""));
     EXPECT_THROW(control->OcultarMostrar("pantallaCompleta"), ErrorConfiguracion);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "editor/ControlBotones.hpp"
@@ -19,18 +18,10 @@
 #include "pictures/PNGUploader.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasScaler.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
 #include "platform/EventSystem.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "records/ManejadorDatos.hpp"
-#include "shell/GameComponents.hpp"
-#include "support/TempDir.hpp"
+#include "support/EscenaEditor.hpp"
 #include "tools/ZoomPersonaje.hpp"
 
 namespace lirabelle::testing {
@@ -82,22 +73,13 @@ struct Pantalla {
 class Encuadre : public ::testing::TestWithParam<Pantalla> {
 protected:
     Encuadre()
-        : escala(GetParam().w, GetParam().h), engine(EngineConfig{LIRABELLE_ASSETS_DIR}), input(escala), events(input) {
-        static const bool registrado = [] {
-            registerGameComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registrado;
-        Log::setQuiet(true);
+        : escala(GetParam().w, GetParam().h), input(escala), events(input) {
         Canvas::setScreen(escala);
-        store = std::make_unique<PreferenceStore>(dir.path());
-        ManejadorDatos::configurar(*store, nullptr);
     }
     ~Encuadre() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
     void SetUp() override {
-        ASSERT_TRUE(engine.scenes().load("Editor")) << (Log::lines().empty() ? "" : Log::lines().back());
-        engine.step(1.0f / 60.0f);
-        figura = en("Canvas/Escenario/campoPersonaje/Personaje");
+        ASSERT_TRUE(editor.cargar());
+        figura = editor.figura();
         ASSERT_NE(figura, nullptr);
         // The art over every layer object of the figure, in the figure's own units.
         for (GameObject* capa : figura->children()) {
@@ -107,14 +89,14 @@ protected:
         ASSERT_GT(arte.arriba, 1000.0f) << "no headwear in the store";
         ASSERT_LT(arte.abajo, -100.0f) << "no shoes in the store";
     }
-    GameObject* en(const std::string& ruta) { return engine.scenes().active().findPath(ruta); }
+    GameObject* en(const std::string& ruta) { return editor.en(ruta); }
     // The scene mode, as the editor's exit leads to it.
     void aLaEscena() {
         GameObject* o = en("Canvas/ControlBotones");
         ControlBotones* botones = o ? o->getComponent<ControlBotones>() : nullptr;
         ASSERT_NE(botones, nullptr);
         botones->verEditorMulti("multi");
-        engine.step(1.0f / 60.0f);
+        editor.paso();
         ASSERT_TRUE(en("Canvas/Interfaz/PanelPartesMulti")->activeInHierarchy());
         ASSERT_TRUE(en("Canvas/Escenario/EscenaPersonajes")->activeInHierarchy());
     }
@@ -125,9 +107,7 @@ protected:
     }
 
     CanvasScaler escala;
-    TempDir dir;
-    std::unique_ptr<PreferenceStore> store;
-    Engine engine;
+    EscenaEditor editor;
     Input input;
     EventSystem events;
     GameObject* figura = nullptr;

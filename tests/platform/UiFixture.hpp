@@ -1,5 +1,6 @@
 // A small UI world for tests: an engine, input on a 1080 x 1920 screen, the event system
-// and a canvas, with helpers to make rectangles and to touch the screen frame by frame.
+// and a canvas, with a helper to make rectangles; the screen is touched frame by frame
+// through ToquesPantalla.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,14 +12,14 @@
 #include "platform/GameObject.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
-#include "platform/Physics2D.hpp"
 #include "platform/Picture.hpp"
+#include "support/ToquesPantalla.hpp"
 
 namespace lirabelle::testing {
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public ::testing::Test, protected ToquesPantalla {
 protected:
-    UiFixture() : input(CanvasScaler(1080, 1920)), events(input) {
+    UiFixture() : ToquesPantalla(engine, input, events, 10), input(CanvasScaler(1080, 1920)), events(input) {
         Canvas::setScreen(input.scaler());
         canvas = GameObject::create("Canvas");
         canvas->addComponent<Canvas>();
@@ -33,35 +34,6 @@ protected:
         o->setPosition({cx, cy, 0});
         if (picture) o->addComponent<Picture>();
         return o;
-    }
-
-    void frame() {
-        engine.beginFrame(1.0f / 60.0f);
-        input.beginFrame();
-        Physics2D::step();
-        events.process();
-        engine.runUpdates();
-        engine.runScheduled();
-        engine.endFrame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-
-    // Scene points (y up) to the top-left pixels Input takes.
-    static Vector2 px(Vector2 scene) { return {scene.x, 1920.0f - scene.y}; }
-    void down(Vector2 p, int finger = 1) { input.pointerDown(finger, px(p)); frame(); }
-    void move(Vector2 p, int finger = 1) { input.pointerMove(finger, px(p)); frame(); }
-    void up(Vector2 p, int finger = 1) { input.pointerUp(finger, px(p)); frame(); }
-    void tap(Vector2 p) {
-        down(p);
-        up(p);
-    }
-    // Down at from, then steps moves to `to`, then up.
-    void drag(Vector2 from, Vector2 to, int steps = 10) {
-        down(from);
-        for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / steps));
-        up(to);
     }
 
     Engine engine;

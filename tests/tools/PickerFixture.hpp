@@ -1,35 +1,25 @@
-// The colour and opacity panels (the colour part file) in a stand-in frame, over the real
-// resource store, with a fresh preference store per test; the gradient can be swapped for
-// a picture whose pixels say where they are.
+// The colour and opacity panels (the editor's own colour part file) in a stand-in frame,
+// loaded through EscenaEditor over the real resource store and a fresh preference store;
+// the gradient can be swapped for a picture whose pixels say where they are.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "editor/ComponentesControlJuego.hpp"
 #include "platform/Button.hpp"
 #include "platform/ColorUtility.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Label.hpp"
 #include "platform/Log.hpp"
 #include "platform/Picture.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
 #include "platform/Slider.hpp"
 #include "platform/TextField.hpp"
 #include "records/ManejadorDatos.hpp"
-#include "support/TempDir.hpp"
+#include "support/EscenaEditor.hpp"
 #include "tools/ColorPickerV.hpp"
-#include "tools/ComponentesCapas.hpp"
-#include "tools/ComponentesColor.hpp"
 #include "tools/DragColor.hpp"
 
 namespace lirabelle::testing {
@@ -38,43 +28,22 @@ class PickerFixture : public ::testing::Test {
 protected:
     static constexpr const char* kPanel = "Canvas/Interfaz/Herramientas/panelColor";
 
-    PickerFixture() : engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
-        static const bool registrado = [] {
-            registerCapasComponents(ComponentRegistry::global());
-            registerControlJuegoComponents(ComponentRegistry::global());
-            registerColorComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registrado;
-        Log::setQuiet(true);
-        Log::clearLines();
-        store = std::make_unique<PreferenceStore>(dir.path() / "datos");
-        ManejadorDatos::configurar(*store, nullptr);
-        // The stand-in frame beside the editor's own colour part.
-        const std::filesystem::path escenas = dir.path() / "scenes";
-        std::filesystem::create_directories(escenas / "editor");
-        std::filesystem::copy_file(LIRABELLE_TEST_DATA_DIR "/scenes/ColorEditor.xml", escenas / "ColorEditor.xml");
-        std::filesystem::copy_file(LIRABELLE_SOURCE_DIR "/data/scenes/editor/color.xml", escenas / "editor/color.xml");
-        engine.scenes().setSceneFolder(escenas.string());
-    }
+    PickerFixture() : editor(LIRABELLE_TEST_DATA_DIR "/scenes/ColorEditor.xml", {"editor/color.xml"}) {}
 
     // What the store holds before the panel starts.
     virtual void antesDeIniciar() {}
 
     void SetUp() override {
         antesDeIniciar();
-        ASSERT_TRUE(engine.scenes().load("ColorEditor")) << (Log::lines().empty() ? "" : Log::lines().back());
-        engine.step(1.0f / 60.0f);
+        ASSERT_TRUE(editor.cargar());
         picker = en("colorPickerHandler")->getComponent<ColorPickerV>();
         bola = en("contenidoColor/areaColor/bola")->getComponent<DragColor>();
         ASSERT_NE(picker, nullptr);
         ASSERT_NE(bola, nullptr);
     }
 
-    GameObject* en(const std::string& ruta) {
-        return engine.scenes().active().findPath(std::string(kPanel) + "/" + ruta);
-    }
-    void frame() { engine.step(1.0f / 60.0f); }
+    GameObject* en(const std::string& ruta) { return editor.en(std::string(kPanel) + "/" + ruta); }
+    void frame() { editor.paso(); }
 
     // A gradient as big as its picture whose pixel (x, y from the bottom) has red x % 256,
     // green y % 256, and in blue 0xF0 from x 256 on and 0x0F from y 256 on: a sample tells
@@ -125,9 +94,8 @@ protected:
         return t;
     }
 
-    testing::TempDir dir;
-    std::unique_ptr<PreferenceStore> store;
-    Engine engine;
+    EscenaEditor editor;
+    PreferenceStore* store = &editor.store();
     ColorPickerV* picker = nullptr;
     DragColor* bola = nullptr;
 };
