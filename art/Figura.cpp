@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "Vocabulario.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 
 namespace lirabelle {
 
@@ -173,13 +173,13 @@ std::optional<Figura> Figura::desdeTexto(const std::string& xml, std::string& er
                                                    : "must be a child of \"" + padre + "\"");
         return true;
     };
-    std::vector<std::string> capas = Vocabulario::categorias();
+    std::vector<std::string> capas(ListasCategorias::categorias().begin(), ListasCategorias::categorias().end());
     capas.push_back("base_manoI");
     capas.push_back("base_manoD");
     for (const std::string& c : capas) {
         if (!exige(c, "")) return std::nullopt;
-        if (!Vocabulario::unaCapa(c) && !exige(c + "_0", c)) return std::nullopt;
-        if (Vocabulario::esMano(c) && !exige(c + "_1", c)) return std::nullopt;
+        if (!ListasCategorias::esCon1(c) && !exige(c + "_0", c)) return std::nullopt;
+        if (ListasCategorias::esMano(c) && !exige(c + "_1", c)) return std::nullopt;
     }
     if (!exige("cabeza", "cuerpo")) return std::nullopt;
     if (f.buscar("cabeza")->imagen.empty()) {

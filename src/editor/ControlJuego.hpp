@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/ListasCategorias.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"

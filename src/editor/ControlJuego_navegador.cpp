@@ -40,15 +40,6 @@ bool sinBotonNada(std::string_view c) {
     return false;
 }
 
-// The sheet of a category: the left and right sleeves and hands share one.
-std::string hojaDe(const std::string& categoria) {
-    if (ListasCategorias::tieneLados(categoria)) {
-        if (contiene(categoria, "manga")) return "manga";
-        if (contiene(categoria, "mano")) return "manos";
-    }
-    return categoria;
-}
-
 void paso(const std::function<void()>& f, const char* nombre) {
     if (f) {
         f();
@@ -222,7 +213,7 @@ GameObject* ControlJuego::botonDelPool(const std::string& categoria) const {
 }
 
 void ControlJuego::cargarElementosTema(std::string categoria) {
-    const std::string hoja = hojaDe(categoria);
+    const std::string hoja = ListasCategorias::hojaDe(categoria);
     std::vector<SpritePtr> sprites = Engine::current().resources().loadAll("Sprites/" + hoja + "/" + hoja);
 
     GameObject* contenedor = GameObject::find("PANEL" + categoria);
