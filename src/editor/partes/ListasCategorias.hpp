@@ -1,7 +1,7 @@
 // The part vocabulary: the 32 editor categories in the order of the category list, the
 // categories with a locked set, the class-wide lists that give some names their special
 // treatment, and the sheet a category's pictures are stored under. Constant data read by
-// the editor, its tools, the item records and the art generator that draws the store.
+// the editor controller, the item records and the art generator that draws the store.
 #pragma once
 
 #include <array>
