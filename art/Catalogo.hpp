@@ -74,7 +74,7 @@ private:
 void registrarCuerpo(Catalogo&);      // gen_cuerpo.cpp: bodies, hands
 void registrarCara(Catalogo&);        // gen_cara.cpp: eyes, mouths, brows, blush, noses, ears, marks, pupils, masks
 void registrarCabello(Catalogo&);     // gen_cabello.cpp: front and back hair, pigtails, locks, horns, wings
-void registrarRopa(Catalogo&);        // gen_ropa.cpp: clothes, sleeves, socks, shoes
+void registrarRopa(Catalogo&);        // gen_ropa*.cpp: clothes, sleeves, socks, shoes
 void registrarAccesorios(Catalogo&);  // gen_accesorios.cpp: hats, glasses, earrings, necklaces, scarves
 void registrarDecoracion(Catalogo&);  // gen_decoracion.cpp: stickers, extras, furniture, food, pets, backgrounds, floors, text boxes
 

@@ -12,7 +12,7 @@
 #include "Hoja.hpp"
 #include "Nombres.hpp"
 #include "Revision.hpp"
-#include "Vocabulario.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/Log.hpp"
 
 namespace lirabelle {
@@ -38,7 +38,7 @@ std::string gemelo(const std::string& objeto) {
 
 bool esCara(const std::string& hoja) {
     static const std::string cara = "blush_lentes_ojos_boca_cejas_gorro_collar_aretes_orejas_cuernos_nariz_sellos_pupila_mascara";
-    return Vocabulario::en(cara, hoja) && hoja != "collar" && hoja != "gorro" && hoja != "cuernos";
+    return ListasCategorias::contiene(cara, hoja) && hoja != "collar" && hoja != "gorro" && hoja != "cuernos";
 }
 
 // Tints of the layer object and its "_0" and "_1" children for an item of c.
@@ -75,7 +75,7 @@ std::vector<Lamina> Generador::dibujarItem(const Categoria& c, int i, bool compr
     it.semilla = Azar::semilla(c.hoja, static_cast<uint64_t>(i) * 2 + (compra ? 1 : 0));
     Marco m = c.enFigura ? figura_.marcoDe(c.objeto) : c.marco;
     m.ppu *= ampliar;
-    int n = c.laminas ? c.laminas(it) : (Vocabulario::unaCapa(c.hoja) ? 1 : 2);
+    int n = c.laminas ? c.laminas(it) : (ListasCategorias::esCon1(c.hoja) ? 1 : 2);
     std::vector<Lamina> v;
     for (int k = 0; k < n; ++k) {
         std::string nombre = c.nombreSimple ? c.hoja + "_" + std::to_string(i) : Nombres::sprite(c.hoja, i, compra, k);
@@ -219,7 +219,7 @@ bool Generador::hacerCategoria(const Categoria& c, bool compra) {
     }
     for (int i = 0; i < n; ++i) {
         std::vector<Lamina> capas = dibujarItem(c, i, compra);
-        if (Vocabulario::dividida(c.hoja)) {
+        if (ListasCategorias::esDividida(c.hoja)) {
             for (size_t k = 0; k < capas.size(); ++k) {
                 Hoja h(Nombres::rutaItem(c.hoja, i, compra, static_cast<int>(k)));
                 h.agregar(capas[k]);
@@ -311,7 +311,7 @@ void Generador::revisarFiguras() {
 
     // The example character, with its items and tints.
     auto dar = [&](std::map<std::string, Puesta>& v, const std::string& cat, int i, const std::vector<Tono>& t) {
-        const Categoria* c = catalogo_.buscar(Vocabulario::hoja(cat));
+        const Categoria* c = catalogo_.buscar(ListasCategorias::hojaDe(cat));
         if (!c || i >= c->cantidad) return;
         guarda.push_back(dibujarItem(*c, i, false));
         Revision::vestir(v, cat, guarda.back(), t);
@@ -356,7 +356,7 @@ void Generador::revisarFiguras() {
         auto color = [&] { return COLORES[az.entero(13)]; };
         Tono pelo = color();
         auto tal = [&](const std::string& cat, double p, std::vector<Tono> t) {
-            const Categoria* c = catalogo_.buscar(Vocabulario::hoja(cat));
+            const Categoria* c = catalogo_.buscar(ListasCategorias::hojaDe(cat));
             if (!c || c->cantidad == 0 || !az.moneda(p)) return -1;
             int i = az.entero(c->cantidad);
             dar(v, cat, i, t);

@@ -1,12 +1,12 @@
 #include "Nombres.hpp"
 
-#include "Vocabulario.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 
 namespace lirabelle {
 
 std::string Nombres::rutaItem(const std::string& hoja, int i, bool compra, int capa) {
     const std::string c = compra ? "Compra" : "";
-    if (Vocabulario::dividida(hoja))
+    if (ListasCategorias::esDividida(hoja))
         return "Sprites/" + hoja + "/" + hoja + c + "_" + std::to_string(capa) + "_" + std::to_string(i);
     return "Sprites/" + hoja + "/" + hoja + "_" + std::to_string(i) + c;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Vocabulario.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 
 namespace lirabelle {
 
@@ -17,9 +17,9 @@ void Revision::vestir(std::map<std::string, Puesta>& v, const std::string& c, co
     const Lamina* l0 = capas.size() > 0 ? &capas[0] : nullptr;
     const Lamina* l1 = capas.size() > 1 ? &capas[1] : nullptr;
     const Lamina* l2 = capas.size() > 2 ? &capas[2] : nullptr;
-    if (Vocabulario::unaCapa(c)) {
+    if (ListasCategorias::esCon1(c)) {
         poner(c, l0, tinte(0));
-    } else if (Vocabulario::esMano(c)) {
+    } else if (ListasCategorias::esMano(c)) {
         if (!l1) {
             poner(c, l0, tinte(0)), poner(c + "_0", nullptr, {}), poner(c + "_1", nullptr, {});
         } else if (!l2) {

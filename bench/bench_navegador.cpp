@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/ListasCategorias.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasScaler.hpp"
 #include "platform/ComponentRegistry.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/partes/FondoEscena.hpp"
+#include "editor/colaboradores/FondoEscena.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "editor/ListasCategorias.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "editor/PartesRef.hpp"
 #include "platform/Engine.hpp"
 #include "platform/ResourceStore.hpp"
@@ -31,15 +31,10 @@ CatalogoSprites CatalogoSprites::delMotor() {
 }
 
 std::vector<SpritePtr> CatalogoSprites::obtenerSprite(std::string_view tema, int indice) const {
-    std::string q = sinCompra(tema);
+    const std::string categoria = sinCompra(tema);
     const std::string_view c = tema.find(kCompra) != std::string_view::npos ? kCompra : std::string_view{};
-    bool mano = false;
-    if (q == "mangaI" || q == "mangaD") {
-        q = "manga";
-    } else if (q == "manoI" || q == "manoD") {
-        q = "manos";
-        mano = true;
-    }
+    const bool mano = categoria == "manoI" || categoria == "manoD";
+    const std::string q = ListasCategorias::hojaDe(categoria);
     const std::string i = std::to_string(indice);
     const std::string carpeta = "Sprites/" + q + "/";
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/partes/VistaEscenaPersonajes.hpp"
+#include "editor/colaboradores/VistaEscenaPersonajes.hpp"
 #include "platform/Component.hpp"
 
 namespace lirabelle {

@@ -107,7 +107,7 @@ void ControlJuego::generadorRandomDos() {
         if (contiene(excluidas, c)) continue;
         RandomSource porCategoria = fuente(*pasos);
         const int indice = sorteo(porCategoria, 0, 17);
-        const std::string hoja = (c == "mangaI" || c == "mangaD") ? std::string("manga") : c;
+        const std::string hoja = ListasCategorias::hojaDe(c);
         ponerItem(c, hoja + "_" + std::to_string(indice), false);
 
         if (esCabello(c)) {
@@ -141,7 +141,7 @@ void ControlJuego::generadorRandom() {
         const bool lleva = opcional == puesto.end() || opcional->second;
         RandomSource porCategoria = fuente(*pasos);
         const int indice = c == "cuerpo" ? sorteo(porCategoria, 0, 3) : sorteo(porCategoria, 0, 17);
-        const std::string hoja = (c == "mangaI" || c == "mangaD") ? std::string("manga") : c;
+        const std::string hoja = ListasCategorias::hojaDe(c);
         ponerItem(c, lleva ? hoja + "_" + std::to_string(indice) : std::string("mascara"), false);
 
         if (esCabello(c)) {

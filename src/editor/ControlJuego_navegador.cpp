@@ -40,15 +40,6 @@ bool sinBotonNada(std::string_view c) {
     return false;
 }
 
-// The sheet of a category: the left and right sleeves and hands share one.
-std::string hojaDe(const std::string& categoria) {
-    if (ListasCategorias::tieneLados(categoria)) {
-        if (contiene(categoria, "manga")) return "manga";
-        if (contiene(categoria, "mano")) return "manos";
-    }
-    return categoria;
-}
-
 Button* botonDe(GameObject& holder) {
     Button* b = holder.getComponentInChildren<Button>(true);
     if (!b) throw ErrorConfiguracion("ControlJuego: the item button holder \"" + holder.path() + "\" has no button");
@@ -217,7 +208,7 @@ GameObject* ControlJuego::botonDelPool(const std::string& categoria) const {
 }
 
 void ControlJuego::cargarElementosTema(std::string categoria) {
-    const std::string hoja = hojaDe(categoria);
+    const std::string hoja = ListasCategorias::hojaDe(categoria);
     std::vector<SpritePtr> sprites = Engine::current().resources().loadAll("Sprites/" + hoja + "/" + hoja);
 
     GameObject* contenedor = GameObject::find("PANEL" + categoria);

@@ -1,6 +1,6 @@
-// The character template "Personaje": read from the figure geometry (Data/figura.xml),
-// checked, and built as a tree of layer objects with their "_0", "_1" and "cabeza"
-// children, each with a native-size picture. Built by the editor scene set-up and tests;
+// The character template "Personaje": the figure geometry (Data/figura.xml, read and
+// checked by GeometriaFigura) built as a tree of layer objects with their "_0", "_1" and
+// "cabeza" children, each with a native-size picture. Built by the editor scene set-up and tests;
 // the layer table and the character assembly then work on the objects it made.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/partes/GeometriaFigura.hpp"
 #include "platform/Vector3.hpp"
 
 namespace pugi {
@@ -21,12 +22,6 @@ class ResourceStore;
 
 class PlantillaPersonaje {
 public:
-    struct Hijo {
-        std::string nombre;
-        Vector3 posicion;
-        bool detras = false;   // drawn behind the layer object's own picture
-        std::string imagen;    // fixed picture, "" for none
-    };
     // How an item card frames the item's pictures: the left piece alone of a pair worn on
     // both sides with nothing between, or a band of heights (in the layer's units) where
     // the items of the category differ.
@@ -36,14 +31,6 @@ public:
         float desde = 0.0f;
         float hasta = 0.0f;
     };
-    struct Capa {
-        std::string nombre;
-        Vector3 posicion;
-        bool espejo = false;
-        std::string imagen;
-        Tarjeta tarjeta;
-        std::vector<Hijo> hijos;
-    };
 
     // Reads and checks the geometry file; a fault is an ErrorConfiguracion naming the
     // file, the object and the key.
@@ -51,10 +38,12 @@ public:
     // The geometry of the resource store: Data/figura.xml under its root.
     static PlantillaPersonaje delAlmacen(const ResourceStore& recursos);
 
-    const std::vector<Capa>& capas() const { return capas_; }
+    // The layer objects in file order; their children through geometria().
+    std::vector<const ObjetoFigura*> capas() const { return geometria_.capas(); }
+    const GeometriaFigura& geometria() const { return geometria_; }
     // The card framing of a layer object (the whole picture when it names none).
     Tarjeta tarjeta(const std::string& capa) const;
-    const std::string& archivo() const { return archivo_; }
+    const std::string& archivo() const { return geometria_.archivo(); }
 
     // Makes the object "Personaje" under padre (top of the active scene when null), one
     // layer per <capa> in file order. Fixed pictures come from recursos; every tint starts
@@ -75,8 +64,7 @@ public:
     void escribirNodos(pugi::xml_node parte, const Colocacion& donde) const;
 
 private:
-    std::string archivo_;
-    std::vector<Capa> capas_;
+    GeometriaFigura geometria_;
 };
 
 }  // namespace lirabelle

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/partes/SubidaImagenes.hpp"
+#include "editor/colaboradores/SubidaImagenes.hpp"
 #include "platform/Component.hpp"
 #include "platform/Routine.hpp"
 #include "platform/ShareSheet.hpp"

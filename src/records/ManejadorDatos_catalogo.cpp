@@ -1,6 +1,7 @@
 // The catalogue: the locked items of the "Compra" sheets and the table of item packs.
 #include "records/ManejadorDatos.hpp"
 
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/Log.hpp"
 #include "records/Helper.hpp"
 
@@ -89,10 +90,8 @@ const std::vector<FilaPaquete>& tablaPaquetes() {
 }  // namespace
 
 const std::vector<std::string>& ManejadorDatos::categoriasCompra() {
-    static const std::vector<std::string> categorias = {
-        "ojos",  "boca",  "mechones", "mascara", "cuernos", "bufanda", "camiseta", "animal", "manos",
-        "gorro", "collar", "alas",    "sueter",  "pupila",  "colitas", "orejas",   "aretes",
-    };
+    static const std::vector<std::string> categorias(ListasCategorias::categoriasCompra().begin(),
+                                                     ListasCategorias::categoriasCompra().end());
     return categorias;
 }
 

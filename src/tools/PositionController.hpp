@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/partes/HerramientaPosicion.hpp"
-#include "editor/partes/PosicionesIniciales.hpp"
+#include "editor/colaboradores/HerramientaPosicion.hpp"
+#include "editor/colaboradores/PosicionesIniciales.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "editor/partes/ZoomFigura.hpp"
+#include "editor/colaboradores/ZoomFigura.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Vector3.hpp"

@@ -12,7 +12,7 @@
 
 #include "Catalogo.hpp"
 #include "Nombres.hpp"
-#include "Vocabulario.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 
 using namespace lirabelle;
 namespace fs = std::filesystem;
@@ -70,24 +70,25 @@ int minimo(const std::string& hoja) {
 }  // namespace
 
 TEST(AlmacenTest, EveryEditorCategoryHasItsIconsAndItemPictures) {
-    for (const std::string& categoria : Vocabulario::categorias()) {
-        const std::string hoja = Vocabulario::hoja(categoria);
+    for (std::string_view nombre : ListasCategorias::categorias()) {
+        const std::string categoria(nombre);
+        const std::string hoja = ListasCategorias::hojaDe(categoria);
         std::vector<Sprite> iconos = sprites(Nombres::rutaIconos(hoja, false));
         EXPECT_GE(static_cast<int>(iconos.size()), minimo(hoja)) << hoja;
         int dos = 0, tres = 0;
         for (size_t i = 0; i < iconos.size(); ++i) {
             const int n = static_cast<int>(i);
-            if (Vocabulario::dividida(hoja)) {
+            if (ListasCategorias::esDividida(hoja)) {
                 auto l0 = sprites(Nombres::rutaItem(hoja, n, false, 0));
                 ASSERT_EQ(l0.size(), 1u) << hoja << " " << n;
                 EXPECT_EQ(l0[0].nombre, Nombres::sprite(hoja, n, false, 0));
-                EXPECT_EQ(fs::exists(RAIZ + "/" + Nombres::rutaItem(hoja, n, false, 1) + ".png"), !Vocabulario::unaCapa(hoja))
+                EXPECT_EQ(fs::exists(RAIZ + "/" + Nombres::rutaItem(hoja, n, false, 1) + ".png"), !ListasCategorias::esCon1(hoja))
                     << hoja << " " << n;
             } else {
                 auto capas = sprites(Nombres::rutaItem(hoja, n, false, 0));
                 ASSERT_FALSE(capas.empty()) << hoja << " " << n;
                 EXPECT_EQ(capas[0].nombre, Nombres::sprite(hoja, n, false, 0));
-                if (Vocabulario::unaCapa(hoja)) EXPECT_EQ(capas.size(), 1u) << hoja;
+                if (ListasCategorias::esCon1(hoja)) EXPECT_EQ(capas.size(), 1u) << hoja;
                 else if (hoja == "manos") {
                     EXPECT_TRUE(capas.size() == 2 || capas.size() == 3);
                     (capas.size() == 2 ? dos : tres)++;
@@ -105,7 +106,8 @@ TEST(AlmacenTest, LockedSetsHoldWhatThePacksName) {
         {"ojos", 20}, {"boca", 23},  {"mechones", 10}, {"mascara", 15}, {"cuernos", 24}, {"bufanda", 15},
         {"camiseta", 45}, {"manos", 24}, {"gorro", 40}, {"collar", 20}, {"alas", 19}, {"sueter", 20},
         {"pupila", 11}, {"colitas", 10}, {"orejas", 30}, {"aretes", 5}, {"animal", 1}};
-    for (const std::string& c : Vocabulario::bloqueadas()) {
+    for (std::string_view nombre : ListasCategorias::categoriasCompra()) {
+        const std::string c(nombre);
         auto iconos = sprites(Nombres::rutaIconos(c, true));
         EXPECT_GE(static_cast<int>(iconos.size()), minimos.at(c)) << c;
         for (size_t i = 0; i < iconos.size(); ++i) {

@@ -87,17 +87,17 @@ TEST(FiguraTest, BrokenFilesNameTheObjectAndKey) {
         std::string xml;
         std::string espera;
     } casos[] = {
-        {cambia("<capa nombre=\"nariz\"", "<capa nombre=\"narizz\""), "\"nariz\": missing layer"},
-        {cambia("<hijo nombre=\"ojos_0\" detras=\"true\"/>", ""), "\"ojos_0\": missing child of \"ojos\""},
-        {cambia("<hijo nombre=\"manoD_1\"/>", ""), "\"manoD_1\": missing child of \"manoD\""},
-        {cambia("nombre=\"orejas\" x=\"0\" y=\"806\"", "nombre=\"orejas\" x=\"0\" y=\"8o6\""), "\"orejas\": key \"y\" is not a number"},
-        {cambia("nombre=\"boca\" x=\"0\" y=\"700\"", "nombre=\"boca\" x=\"0\""), "\"boca\": missing key \"y\""},
-        {cambia("marco=\"-60 -50 60 50\"", "marco=\"60 -50 -60 50\""), "\"nariz\": key \"marco\" is an empty rectangle"},
-        {cambia("marco=\"-60 -50 60 50\"", "marco=\"-60 -50 60\""), "\"nariz\": key \"marco\" is not four numbers"},
-        {cambia("<capa nombre=\"lentes\"", "<capa nombre=\"ojos\""), "\"ojos\": appears twice"},
-        {cambia("espejo=\"true\" marco=\"-270", "espejo=\"si\" marco=\"-270"), "\"mangaD\": key \"espejo\" is not true or false"},
-        {cambia("<figura>", "<figure>"), "not well-formed"},
-        {"<otra/>", "missing root element \"figura\""},
+        {cambia("<capa nombre=\"nariz\"", "<capa nombre=\"narizz\""), "figura: capa \"nariz\" is missing"},
+        {cambia("<hijo nombre=\"ojos_0\" detras=\"true\"/>", ""), "capa \"ojos\": hijo \"ojos_0\" is missing"},
+        {cambia("<hijo nombre=\"manoD_1\"/>", ""), "capa \"manoD\": hijo \"manoD_1\" is missing"},
+        {cambia("nombre=\"orejas\" x=\"0\" y=\"806\"", "nombre=\"orejas\" x=\"0\" y=\"8o6\""), "capa \"orejas\": \"y\" is not a number"},
+        {cambia("nombre=\"boca\" x=\"0\" y=\"700\"", "nombre=\"boca\" x=\"0\""), "capa \"boca\": \"y\" is missing"},
+        {cambia("marco=\"-60 -50 60 50\"", "marco=\"60 -50 -60 50\""), "capa \"nariz\": \"marco\" is an empty rectangle"},
+        {cambia("marco=\"-60 -50 60 50\"", "marco=\"-60 -50 60\""), "capa \"nariz\": \"marco\" is not four numbers"},
+        {cambia("<capa nombre=\"lentes\"", "<capa nombre=\"ojos\""), "capa \"ojos\": \"nombre\" names a second object"},
+        {cambia("espejo=\"true\" marco=\"-270", "espejo=\"si\" marco=\"-270"), "capa \"mangaD\": \"espejo\" is neither \"true\" nor \"false\""},
+        {cambia("<figura>", "<figure>"), "cannot be read as XML"},
+        {"<otra/>", "no <figura> element"},
     };
     for (const Caso& c : casos) {
         std::string error;

@@ -6,7 +6,7 @@
 
 #include "Catalogo.hpp"
 #include "Nombres.hpp"
-#include "Vocabulario.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 
 using namespace lirabelle;
 
@@ -44,14 +44,15 @@ TEST(NombresTest, TheEditorRuleOnKnownNames) {
 
 TEST(NombresTest, EveryItemPictureReadsBackAsItsItem) {
     const Catalogo& k = Catalogo::completo();
-    for (const std::string& categoria : Vocabulario::categorias()) {
-        const std::string hoja = Vocabulario::hoja(categoria);
+    for (std::string_view nombre : ListasCategorias::categorias()) {
+        const std::string categoria(nombre);
+        const std::string hoja = ListasCategorias::hojaDe(categoria);
         const Categoria* c = k.buscar(hoja);
         ASSERT_TRUE(c) << hoja;
         for (int i = 0; i < c->cantidad; ++i) {
             std::string l0 = Nombres::sprite(hoja, i, false, 0);
             std::string esperado = hoja + "_" + std::to_string(i);
-            std::string leido = Vocabulario::unaCapa(categoria) ? unaCapa(l0) : leerNombre(l0, categoria);
+            std::string leido = ListasCategorias::esCon1(categoria) ? unaCapa(l0) : leerNombre(l0, categoria);
             EXPECT_EQ(leido, esperado) << categoria << " item " << i << " picture " << l0;
         }
         // Locked items read back too, except item 0, which no name of the rule can give.

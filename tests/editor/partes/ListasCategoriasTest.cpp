@@ -1,4 +1,4 @@
-#include "editor/ListasCategorias.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,15 @@ TEST(ListasCategorias, TheEditorCategoriesInOrderWithTheirSpecialLists) {
         EXPECT_EQ(L::tieneLados(f.categoria), std::string_view(f.categoria).starts_with("mang") ||
                                                   std::string_view(f.categoria).starts_with("mano"));
     }
+}
+
+TEST(ListasCategorias, SleevesAndHandsOfBothSidesShareOneSheetEveryOtherCategoryHasItsOwn) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"mangaI", "manga"}, {"mangaD", "manga"},  {"manoI", "manos"},           {"manoD", "manos"},
+        {"manga", "manga"},  {"manos", "manos"},   {"boca", "boca"},             {"faldaCorta", "faldaCorta"},
+        {"ojos", "ojos"},    {"sticker", "sticker"}, {"mangaDCompra", "mangaDCompra"}, {"", ""},
+    };
+    for (auto [categoria, hoja] : casos) EXPECT_EQ(L::hojaDe(categoria), hoja) << categoria;
 }
 
 }  // namespace

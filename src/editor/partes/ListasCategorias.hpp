@@ -1,9 +1,11 @@
-// The part vocabulary shared by the whole editor: the 32 editor categories in the order
-// of the category list, and the class-wide category lists that give some names their
-// special treatment. Constant data; the editor controller exposes it, every Part reads it.
+// The part vocabulary: the 32 editor categories in the order of the category list, the
+// categories with a locked set, the class-wide lists that give some names their special
+// treatment, and the sheet a category's pictures are stored under. Constant data read by
+// the editor controller, the item records and the art generator that draws the store.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace lirabelle {
@@ -38,9 +40,20 @@ public:
     static constexpr bool esCara(std::string_view n) { return contiene(itemsCara, n); }
     static constexpr bool esDividida(std::string_view n) { return contiene(categoriasDivididas, n); }
 
+    // The hands' layer objects: they carry a third picture, "_1".
+    static constexpr bool esMano(std::string_view n) { return n == "manoI" || n == "manoD" || n == "manos"; }
+
     static constexpr std::size_t numCategorias = 32;
     // The editor's categories in the order of its category list.
     static const std::array<std::string_view, numCategorias>& categorias();
+
+    static constexpr std::size_t numCategoriasCompra = 17;
+    // The categories whose items come in a locked set too, "Sprites/S/SCompra".
+    static const std::array<std::string_view, numCategoriasCompra>& categoriasCompra();
+
+    // The sheet S of "Sprites/S/..." that holds a category's pictures: its own name, but
+    // the left and right sleeves share "manga" and the left and right hands "manos".
+    static std::string hojaDe(std::string_view categoria);
 };
 
 }  // namespace lirabelle
