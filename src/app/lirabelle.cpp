@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppOptions.hpp"
-#include "platform/Application.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneRenderer.hpp"
+#include "platform/host/AppOptions.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/render/SceneRenderer.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "editor/ListasCategorias.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/Vector3.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
+#include "platform/base/Vector3.hpp"
 #include "records/ItemIndividual.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "records/ObjetoDragable.hpp"

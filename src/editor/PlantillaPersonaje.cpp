@@ -6,11 +6,11 @@
 #include <unordered_set>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/base/Quaternion.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Vector3.hpp"
+#include "platform/base/Vector3.hpp"
 
 namespace pugi {
 class xml_node;

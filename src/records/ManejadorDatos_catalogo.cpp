@@ -1,7 +1,7 @@
 // The catalogue: the locked items of the "Compra" sheets and the table of item packs.
 #include "records/ManejadorDatos.hpp"
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "records/Helper.hpp"
 
 #include <stdexcept>

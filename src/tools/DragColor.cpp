@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/ColorUtility.hpp"
-#include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/Picture.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/ColorPickerV.hpp"
 
 namespace lirabelle {

@@ -15,12 +15,12 @@
 #include "decoration/CuadroTexto.hpp"
 #include "decoration/DragScript.hpp"
 #include "editor/ControlJuegoFixture.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Button.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Label.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/TextField.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/ui/TextField.hpp"
 #include "records/ObjetoDragableLetra.hpp"
 
 namespace lirabelle::testing {

@@ -4,8 +4,8 @@
 #include "ControlJuegoFixture.hpp"
 #include "editor/ControlBotones.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Button.hpp"
-#include "platform/Quaternion.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/base/Quaternion.hpp"
 #include "records/Helper.hpp"
 
 namespace lirabelle {

@@ -13,8 +13,8 @@
 #include "editor/ObjetPooler.hpp"
 #include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
-#include "platform/Button.hpp"
-#include "platform/ScrollView.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ScrollView.hpp"
 
 namespace lirabelle::testing {
 

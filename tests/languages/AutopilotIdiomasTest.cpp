@@ -6,12 +6,12 @@
 
 #include "languages/IDIOMA.hpp"
 #include "languages/LanguageComponents.hpp"
-#include "platform/AppOptions.hpp"
-#include "platform/Application.hpp"
-#include "platform/AutopilotServices.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/host/AppOptions.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/services/AutopilotServices.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
 

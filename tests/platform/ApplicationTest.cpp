@@ -1,16 +1,16 @@
-#include "platform/Application.hpp"
+#include "platform/host/Application.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
-#include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {

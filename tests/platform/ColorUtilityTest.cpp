@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/ColorUtility.hpp"
+#include "platform/base/ColorUtility.hpp"
 
 namespace lirabelle {
 namespace {
