@@ -102,7 +102,7 @@ void BM_BaseLecturaPixel(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         ++i;
-        benchmark::DoNotOptimize(ColorUtility::readPixel(*g, 30 + i % 400, 30 + i % 250));
+        benchmark::DoNotOptimize(g->readPixel(30 + i % 400, 30 + i % 250));
     }
 }
 

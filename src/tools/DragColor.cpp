@@ -148,7 +148,7 @@ void DragColor::changeColor() {
     const float col = (bola.x + tam.x / 2.0f + tam.x / 14.0f) * static_cast<float>(s.rect.w) / tam.x;
     const float fila = (bola.y + tam.y / 2.0f + tam.x / 14.0f) * static_cast<float>(s.rect.h) / tam.y;
     auto truncar = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0; };
-    const std::optional<Color> pixel = ColorUtility::readPixel(s, truncar(col), truncar(fila));
+    const std::optional<Color> pixel = s.readPixel(truncar(col), truncar(fila));
     if (!pixel) {
         Log::error("DragColor: the gradient \"" + s.name + "\" has no pixels");
         return;

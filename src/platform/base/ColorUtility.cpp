@@ -99,14 +99,7 @@ std::optional<Color> ColorUtility::parseHtmlColor(std::string_view text) {
     return from255(v[0], v[1], v[2], v[3]);
 }
 
-std::optional<Color> ColorUtility::readPixel(const Sprite& sprite, int x, int yFromBottom) {
-    const Texture* t = sprite.texture.get();
-    if (!t || t->empty() || sprite.rect.w <= 0 || sprite.rect.h <= 0) return std::nullopt;
-    const int cx = std::clamp(x, 0, sprite.rect.w - 1);
-    const int cy = std::clamp(yFromBottom, 0, sprite.rect.h - 1);
-    const int px = std::clamp(sprite.rect.x + cx, 0, t->width() - 1);
-    const int py = std::clamp(sprite.rect.y + sprite.rect.h - 1 - cy, 0, t->height() - 1);
-    const uint32_t p = t->pixel(px, py);
+Color ColorUtility::fromPremultiplied(uint32_t p) {
     const int a = static_cast<int>(p >> 24);
     if (a == 0) return Color::clear();
     auto recto = [a](uint32_t premul) { return std::min(255, static_cast<int>((premul * 255 + a / 2) / a)); };

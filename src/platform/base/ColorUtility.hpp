@@ -1,15 +1,16 @@
 // Colour arithmetic shared by the colour tools: RGB to HSV and back (hexcone model, with
 // an unclamped inverse so that offsets beyond 0..1 survive until the end), 8-bit
-// quantising, web colours as hexadecimal text, and reading one pixel of a texture.
-// Stateless; called by the colour picker, the palette and the random character.
+// quantising, web colours as hexadecimal text, and the straight-alpha colour of a
+// premultiplied pixel. Stateless; called by the colour picker, the palette, the random
+// character and Sprite::readPixel.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/Color.hpp"
-#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 
@@ -39,10 +40,9 @@ public:
     // the "#" missing included, gives nothing.
     static std::optional<Color> parseHtmlColor(std::string_view text);
 
-    // The straight-alpha colour of a sprite's pixel, column x from its left edge and row y
-    // from its bottom edge, both clamped into the sprite's rectangle; nothing when the
-    // sprite has no pixels.
-    static std::optional<Color> readPixel(const Sprite& sprite, int x, int yFromBottom);
+    // The straight-alpha colour of a premultiplied ARGB32 pixel (a texture's); clear when
+    // its alpha is 0.
+    static Color fromPremultiplied(uint32_t argb);
 };
 
 }  // namespace lirabelle

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/base/Color.hpp"
 #include "platform/media/Texture.hpp"
 
 namespace lirabelle {
@@ -41,6 +43,10 @@ struct Sprite {
 
     float widthUnits() const { return rect.w / pixelsPerUnit; }
     float heightUnits() const { return rect.h / pixelsPerUnit; }
+
+    // The straight-alpha colour of a pixel, column x from the left edge and row y from the
+    // bottom edge, both clamped into the rectangle; nothing when there are no pixels.
+    std::optional<Color> readPixel(int x, int yFromBottom) const;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
