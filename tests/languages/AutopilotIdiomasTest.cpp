@@ -8,6 +8,7 @@
 #include "languages/LanguageComponents.hpp"
 #include "platform/host/AppOptions.hpp"
 #include "platform/host/Application.hpp"
+#include "platform/autopilot/Autopilot.hpp"
 #include "platform/services/AutopilotServices.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/base/Log.hpp"
@@ -54,7 +55,8 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
     {
         Application app(o);
         app.setServices(&servicios);
-        status = app.run();
+        Autopilot pilot(app);
+        status = pilot.run(o.script);
     }
     Log::setFile("");
     IDIOMA::establecerCarpeta({});

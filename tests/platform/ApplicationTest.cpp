@@ -1,4 +1,5 @@
 #include "platform/host/Application.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setQuiet(true);
+        // The autopilot's scenes hold probes.
+        registerProbeComponents(ComponentRegistry::global());
         // One folder per test: CTest runs them in parallel processes.
         work = fs::temp_directory_path() /
                (std::string("lirabelle_app_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());

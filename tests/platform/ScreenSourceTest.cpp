@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/host/Application.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/render/FrameRenderer.hpp"
 #include "platform/core/GameObject.hpp"
@@ -47,6 +49,8 @@ private:
 
 TEST(ScreenSource, AHeadlessFrameIsDrawnOnceForTheReadsAtItsEnd) {
     Log::setQuiet(true);
+    // The autopilot's scenes hold probes.
+    registerProbeComponents(ComponentRegistry::global());
     const fs::path work = fs::temp_directory_path() / "lirabelle_screen_source";
     fs::remove_all(work);
     AppOptions options;

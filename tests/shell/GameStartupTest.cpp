@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/host/Application.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
 #include "platform/services/PhotoGallery.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
@@ -29,6 +30,8 @@ class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setQuiet(true);
+        // The autopilot's scenes hold probes.
+        registerProbeComponents(ComponentRegistry::global());
         Log::clearLines();
         work = fs::temp_directory_path() /
                (std::string("lirabelle_startup_") + std::to_string(::getpid()) + "_" +

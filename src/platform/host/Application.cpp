@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/autopilot/Autopilot.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/render/DrawCommand.hpp"
 #include "platform/core/Engine.hpp"
@@ -144,26 +143,22 @@ const Texture& Application::drawFrame() {
 
 int Application::run() {
     if (options_.headless) {
-        if (options_.script.empty()) {
-            Log::warning("lirabelle: --headless without --script runs nothing");
-            return start() ? 0 : 2;
-        }
-        Autopilot pilot(*this);
-        return pilot.run(options_.script);
+        if (options_.script.empty()) Log::warning("lirabelle: --headless without --script runs nothing");
+        return start() ? 0 : 2;
     }
+    if (!show()) return 1;
     return runWindowed();
 }
 
-int Application::runWindowed() {
+bool Application::show() {
     window_ = std::make_unique<SdlWindow>();
-    if (!window_->open("lirabelle", options_.screenWidth, options_.screenHeight)) return 1;
+    if (!window_->open("lirabelle", options_.screenWidth, options_.screenHeight)) return false;
     if (!presenter_) presenter_ = window_.get();
     if (!start()) Log::error("lirabelle: the game has no scene to show");
-    if (!options_.script.empty()) {
-        drawing_ = true;
-        Autopilot pilot(*this);
-        return pilot.run(options_.script);
-    }
+    return true;
+}
+
+int Application::runWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double behind = 0.0;

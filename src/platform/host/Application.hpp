@@ -1,7 +1,8 @@
 // The running game: makes the folders, the log file, the engine with the first scene,
 // input, the event system and 2D physics, and drives the fixed-step frame loop: exactly
 // 60 simulated frames per second, headless (for the autopilot) or in a window with
-// vertical sync. Made by src/app/lirabelle.cpp; the autopilot drives frame() itself.
+// vertical sync. Made by src/app/lirabelle.cpp, which hands it to the autopilot when a
+// script runs; the autopilot then drives frame() itself.
 #pragma once
 
 #include <functional>
@@ -31,9 +32,15 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs to the end: the script's exit status (0, 1 or 2) with --script, else 0 once
-    // the window is closed (a headless run without a script runs no frames).
+    // The window loop: 0 once the window is closed, 1 when it cannot open. A headless run
+    // has no loop: it loads the start scene and returns (2 when that fails). Scripts are
+    // played by the Autopilot instead.
     int run();
+    // Opens the window, which shows the frames unless a presenter is set, and loads the
+    // start scene (logged when it cannot). False when the window cannot open.
+    bool show();
+    // Every frame is drawn, not only those the window loop shows (a script on screen).
+    void drawEveryFrame() { drawing_ = true; }
 
     // Builds the engine and loads the start scene (--scene, else the first scene named
     // by Data/app.xml). False when the scene cannot be loaded (logged).

@@ -4,7 +4,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/autopilot/ControlProbe.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/FigureGroup.hpp"
 #include "platform/ui/TabletRect.hpp"
@@ -12,13 +11,11 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "platform/autopilot/ServiceProbe.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/TouchFollower.hpp"
-#include "platform/autopilot/TriggerProbe.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 
 namespace lirabelle {
@@ -167,35 +164,7 @@ void registerUiComponents(ComponentRegistry& r) {
         .field("constraintCount", &GridLayout::constraintCount)
         .field("fitContent", &GridLayout::fitContent)
         .operation("layoutNow", &GridLayout::layoutNow);
-    r.define<ControlProbe>("ControlProbe")
-        .field("label", &ControlProbe::label)
-        .field("slider", &ControlProbe::slider)
-        .field("toggle", &ControlProbe::toggle)
-        .field("dropdown", &ControlProbe::dropdown)
-        .field("field", &ControlProbe::field)
-        .field("scroll", &ControlProbe::scroll)
-        .field("count", &ControlProbe::count)
-        .operation("countPress", &ControlProbe::countPress)
-        .operation("say", &ControlProbe::say)
-        .operation("readSlider", &ControlProbe::readSlider)
-        .operation("readToggle", &ControlProbe::readToggle)
-        .operation("readDropdown", &ControlProbe::readDropdown)
-        .operation("readField", &ControlProbe::readField)
-        .operation("readScroll", &ControlProbe::readScroll)
-        .operation("logLine", &ControlProbe::logLine);
-    r.define<ServiceProbe>("ServiceProbe")
-        .field("label", &ServiceProbe::label)
-        .field("key", &ServiceProbe::key)
-        .field("maxSize", &ServiceProbe::maxSize)
-        .operation("writePref", &ServiceProbe::writePref)
-        .operation("readPref", &ServiceProbe::readPref)
-        .operation("showDate", &ServiceProbe::showDate)
-        .operation("askPermission", &ServiceProbe::askPermission)
-        .operation("pickImage", &ServiceProbe::pickImage)
-        .operation("showRewarded", &ServiceProbe::showRewarded)
-        .operation("showInterstitial", &ServiceProbe::showInterstitial);
     r.define<TouchFollower>("TouchFollower");
-    r.define<TriggerProbe>("TriggerProbe").field("label", &TriggerProbe::label);
     r.define<BoxCollider2D>("BoxCollider2D")
         .field("size", &BoxCollider2D::size)
         .field("offset", &BoxCollider2D::offset)
