@@ -13,7 +13,7 @@
 #include "Nombres.hpp"
 #include "Revision.hpp"
 #include "editor/partes/ListasCategorias.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

@@ -9,7 +9,7 @@
 #include "Catalogo.hpp"
 #include "Figura.hpp"
 #include "Generador.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 using namespace lirabelle;
 

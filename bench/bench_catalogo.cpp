@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "editor/CatalogoSprites.hpp"
-#include "platform/Log.hpp"
-#include "platform/PngWriter.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/Texture.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/media/PngWriter.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/media/Texture.hpp"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include "editor/ComponentesCatalogo.hpp"
 #include "editor/ComponentesControlJuego.hpp"
 #include "editor/ControlJuego.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/ColorUtility.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/TextField.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/ui/TextField.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "tools/ColorPickerV.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -102,7 +102,7 @@ void BM_BaseLecturaPixel(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         ++i;
-        benchmark::DoNotOptimize(ColorUtility::readPixel(*g, 30 + i % 400, 30 + i % 250));
+        benchmark::DoNotOptimize(g->readPixel(30 + i % 400, 30 + i % 250));
     }
 }
 

@@ -8,11 +8,11 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {

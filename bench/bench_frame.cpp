@@ -6,17 +6,17 @@
 
 #include <memory>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Button.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Input.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/TriggerListener.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/2d/TriggerListener.hpp"
 
 namespace lirabelle {
 namespace {

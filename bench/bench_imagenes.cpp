@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "pictures/PNGUploader.hpp"
-#include "platform/DataFolder.hpp"
-#include "platform/Engine.hpp"
-#include "platform/ImageEncoder.hpp"
-#include "platform/Log.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/ScreenCapture.hpp"
-#include "platform/Texture.hpp"
+#include "platform/base/DataFolder.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/media/ImageEncoder.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/render/ScreenCapture.hpp"
+#include "platform/media/Texture.hpp"
 
 using namespace lirabelle;
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Compositor.hpp"
-#include "platform/ImageDecoder.hpp"
-#include "platform/ImageEncoder.hpp"
-#include "platform/ScreenCapture.hpp"
+#include "platform/render/Compositor.hpp"
+#include "platform/media/ImageDecoder.hpp"
+#include "platform/media/ImageEncoder.hpp"
+#include "platform/render/ScreenCapture.hpp"
 
 using namespace lirabelle;
 

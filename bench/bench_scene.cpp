@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.hpp"
-#include "platform/CanvasScaler.hpp"
-#include "platform/Compositor.hpp"
-#include "platform/Engine.hpp"
-#include "platform/FigureGroup.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SceneRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/render/Compositor.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/FigureGroup.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/render/SceneRenderer.hpp"
 
 using namespace lirabelle;
 

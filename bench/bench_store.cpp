@@ -1,7 +1,7 @@
 // Saving a full character into the preference store, and reading a long character list,
 // each beside bare SQLite doing the same storage work on the same text in the same run.
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 

@@ -1,6 +1,6 @@
 // The store inspector: lists, reads and repairs the values of the game's preference store.
-#include "platform/Log.hpp"
-#include "platform/PreferenceTool.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceTool.hpp"
 
 #include <iostream>
 #include <string>

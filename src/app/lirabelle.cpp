@@ -1,14 +1,16 @@
 // The game: parses the command line, declares the component types of every subsystem, sets
-// up the services and the preference store, and runs the Application (windowed, or headless
-// under an autopilot script).
+// up the services and the preference store, and runs the Application: its window loop, or,
+// when a script is given, the autopilot (headless, or shown in the window).
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/AppOptions.hpp"
-#include "platform/Application.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneRenderer.hpp"
+#include "platform/host/AppOptions.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/autopilot/Autopilot.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/render/SceneRenderer.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
 
@@ -26,11 +28,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     registerGameComponents(ComponentRegistry::global());
+    // The scenes of the autopilot's own scripts use the probes.
+    registerProbeComponents(ComponentRegistry::global());
     // Made first, so the services outlive the scenes that use them.
     GameStartup startup(options);
     Application app(options);
     startup.attach(app);
     SceneRenderer renderer;
     app.setRenderer(&renderer);
-    return app.run();
+    if (options.script.empty()) return app.run();
+    if (!options.headless) {
+        if (!app.show()) return 1;
+        app.drawEveryFrame();
+    }
+    Autopilot pilot(app);
+    return pilot.run(options.script);
 }

@@ -2,14 +2,14 @@
 
 #include "decoration/DragScript.hpp"
 #include "editor/ControlJuego.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/VectorMath.hpp"
+#include "platform/2d/Animator.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/base/VectorMath.hpp"
 
 namespace lirabelle {
 

@@ -6,10 +6,10 @@
 #include "decoration/DragButton.hpp"
 #include "decoration/DragScript.hpp"
 #include "decoration/OpcionSeleccionada.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/TextField.hpp"
+#include "platform/2d/Animator.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
 

@@ -5,10 +5,10 @@
 #include "decoration/DragScript.hpp"
 #include "editor/ControlJuego.hpp"
 #include "pictures/PNGUploader.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "editor/colaboradores/FondoEscena.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

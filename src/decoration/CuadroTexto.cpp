@@ -1,11 +1,11 @@
 #include "decoration/CuadroTexto.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Input.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/TextField.hpp"
-#include "platform/VectorMath.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/ui/TextField.hpp"
+#include "platform/base/VectorMath.hpp"
 
 namespace lirabelle {
 

@@ -3,7 +3,7 @@
 // opening it. On the text box template; the engine calls it every frame.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -1,9 +1,9 @@
 #include "decoration/DragButton.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Input.hpp"
-#include "platform/Toggle.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/ui/Toggle.hpp"
 
 namespace lirabelle {
 

@@ -3,7 +3,7 @@
 // frame and its button calls Delete.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

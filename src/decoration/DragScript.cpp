@@ -2,15 +2,15 @@
 
 #include "decoration/EncontrarObjetoInactivo.hpp"
 #include "editor/ControlJuego.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SceneWalk.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/core/SceneWalk.hpp"
 
 namespace lirabelle {
 

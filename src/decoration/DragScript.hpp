@@ -5,7 +5,7 @@
 // calls it every frame.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

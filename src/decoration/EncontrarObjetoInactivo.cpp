@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 
 namespace lirabelle {
 

@@ -1,10 +1,10 @@
 #include "decoration/OpcionSeleccionada.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

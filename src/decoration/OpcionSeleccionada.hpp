@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

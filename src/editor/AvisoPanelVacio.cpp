@@ -1,8 +1,8 @@
 #include "editor/AvisoPanelVacio.hpp"
 
 #include "languages/IdiomaController.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Label.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

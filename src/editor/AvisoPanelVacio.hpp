@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -1,12 +1,12 @@
 #include "editor/BotonPanelPartes.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

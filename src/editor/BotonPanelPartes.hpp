@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -5,8 +5,8 @@
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/partes/ListasCategorias.hpp"
 #include "editor/PartesRef.hpp"
-#include "platform/Engine.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

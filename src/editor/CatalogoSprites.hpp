@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Sprite.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

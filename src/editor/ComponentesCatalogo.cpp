@@ -3,8 +3,8 @@
 #include "editor/DicGrafico.hpp"
 #include "editor/MultipleHatsController.hpp"
 #include "editor/PartesRef.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

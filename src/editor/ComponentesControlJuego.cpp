@@ -1,9 +1,9 @@
 #include "editor/ComponentesControlJuego.hpp"
 
 #include "editor/ControlJuego.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/TextField.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
 

@@ -6,9 +6,9 @@
 #include "editor/ObjetPooler.hpp"
 #include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Label.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

@@ -3,7 +3,7 @@
 // ManejadorDatos its ContadorSprites; borrows the store, which must outlive it.
 #pragma once
 
-#include "platform/ResourceStore.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "records/ContadorSprites.hpp"
 
 namespace lirabelle {

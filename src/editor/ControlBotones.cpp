@@ -1,7 +1,7 @@
 #include "editor/ControlBotones.hpp"
 
 #include "editor/ControlJuego.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/colaboradores/VistaEscenaPersonajes.hpp"
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

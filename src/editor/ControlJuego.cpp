@@ -3,10 +3,10 @@
 #include "editor/CatalogoSprites.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/GameServices.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

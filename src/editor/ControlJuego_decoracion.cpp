@@ -5,13 +5,13 @@
 
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/TextField.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/ui/TextField.hpp"
 #include "records/ObjetoDragableLetra.hpp"
 
 namespace lirabelle {

@@ -5,11 +5,11 @@
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

@@ -4,10 +4,10 @@
 
 #include "editor/ControlJuego.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/GameServices.hpp"
-#include "platform/PhotoGallery.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/PhotoGallery.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

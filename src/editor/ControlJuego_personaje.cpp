@@ -5,12 +5,12 @@
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/base/Quaternion.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

@@ -1,8 +1,8 @@
 #include "editor/MarcadorElemento.hpp"
 
-#include "platform/EventSystem.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Selectable.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/ui/Selectable.hpp"
 
 namespace lirabelle {
 

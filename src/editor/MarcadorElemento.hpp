@@ -4,8 +4,8 @@
 // out with the plain card). One per editor scene beside the pool; the engine calls it every frame.
 #pragma once
 
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

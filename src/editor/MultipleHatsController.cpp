@@ -1,8 +1,8 @@
 #include "editor/MultipleHatsController.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 

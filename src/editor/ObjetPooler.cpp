@@ -1,10 +1,10 @@
 #include "editor/ObjetPooler.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ScrollView.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/ui/ScrollView.hpp"
 
 namespace lirabelle {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

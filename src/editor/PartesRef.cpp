@@ -1,8 +1,8 @@
 #include "editor/PartesRef.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

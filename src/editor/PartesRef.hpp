@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <pugixml.hpp>
 
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/base/Quaternion.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

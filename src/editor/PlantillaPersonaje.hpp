@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/partes/GeometriaFigura.hpp"
-#include "platform/Vector3.hpp"
+#include "platform/base/Vector3.hpp"
 
 namespace pugi {
 class xml_node;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 

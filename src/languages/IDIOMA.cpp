@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 #ifndef LIRABELLE_CONTACT_ADDRESS
 #define LIRABELLE_CONTACT_ADDRESS "contact@lirabelle.example"

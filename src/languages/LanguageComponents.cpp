@@ -2,9 +2,9 @@
 
 #include "languages/IdiomaController.hpp"
 #include "languages/ReceptorIdioma.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Dropdown.hpp"
-#include "platform/Label.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Dropdown.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

@@ -3,7 +3,7 @@
 // IdiomaController calls it at start and at every switch of language.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -2,8 +2,8 @@
 
 #include "editor/ControlJuego.hpp"
 #include "pictures/PNGUploader.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Label.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

@@ -6,7 +6,7 @@
 // browser call it, through the controller's SubidaImagenes.
 #pragma once
 
-#include "platform/Vector3.hpp"
+#include "platform/base/Vector3.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "editor/colaboradores/SubidaImagenes.hpp"
-#include "platform/Component.hpp"
-#include "platform/Routine.hpp"
-#include "platform/ShareSheet.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/services/ShareSheet.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

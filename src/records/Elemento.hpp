@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Color.hpp"
-#include "platform/Vector3.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/base/Vector3.hpp"
 #include "records/TextoOpcional.hpp"
 
 namespace lirabelle {

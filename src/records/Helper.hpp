@@ -16,8 +16,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Color.hpp"
-#include "platform/Vector3.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/base/Vector3.hpp"
 #include "records/ErrorDeserializacion.hpp"
 #include "records/ItemIndividual.hpp"
 #include "records/ObjetoDragable.hpp"

@@ -2,7 +2,7 @@
 
 #include "records/Helper.hpp"
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "records/ContadorSprites.hpp"
 #include "records/ErrorDeserializacion.hpp"
 #include "records/ItemIndividual.hpp"

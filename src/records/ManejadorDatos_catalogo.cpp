@@ -2,7 +2,7 @@
 #include "records/ManejadorDatos.hpp"
 
 #include "editor/partes/ListasCategorias.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "records/Helper.hpp"
 
 #include <stdexcept>

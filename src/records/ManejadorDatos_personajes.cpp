@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

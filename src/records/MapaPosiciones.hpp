@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Vector3.hpp"
+#include "platform/base/Vector3.hpp"
 
 namespace lirabelle {
 

@@ -7,7 +7,7 @@
 #include "editor/ComponentesNavegador.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "pictures/ComponentesImagenes.hpp"
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/ComponentesColor.hpp"
 #include "tools/ComponentesPosicion.hpp"

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include "editor/ContadorSpritesRecursos.hpp"
-#include "platform/Application.hpp"
-#include "platform/DesktopPhotoGallery.hpp"
-#include "platform/HouseAdPanel.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/services/DesktopPhotoGallery.hpp"
+#include "platform/services/HouseAdPanel.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
 #include "records/ManejadorDatos.hpp"
 
 namespace lirabelle {

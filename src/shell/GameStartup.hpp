@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/AppOptions.hpp"
-#include "platform/AutopilotServiceLines.hpp"
-#include "platform/GameServices.hpp"
+#include "platform/host/AppOptions.hpp"
+#include "platform/services/AutopilotServiceLines.hpp"
+#include "platform/services/GameServices.hpp"
 
 namespace lirabelle {
 

@@ -1,8 +1,8 @@
 #include "tools/BorrarColor.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "tools/ColorPickerV.hpp"
 

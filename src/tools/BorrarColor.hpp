@@ -3,7 +3,7 @@
 // swatch (made by ColorPickerV from its template); the swatch's press calls borrarColor.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -1,6 +1,6 @@
 #include "tools/ColorHuePicker.hpp"
 
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace lirabelle {
 

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
-#include "platform/Vector3.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Vector3.hpp"
 
 namespace lirabelle {
 

@@ -1,6 +1,6 @@
 #include "tools/ColorList.hpp"
 
-#include "platform/ColorUtility.hpp"
+#include "platform/base/ColorUtility.hpp"
 
 namespace lirabelle {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "languages/IdiomaController.hpp"
-#include "platform/ColorUtility.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GridLayout.hpp"
-#include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Slider.hpp"
-#include "platform/TextField.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/TextField.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "tools/DragColor.hpp"
 

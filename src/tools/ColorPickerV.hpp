@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -1,8 +1,8 @@
 #include "tools/ComponentesPosicion.hpp"
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Label.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/DragScriptEditor.hpp"
 #include "tools/OrdenBotonesController.hpp"
 #include "tools/PositionController.hpp"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/ColorUtility.hpp"
-#include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/Picture.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/ColorPickerV.hpp"
 
 namespace lirabelle {
@@ -148,7 +148,7 @@ void DragColor::changeColor() {
     const float col = (bola.x + tam.x / 2.0f + tam.x / 14.0f) * static_cast<float>(s.rect.w) / tam.x;
     const float fila = (bola.y + tam.y / 2.0f + tam.x / 14.0f) * static_cast<float>(s.rect.h) / tam.y;
     auto truncar = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0; };
-    const std::optional<Color> pixel = ColorUtility::readPixel(s, truncar(col), truncar(fila));
+    const std::optional<Color> pixel = s.readPixel(truncar(col), truncar(fila));
     if (!pixel) {
         Log::error("DragColor: the gradient \"" + s.name + "\" has no pixels");
         return;

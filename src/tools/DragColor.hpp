@@ -4,11 +4,11 @@
 // picture with a 2D collider; the engine calls it every frame, ColorPickerV reads it.
 #pragma once
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
-#include "platform/Touch.hpp"
-#include "platform/Vector2.hpp"
-#include "platform/Vector3.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/ui/Touch.hpp"
+#include "platform/base/Vector2.hpp"
+#include "platform/base/Vector3.hpp"
 
 namespace lirabelle {
 

@@ -1,8 +1,8 @@
 #include "tools/DragScriptEditor.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Input.hpp"
-#include "platform/Physics2D.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/2d/Physics2D.hpp"
 
 namespace lirabelle {
 

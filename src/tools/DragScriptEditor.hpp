@@ -4,7 +4,7 @@
 // free-move state and removed after it; the engine calls it every frame.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

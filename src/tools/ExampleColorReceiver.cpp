@@ -1,8 +1,8 @@
 #include "tools/ExampleColorReceiver.hpp"
 
-#include "platform/ColorUtility.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/colorController.hpp"
 
 namespace lirabelle {

@@ -3,8 +3,8 @@
 // HSV control's object; the control calls OnColorChange, its apply button AplicarColor.
 #pragma once
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

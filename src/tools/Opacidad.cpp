@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Slider.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/ui/Slider.hpp"
 #include "tools/SeleccionadorCapa.hpp"
 #include "tools/colorController.hpp"
 #include "tools/moverCapa.hpp"

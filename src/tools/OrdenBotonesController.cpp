@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/Animator.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/Input.hpp"
-#include "platform/GridLayout.hpp"
-#include "platform/Log.hpp"
-#include "platform/ScrollView.hpp"
+#include "platform/2d/Animator.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "tools/PositionController.hpp"
 
 #include <SDL_keycode.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

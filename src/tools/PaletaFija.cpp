@@ -1,9 +1,9 @@
 #include "tools/PaletaFija.hpp"
 
-#include "platform/Color.hpp"
-#include "platform/GridLayout.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/ColorList.hpp"
 #include "tools/colorController.hpp"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/DragScriptEditor.hpp"
 #include "tools/OrdenBotonesController.hpp"
 #include "tools/moverCapa.hpp"

@@ -11,8 +11,8 @@
 
 #include "editor/colaboradores/HerramientaPosicion.hpp"
 #include "editor/colaboradores/PosicionesIniciales.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

@@ -1,7 +1,7 @@
 #include "tools/SeleccionadorCapa.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Toggle.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Toggle.hpp"
 
 namespace lirabelle {
 

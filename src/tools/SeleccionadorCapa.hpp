@@ -3,7 +3,7 @@
 // has no toggles and always answers layer 0); read by the colour and opacity tools.
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -1,11 +1,11 @@
 #include "tools/ZoomPersonaje.hpp"
 
-#include "platform/Canvas.hpp"
-#include "platform/CanvasScaler.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "languages/IdiomaController.hpp"
 
 namespace lirabelle {

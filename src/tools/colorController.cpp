@@ -1,9 +1,9 @@
 #include "tools/colorController.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "tools/ColorPickerV.hpp"
 #include "tools/SeleccionadorCapa.hpp"

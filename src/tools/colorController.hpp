@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

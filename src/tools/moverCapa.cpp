@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 

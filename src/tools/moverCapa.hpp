@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/media/Sprite.hpp"
 #include "records/TextoOpcional.hpp"
 
 namespace lirabelle {

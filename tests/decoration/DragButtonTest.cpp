@@ -4,7 +4,7 @@
 
 #include "DecoracionFixture.hpp"
 #include "decoration/DragButton.hpp"
-#include "platform/Toggle.hpp"
+#include "platform/ui/Toggle.hpp"
 
 namespace lirabelle::testing {
 namespace {

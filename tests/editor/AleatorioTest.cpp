@@ -7,10 +7,10 @@
 
 #include "ControlJuegoFixture.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/Button.hpp"
-#include "platform/Label.hpp"
-#include "platform/RandomSource.hpp"
-#include "platform/TextField.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/RandomSource.hpp"
+#include "platform/ui/TextField.hpp"
 #include "support/PasosEditorDoble.hpp"
 #include "tools/ColorList.hpp"
 

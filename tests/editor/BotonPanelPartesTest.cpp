@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NavegadorFixture.hpp"
-#include "platform/Quaternion.hpp"
+#include "platform/base/Quaternion.hpp"
 
 namespace lirabelle {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Log.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 namespace {

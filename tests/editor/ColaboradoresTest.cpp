@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ControlJuegoFixture.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/ColaboradoresDoble.hpp"
 
 namespace lirabelle {

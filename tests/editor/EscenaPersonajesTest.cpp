@@ -6,7 +6,7 @@
 
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
-#include "platform/BoxCollider2D.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
 #include "records/Helper.hpp"
 
 namespace lirabelle {

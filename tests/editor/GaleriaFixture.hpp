@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "editor/ControlBotones.hpp"
-#include "platform/Button.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Label.hpp"
-#include "platform/TextField.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/TextField.hpp"
 #include "support/ColaboradoresDoble.hpp"
 #include "support/EscenaEditorFixture.hpp"
 #include "support/PasosEditorDoble.hpp"

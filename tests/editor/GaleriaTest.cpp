@@ -8,8 +8,8 @@
 
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
-#include "platform/DataFolder.hpp"
-#include "platform/GameServices.hpp"
+#include "platform/base/DataFolder.hpp"
+#include "platform/services/GameServices.hpp"
 #include "support/FaultyVfs.hpp"
 #include "records/Helper.hpp"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ScrollView.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/ui/ScrollView.hpp"
 
 namespace lirabelle {
 namespace {

@@ -7,8 +7,8 @@
 #include "editor/ContadorSpritesRecursos.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/MultipleHatsController.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/base/Quaternion.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {

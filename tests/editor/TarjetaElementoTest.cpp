@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 namespace {

@@ -6,12 +6,13 @@
 
 #include "languages/IDIOMA.hpp"
 #include "languages/LanguageComponents.hpp"
-#include "platform/AppOptions.hpp"
-#include "platform/Application.hpp"
-#include "platform/AutopilotServices.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/host/AppOptions.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/autopilot/Autopilot.hpp"
+#include "platform/services/AutopilotServices.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
 
@@ -54,7 +55,8 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
     {
         Application app(o);
         app.setServices(&servicios);
-        status = app.run();
+        Autopilot pilot(app);
+        status = pilot.run(o.script);
     }
     Log::setFile("");
     IDIOMA::establecerCarpeta({});

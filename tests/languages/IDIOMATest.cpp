@@ -9,7 +9,7 @@
 #include <string>
 
 #include "languages/IDIOMA.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {

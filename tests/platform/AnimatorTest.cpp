@@ -1,14 +1,14 @@
-#include "platform/Animator.hpp"
+#include "platform/2d/Animator.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/Colorable.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Colorable.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {

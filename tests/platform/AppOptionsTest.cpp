@@ -1,4 +1,4 @@
-#include "platform/AppOptions.hpp"
+#include "platform/host/AppOptions.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,17 @@
-#include "platform/Application.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
-#include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {
@@ -21,6 +22,8 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setQuiet(true);
+        // The autopilot's scenes hold probes.
+        registerProbeComponents(ComponentRegistry::global());
         // One folder per test: CTest runs them in parallel processes.
         work = fs::temp_directory_path() /
                (std::string("lirabelle_app_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -1,12 +1,12 @@
-#include "platform/AudioSource.hpp"
+#include "platform/2d/AudioSource.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/media/Audio.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

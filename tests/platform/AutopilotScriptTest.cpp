@@ -1,4 +1,4 @@
-#include "platform/AutopilotScript.hpp"
+#include "platform/autopilot/AutopilotScript.hpp"
 
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "platform/Autopilot.hpp"
+#include "platform/autopilot/Autopilot.hpp"
 
-#include "platform/ControlProbe.hpp"
-#include "platform/Label.hpp"
+#include "platform/autopilot/ControlProbe.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/UiFixture.hpp"
 
 #include <cmath>

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/ColorUtility.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 namespace {
@@ -101,16 +102,16 @@ TEST(ColorUtility, ReadsAPixelOfASpriteFromItsBottomRow) {
     Sprite s;
     s.texture = t;
     s.rect = {1, 0, 1, 3};
-    EXPECT_EQ(*ColorUtility::readPixel(s, 0, 0), ColorUtility::from255(0, 0, 255));
-    EXPECT_EQ(*ColorUtility::readPixel(s, 0, 2), ColorUtility::from255(255, 0, 0));
-    const Color medio = *ColorUtility::readPixel(s, 0, 1);
+    EXPECT_EQ(*s.readPixel(0, 0), ColorUtility::from255(0, 0, 255));
+    EXPECT_EQ(*s.readPixel(0, 2), ColorUtility::from255(255, 0, 0));
+    const Color medio = *s.readPixel(0, 1);
     EXPECT_NEAR(medio.r, 128 / 255.0f, 1.0f / 255);
     EXPECT_NEAR(medio.a, 128 / 255.0f, 1e-6f);
     // Outside the sprite: the nearest edge pixel, never another sprite's or out of the texture.
-    EXPECT_EQ(*ColorUtility::readPixel(s, -5, -5), ColorUtility::from255(0, 0, 255));
-    EXPECT_EQ(*ColorUtility::readPixel(s, 9, 99), ColorUtility::from255(255, 0, 0));
+    EXPECT_EQ(*s.readPixel(-5, -5), ColorUtility::from255(0, 0, 255));
+    EXPECT_EQ(*s.readPixel(9, 99), ColorUtility::from255(255, 0, 0));
     Sprite vacio;
-    EXPECT_FALSE(ColorUtility::readPixel(vacio, 0, 0));
+    EXPECT_FALSE(vacio.readPixel(0, 0));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "platform/Compositor.hpp"
+#include "platform/render/Compositor.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

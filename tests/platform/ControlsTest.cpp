@@ -1,10 +1,10 @@
-#include "platform/Button.hpp"
-#include "platform/Dropdown.hpp"
-#include "platform/Label.hpp"
-#include "platform/Slider.hpp"
-#include "platform/TextField.hpp"
-#include "platform/Toggle.hpp"
-#include "platform/ToggleGroup.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Dropdown.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/TextField.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "platform/ui/ToggleGroup.hpp"
 #include "platform/UiFixture.hpp"
 
 #include <SDL_keycode.h>

@@ -1,8 +1,8 @@
-#include "platform/Button.hpp"
-#include "platform/Label.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/TextField.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Quaternion.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/TextField.hpp"
 #include "platform/UiFixture.hpp"
 
 namespace lirabelle {

@@ -1,14 +1,14 @@
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/Component.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/GameServices.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "support/FaultyVfs.hpp"
 
 #include <gtest/gtest.h>
@@ -10,21 +10,21 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/AdPlatform.hpp"
-#include "platform/AutopilotServiceLines.hpp"
-#include "platform/DesktopPhotoGallery.hpp"
-#include "platform/HouseAds.hpp"
-#include "platform/LocalClock.hpp"
-#include "platform/Log.hpp"
-#include "platform/ManualLocalClock.hpp"
-#include "platform/Permissions.hpp"
-#include "platform/PhotoGallery.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/RandomSource.hpp"
-#include "platform/RecordingShareSheet.hpp"
-#include "platform/RecordingShell.hpp"
-#include "platform/ScriptedPermissions.hpp"
-#include "platform/ScriptedPhotoGallery.hpp"
+#include "platform/services/AdPlatform.hpp"
+#include "platform/services/AutopilotServiceLines.hpp"
+#include "platform/services/DesktopPhotoGallery.hpp"
+#include "platform/services/HouseAds.hpp"
+#include "platform/base/LocalClock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/ManualLocalClock.hpp"
+#include "platform/services/Permissions.hpp"
+#include "platform/services/PhotoGallery.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "platform/base/RandomSource.hpp"
+#include "platform/services/RecordingShareSheet.hpp"
+#include "platform/services/RecordingShell.hpp"
+#include "platform/services/ScriptedPermissions.hpp"
+#include "platform/services/ScriptedPhotoGallery.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,17 +1,17 @@
-#include "platform/HouseAdPanel.hpp"
+#include "platform/services/HouseAdPanel.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/AdPlatform.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameServices.hpp"
-#include "platform/HouseAds.hpp"
-#include "platform/Label.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/services/AdPlatform.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/HouseAds.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/HouseAds.hpp"
+#include "platform/services/HouseAds.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ImageDecoder.hpp"
+#include "platform/media/ImageDecoder.hpp"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

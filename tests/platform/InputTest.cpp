@@ -1,4 +1,4 @@
-#include "platform/Input.hpp"
+#include "platform/ui/Input.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

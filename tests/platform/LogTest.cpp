@@ -1,4 +1,4 @@
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 #include <gtest/gtest.h>
 

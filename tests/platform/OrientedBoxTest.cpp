@@ -1,4 +1,4 @@
-#include "platform/OrientedBox.hpp"
+#include "platform/base/OrientedBox.hpp"
 
 #include <gtest/gtest.h>
 

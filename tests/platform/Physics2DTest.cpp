@@ -1,6 +1,6 @@
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/TriggerListener.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/base/Quaternion.hpp"
+#include "platform/2d/TriggerListener.hpp"
 #include "platform/UiFixture.hpp"
 
 namespace lirabelle {

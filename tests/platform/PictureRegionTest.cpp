@@ -1,12 +1,12 @@
-#include "platform/PictureRegion.hpp"
+#include "platform/media/PictureRegion.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/AutopilotScript.hpp"
-#include "platform/ImageEncoder.hpp"
+#include "platform/autopilot/AutopilotScript.hpp"
+#include "platform/media/ImageEncoder.hpp"
 
 namespace lirabelle {
 namespace {

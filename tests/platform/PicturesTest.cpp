@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/DataFolder.hpp"
-#include "platform/ImageDecoder.hpp"
-#include "platform/ImageEncoder.hpp"
-#include "platform/Log.hpp"
-#include "platform/ScreenCapture.hpp"
+#include "platform/base/DataFolder.hpp"
+#include "platform/media/ImageDecoder.hpp"
+#include "platform/media/ImageEncoder.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/render/ScreenCapture.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {

@@ -1,4 +1,4 @@
-#include "platform/PngWriter.hpp"
+#include "platform/media/PngWriter.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Log.hpp"
-#include "platform/PictureSize.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/media/PictureSize.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/PreferenceStore.hpp"
+#include "platform/services/PreferenceStore.hpp"
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/FaultyVfs.hpp"
 #include "support/TempDir.hpp"
 

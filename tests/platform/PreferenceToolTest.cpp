@@ -1,7 +1,7 @@
-#include "platform/PreferenceTool.hpp"
+#include "platform/services/PreferenceTool.hpp"
 
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "platform/PressAction.hpp"
+#include "platform/core/PressAction.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
 #include "TestComponents.hpp"
 
 namespace lirabelle {

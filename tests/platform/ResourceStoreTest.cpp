@@ -1,8 +1,8 @@
-#include "platform/ResourceStore.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,19 +1,19 @@
-#include "platform/SceneRenderer.hpp"
+#include "platform/render/SceneRenderer.hpp"
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "platform/Button.hpp"
-#include "platform/ControlSkin.hpp"
-#include "platform/Dropdown.hpp"
-#include "platform/FigureGroup.hpp"
-#include "platform/Label.hpp"
-#include "platform/PngWriter.hpp"
-#include "platform/ResourceStore.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/TextField.hpp"
-#include "platform/Toggle.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ControlSkin.hpp"
+#include "platform/ui/Dropdown.hpp"
+#include "platform/ui/FigureGroup.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/media/PngWriter.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/TextField.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "platform/UiFixture.hpp"
 #include "support/TempDir.hpp"
 

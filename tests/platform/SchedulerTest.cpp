@@ -1,14 +1,14 @@
-#include "platform/Scheduler.hpp"
+#include "platform/core/Scheduler.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "platform/Component.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SharedInstances.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/core/SharedInstances.hpp"
 #include "TestComponents.hpp"
 
 namespace lirabelle {

@@ -1,5 +1,5 @@
 // The screen of the frame, as a routine resuming at the end of the frame sees it.
-#include "platform/ScreenSource.hpp"
+#include "platform/render/ScreenSource.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Application.hpp"
-#include "platform/Component.hpp"
-#include "platform/Engine.hpp"
-#include "platform/FrameRenderer.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Routine.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/render/FrameRenderer.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Routine.hpp"
 
 namespace lirabelle {
 namespace {
@@ -47,6 +49,8 @@ private:
 
 TEST(ScreenSource, AHeadlessFrameIsDrawnOnceForTheReadsAtItsEnd) {
     Log::setQuiet(true);
+    // The autopilot's scenes hold probes.
+    registerProbeComponents(ComponentRegistry::global());
     const fs::path work = fs::temp_directory_path() / "lirabelle_screen_source";
     fs::remove_all(work);
     AppOptions options;

@@ -1,6 +1,6 @@
-#include "platform/GridLayout.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/Scrollbar.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Scrollbar.hpp"
 #include "platform/UiFixture.hpp"
 
 namespace lirabelle {

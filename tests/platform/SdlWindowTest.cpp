@@ -1,12 +1,12 @@
-#include "platform/SdlWindow.hpp"
+#include "platform/host/SdlWindow.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/DrawCommand.hpp"
-#include "platform/Log.hpp"
+#include "platform/render/DrawCommand.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

@@ -9,19 +9,19 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/ChildProcess.hpp"
-#include "platform/DesktopLocalClock.hpp"
-#include "platform/DesktopPhotoGallery.hpp"
-#include "platform/DesktopShareSheet.hpp"
-#include "platform/DesktopShell.hpp"
-#include "platform/Log.hpp"
-#include "platform/MainThreadQueue.hpp"
-#include "platform/ManualLocalClock.hpp"
-#include "platform/RandomSource.hpp"
-#include "platform/RecordingShareSheet.hpp"
-#include "platform/RecordingShell.hpp"
-#include "platform/ScriptedPermissions.hpp"
-#include "platform/ScriptedPhotoGallery.hpp"
+#include "platform/base/ChildProcess.hpp"
+#include "platform/services/DesktopLocalClock.hpp"
+#include "platform/services/DesktopPhotoGallery.hpp"
+#include "platform/services/DesktopShareSheet.hpp"
+#include "platform/services/DesktopShell.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/MainThreadQueue.hpp"
+#include "platform/services/ManualLocalClock.hpp"
+#include "platform/base/RandomSource.hpp"
+#include "platform/services/RecordingShareSheet.hpp"
+#include "platform/services/RecordingShell.hpp"
+#include "platform/services/ScriptedPermissions.hpp"
+#include "platform/services/ScriptedPhotoGallery.hpp"
 
 namespace lirabelle {
 namespace {

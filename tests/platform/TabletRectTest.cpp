@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.hpp"
-#include "platform/CanvasScaler.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/RectTransform.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/TabletRect.hpp"
-#include "platform/UiComponents.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/RectTransform.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/ui/TabletRect.hpp"
+#include "platform/ui/UiComponents.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "TestComponents.hpp"
 
 namespace lirabelle {

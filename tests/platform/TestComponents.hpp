@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace lirabelle::testing {
 

@@ -1,10 +1,10 @@
-#include "platform/TextRenderer.hpp"
+#include "platform/render/TextRenderer.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {

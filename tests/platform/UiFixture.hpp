@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/EventSystem.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "support/ToquesPantalla.hpp"
 
 namespace lirabelle::testing {

@@ -2,8 +2,8 @@
 // table needs, and the ManejadorDatos on both; shared by the ManejadorDatos suites.
 #pragma once
 
-#include "platform/Log.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "records/ContadorSprites.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"

@@ -9,16 +9,17 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/Application.hpp"
-#include "platform/PhotoGallery.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/HouseAdPanel.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/Log.hpp"
-#include "platform/ManualLocalClock.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/services/PhotoGallery.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/HouseAdPanel.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/ManualLocalClock.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 
 namespace lirabelle {
@@ -29,6 +30,8 @@ class GameStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setQuiet(true);
+        // The autopilot's scenes hold probes.
+        registerProbeComponents(ComponentRegistry::global());
         Log::clearLines();
         work = fs::temp_directory_path() /
                (std::string("lirabelle_startup_") + std::to_string(::getpid()) + "_" +

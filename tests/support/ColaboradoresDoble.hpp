@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "editor/ControlJuego.hpp"
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle::testing {
 

@@ -8,9 +8,9 @@
 #include "editor/ControlJuego.hpp"
 #include "editor/PartesRef.hpp"
 #include "editor/PlantillaPersonaje.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Picture.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Picture.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle::testing {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {

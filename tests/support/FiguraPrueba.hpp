@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/GameObject.hpp"
-#include "platform/Picture.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle::testing {
 

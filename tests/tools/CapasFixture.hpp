@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "editor/ComponentesCatalogo.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/moverCapa.hpp"
 

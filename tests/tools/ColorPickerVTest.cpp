@@ -3,7 +3,7 @@
 #include "tools/PickerFixture.hpp"
 
 #include "languages/IdiomaController.hpp"
-#include "platform/Button.hpp"
+#include "platform/ui/Button.hpp"
 #include "tools/BorrarColor.hpp"
 #include "tools/colorController.hpp"
 

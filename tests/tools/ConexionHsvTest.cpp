@@ -2,11 +2,11 @@
 // hue, saturation and brightness into the open part's tint.
 #include <gtest/gtest.h>
 
-#include "platform/ColorUtility.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Picture.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/ColorHuePicker.hpp"
 #include "tools/ComponentesColor.hpp"
 #include "tools/ExampleColorReceiver.hpp"

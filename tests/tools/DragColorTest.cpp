@@ -2,8 +2,8 @@
 // finger, and that the preview of a drag lags one move behind the ball.
 #include "tools/PickerFixture.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Input.hpp"
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/ui/Input.hpp"
 
 namespace lirabelle::testing {
 namespace {

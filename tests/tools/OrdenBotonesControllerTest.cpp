@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.hpp"
-#include "platform/AnimatorController.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/GridLayout.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/ScrollView.hpp"
+#include "platform/2d/Animator.hpp"
+#include "platform/2d/AnimatorController.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "tools/OrdenBotonesController.hpp"
 
 namespace lirabelle {

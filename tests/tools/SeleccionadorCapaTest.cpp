@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CapasFixture.hpp"
-#include "platform/Toggle.hpp"
+#include "platform/ui/Toggle.hpp"
 
 namespace lirabelle {
 namespace {

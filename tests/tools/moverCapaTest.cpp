@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CapasFixture.hpp"
-#include "platform/ResourceStore.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 namespace {

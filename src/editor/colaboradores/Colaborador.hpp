@@ -7,9 +7,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Scene.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
 
 namespace lirabelle {
 

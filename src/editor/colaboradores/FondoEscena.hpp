@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Sprite.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

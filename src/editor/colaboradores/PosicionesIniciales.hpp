@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Vector3.hpp"
+#include "platform/base/Vector3.hpp"
 
 namespace lirabelle {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

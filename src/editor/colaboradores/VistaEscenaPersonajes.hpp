@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 
 namespace lirabelle {
 

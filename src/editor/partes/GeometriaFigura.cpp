@@ -10,7 +10,7 @@
 
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/partes/ListasCategorias.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

@@ -1,0 +1,116 @@
+#include "platform/2d/Physics2D.hpp"
+
+#include <algorithm>
+
+#include "platform/2d/BoxCollider2D.hpp"
+#include "platform/core/Contained.hpp"
+#include "platform/2d/TriggerListener.hpp"
+
+namespace lirabelle {
+namespace {
+
+std::vector<BoxCollider2D*>& registry() {
+    static std::vector<BoxCollider2D*> r;
+    return r;
+}
+
+bool onLayer(const BoxCollider2D& c, std::string_view layer) {
+    return layer.empty() || c.layer == layer;
+}
+
+bool live(const BoxCollider2D& c) {
+    return c.isActiveAndEnabled() && !c.gameObject().destroyPending();
+}
+
+// Drawing order: a's object comes before b's in a depth-first walk of the tree.
+bool drawnBefore(const GameObject* a, const GameObject* b) {
+    if (a == b) return false;
+    std::vector<const GameObject*> pa, pb;
+    for (const GameObject* o = a; o; o = o->parent()) pa.push_back(o);
+    for (const GameObject* o = b; o; o = o->parent()) pb.push_back(o);
+    std::reverse(pa.begin(), pa.end());
+    std::reverse(pb.begin(), pb.end());
+    std::size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return true;   // a is an ancestor of b
+    if (i == pb.size()) return false;  // b is an ancestor of a
+    if (i == 0) return pa[0]->siblingIndex() < pb[0]->siblingIndex();
+    return pa[i]->siblingIndex() < pb[i]->siblingIndex();
+}
+
+}  // namespace
+
+const std::vector<BoxCollider2D*>& Physics2D::colliders() { return registry(); }
+
+void Physics2D::add(BoxCollider2D& c) {
+    auto& r = registry();
+    if (std::find(r.begin(), r.end(), &c) == r.end()) r.push_back(&c);
+}
+
+void Physics2D::remove(BoxCollider2D& c) { std::erase(registry(), &c); }
+
+std::vector<BoxCollider2D*> Physics2D::overlapPointAll(Vector2 p, std::string_view layer) {
+    std::vector<BoxCollider2D*> out;
+    for (BoxCollider2D* c : registry()) {
+        if (live(*c) && onLayer(*c, layer) && c->overlapsPoint(p)) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](BoxCollider2D* a, BoxCollider2D* b) {
+        return drawnBefore(&a->gameObject(), &b->gameObject());
+    });
+    return out;
+}
+
+BoxCollider2D* Physics2D::overlapPoint(Vector2 p, std::string_view layer) {
+    BoxCollider2D* best = nullptr;
+    for (BoxCollider2D* c : registry()) {
+        if (!live(*c) || !onLayer(*c, layer) || !c->overlapsPoint(p)) continue;
+        if (!best || drawnBefore(&best->gameObject(), &c->gameObject())) best = c;
+    }
+    return best;
+}
+
+std::optional<RaycastHit2D> Physics2D::raycast(Vector2 origin, Vector2 direction, std::string_view layer, float maxDistance) {
+    const float len = length(direction);
+    std::optional<RaycastHit2D> best;
+    for (BoxCollider2D* c : registry()) {
+        if (!live(*c) || !onLayer(*c, layer)) continue;
+        auto t = c->sceneBox().raycast(origin, direction);
+        if (!t) continue;
+        const float distance = *t * len;
+        if (distance > maxDistance) continue;
+        const bool nearer = !best || distance < best->distance - 1e-4f;
+        const bool tieFront = best && std::abs(distance - best->distance) <= 1e-4f &&
+                              drawnBefore(&best->collider->gameObject(), &c->gameObject());
+        if (nearer || tieFront) best = RaycastHit2D{c, origin + direction * *t, distance};
+    }
+    return best;
+}
+
+void Physics2D::step() {
+    // Pairs are found first, then reported, so listeners may add or destroy colliders.
+    std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>> pairs;
+    const auto snapshot = registry();
+    for (BoxCollider2D* trigger : snapshot) {
+        if (!trigger->isTrigger || !live(*trigger)) continue;
+        const OrientedBox area = trigger->sceneBox();
+        for (BoxCollider2D* other : snapshot) {
+            if (other == trigger || !live(*other)) continue;
+            if (&other->gameObject() == &trigger->gameObject()) continue;
+            if (area.overlaps(other->sceneBox())) pairs.emplace_back(trigger, other);
+        }
+    }
+    for (const auto& pair : pairs) {
+        BoxCollider2D* trigger = pair.first;
+        BoxCollider2D* other = pair.second;
+        const auto& r = registry();
+        if (std::find(r.begin(), r.end(), trigger) == r.end() || std::find(r.begin(), r.end(), other) == r.end()) continue;
+        if (!live(*trigger) || !live(*other)) continue;
+        for (auto& comp : trigger->gameObject().components()) {
+            auto* listener = dynamic_cast<TriggerListener*>(comp.get());
+            if (!listener || !comp->isActiveAndEnabled()) continue;
+            runContained("trigger contact", &trigger->gameObject(), [&] { listener->onTriggerStay2D(*other, *trigger); });
+        }
+    }
+}
+
+}  // namespace lirabelle

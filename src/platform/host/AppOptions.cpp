@@ -1,0 +1,122 @@
+#include "platform/host/AppOptions.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lirabelle {
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string home() {
+    std::string h = env("HOME");
+    return h.empty() ? std::string("/tmp") : h;
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    auto num = [](std::string_view t, int& out) {
+        auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+        return !t.empty() && r.ec == std::errc{} && r.ptr == t.data() + t.size() && out >= 16 && out <= 16384;
+    };
+    std::string_view sv(s);
+    return num(sv.substr(0, x), w) && num(sv.substr(x + 1), h);
+}
+
+}  // namespace
+
+const char* AppOptions::usage() {
+    return "usage: lirabelle [--headless] [--script FILE] [--scene NAME] [--data-dir DIR]\n"
+           "                 [--gallery-dir DIR] [--screen WxH] [--assets DIR]\n";
+}
+
+std::optional<std::string> AppOptions::parse(const std::vector<std::string>& args, AppOptions& out, bool& help) {
+    help = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--script" || a == "--scene" || a == "--data-dir" || a == "--gallery-dir" || a == "--assets" ||
+                   a == "--screen") {
+            std::string v;
+            if (!value(v)) return a + " needs a value";
+            if (a == "--script") out.script = v;
+            else if (a == "--scene") out.scene = v;
+            else if (a == "--data-dir") out.dataDir = v;
+            else if (a == "--gallery-dir") out.galleryDir = v;
+            else if (a == "--assets") out.assetsDir = v;
+            else if (!parseSize(v, out.screenWidth, out.screenHeight)) return "--screen needs WxH between 16 and 16384, got '" + v + "'";
+        } else {
+            return "unknown argument '" + a + "'";
+        }
+    }
+    if (out.dataDir.empty()) out.dataDir = defaultDataDir();
+    if (out.galleryDir.empty()) out.galleryDir = defaultGalleryDir();
+    if (out.assetsDir.empty()) out.assetsDir = defaultAssetsDir();
+    return std::nullopt;
+}
+
+std::string AppOptions::defaultDataDir() {
+    std::string base = env("XDG_DATA_HOME");
+    if (base.empty() || base[0] != '/') base = home() + "/.local/share";
+    return base + "/lirabelle";
+}
+
+std::optional<std::string> AppOptions::picturesDirFromUserDirs(const std::string& text, const std::string& homeDir) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string key = "XDG_PICTURES_DIR=";
+        auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        std::string v = line.substr(start + key.size());
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.rfind("$HOME", 0) == 0) v = homeDir + v.substr(5);
+        // A setting of the home folder itself means "no pictures folder".
+        if (v.empty() || v[0] != '/' || v == homeDir || v == homeDir + "/") return std::nullopt;
+        return v;
+    }
+    return std::nullopt;
+}
+
+std::string AppOptions::defaultGalleryDir() {
+    std::string config = env("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') config = home() + "/.config";
+    std::ifstream in(config + "/user-dirs.dirs");
+    if (in) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (auto dir = picturesDirFromUserDirs(ss.str(), home())) return *dir + "/lirabelle";
+    }
+    return home() + "/Pictures/lirabelle";
+}
+
+std::string AppOptions::defaultAssetsDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        // build/<preset>/src/app/lirabelle -> build/<preset>/assets
+        for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
+        }
+    }
+    return "assets";
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,198 @@
+#include "platform/host/Application.hpp"
+
+#include <SDL.h>
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/ui/Canvas.hpp"
+#include "platform/render/DrawCommand.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/render/FramePresenter.hpp"
+#include "platform/render/FrameRenderer.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/ui/Input.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/render/ScreenSource.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/host/SdlWindow.hpp"
+#include "platform/ui/TextField.hpp"
+
+namespace lirabelle {
+namespace {
+
+constexpr uint32_t kBlank = 0xff000000u;  // opaque black
+
+void makeFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Log::error("cannot create the folder " + dir + ": " + ec.message());
+}
+
+}  // namespace
+
+Application::Application(AppOptions options)
+    : options_(std::move(options)), scaler_(options_.screenWidth, options_.screenHeight),
+      frame_(options_.screenWidth, options_.screenHeight) {
+    makeFolder(options_.dataDir);
+    makeFolder(options_.galleryDir);
+    Log::setFile(options_.dataDir + "/lirabelle.log");
+    Canvas::setScreen(scaler_);
+    Log::info("lirabelle: screen " + std::to_string(options_.screenWidth) + "x" + std::to_string(options_.screenHeight) +
+              ", canvas " + std::to_string(static_cast<int>(scaler_.canvasSize().x + 0.5f)) + "x" +
+              std::to_string(static_cast<int>(scaler_.canvasSize().y + 0.5f)) + ", assets " + options_.assetsDir);
+}
+
+Application::~Application() {
+    ScreenSource::set({});
+    stop();
+    window_.reset();
+    Log::setFile("");
+}
+
+std::string Application::firstSceneName(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/Data/app.xml";
+    pugi::xml_document doc;
+    if (!doc.load_file(path.c_str())) {
+        Log::error("Application: cannot read " + path + "; starting from the scene \"Intro\"");
+        return "Intro";
+    }
+    std::string first = doc.child("app").attribute("firstScene").as_string();
+    if (first.empty()) {
+        Log::error("Application: " + path + " names no firstScene; starting from the scene \"Intro\"");
+        return "Intro";
+    }
+    return first;
+}
+
+void Application::stop() {
+    // Events first: controls tell it that they go when the scenes are destroyed.
+    if (engine_) {
+        events_.reset();
+        engine_.reset();
+    }
+    input_.reset();
+}
+
+bool Application::start() {
+    stop();
+    EngineConfig config;
+    config.assetsDir = options_.assetsDir;
+    engine_ = std::make_unique<Engine>(config);
+    input_ = std::make_unique<Input>(scaler_);
+    events_ = std::make_unique<EventSystem>(*input_);
+    events_->canvasToScene = &Application::canvasToScene;
+    // A capture at the end of a frame sees what this frame drew; a frame that was not
+    // presented is drawn now, from the scenes as they stand after its updates.
+    ScreenSource::set([this]() -> const Texture* {
+        if (!drewThisFrame_) {
+            drawFrame();
+            drewThisFrame_ = true;
+        }
+        return &frame_;
+    });
+    if (onEngineCreated) onEngineCreated(*this);
+    startScene_ = options_.scene.empty() ? firstSceneName(options_.assetsDir) : options_.scene;
+    if (!engine_->scenes().load(startScene_)) {
+        Log::error("Application: the scene \"" + startScene_ + "\" could not be loaded");
+        return false;
+    }
+    return true;
+}
+
+bool Application::restart() {
+    Log::info("Application: restarting");
+    return start();
+}
+
+void Application::frame() {
+    drewThisFrame_ = false;
+    engine_->beginFrame(kFrameSeconds);
+    input_->beginFrame();
+    Physics2D::step();
+    events_->process();
+    // The services' answers (permissions, picks, ads) run before the components' updates.
+    if (GameServices* services = GameServices::currentOrNull()) services->frame(kFrameSeconds);
+    engine_->runUpdates();
+    engine_->runScheduled();
+    if (drawing_) {
+        const Texture& f = drawFrame();
+        drewThisFrame_ = true;
+        if (presenter_) {
+            const std::vector<ClipRect>* damage = renderer_ ? renderer_->damage() : nullptr;
+            if (damage) presenter_->presentDamage(f, *damage);
+            else presenter_->present(f);
+        }
+    }
+    engine_->endFrame();
+    drewThisFrame_ = false;
+}
+
+const Texture& Application::drawFrame() {
+    if (renderer_) {
+        renderer_->render(frame_, scaler_);
+    } else {
+        std::fill(frame_.pixels().begin(), frame_.pixels().end(), kBlank);
+    }
+    return frame_;
+}
+
+int Application::run() {
+    if (options_.headless) {
+        if (options_.script.empty()) Log::warning("lirabelle: --headless without --script runs nothing");
+        return start() ? 0 : 2;
+    }
+    if (!show()) return 1;
+    return runWindowed();
+}
+
+bool Application::show() {
+    window_ = std::make_unique<SdlWindow>();
+    if (!window_->open("lirabelle", options_.screenWidth, options_.screenHeight)) return false;
+    if (!presenter_) presenter_ = window_.get();
+    if (!start()) Log::error("lirabelle: the game has no scene to show");
+    return true;
+}
+
+int Application::runWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double behind = 0.0;
+    for (;;) {
+        if (!window_->pollEvents(*input_)) break;
+        const auto now = Clock::now();
+        behind += std::chrono::duration<double>(now - last).count();
+        last = now;
+        // Fixed steps of 1/60 s; after a long stall only a few are made up.
+        int steps = 0;
+        while (behind >= kFrameSeconds && steps < 4) {
+            behind -= kFrameSeconds;
+            drawing_ = behind < kFrameSeconds || steps == 3;
+            if (engine_) frame();
+            ++steps;
+        }
+        if (steps == 4) behind = 0.0;
+        if (steps == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (events_) {
+            TextField* editing = events_->focusedTextField();
+            float rect[4] = {0, 0, 0, 0};
+            if (editing && editing->gameObject().hasRect()) {
+                const Rect r = editing->gameObject().sceneRect();
+                const Vector2 topLeft = scaler_.screenToTopLeftPixels(scaler_.canvasToScreen(sceneToCanvas({r.x, r.y + r.h})));
+                rect[0] = topLeft.x;
+                rect[1] = topLeft.y;
+                rect[2] = r.w * scaler_.scaleFactor();
+                rect[3] = r.h * scaler_.scaleFactor();
+            }
+            window_->setTextInput(editing != nullptr, editing ? rect : nullptr);
+        }
+    }
+    drawing_ = false;
+    return 0;
+}
+
+}  // namespace lirabelle

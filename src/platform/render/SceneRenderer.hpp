@@ -1,0 +1,100 @@
+// Draws the live scenes through the Compositor: walks the active scene, then the
+// persistent one, in drawing order and makes one draw command per visible picture and
+// label (in the game's skin where a control sets no picture of its own), clipped to
+// scroll-view viewports, each figure composed as one cached group. The game's entry makes
+// one and hands it to the Application, which calls render() once per drawn frame.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/Compositor.hpp"
+#include "platform/ui/ControlSkin.hpp"
+#include "platform/render/FrameRenderer.hpp"
+#include "platform/base/Matrix2D.hpp"
+#include "platform/core/RectTransform.hpp"
+
+namespace lirabelle {
+
+class GameObject;
+class Label;
+class Picture;
+class ResourceStore;
+class TextField;
+class TextRenderer;
+
+class SceneRenderer : public FrameRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Brings target up to date with the scenes of the current engine; only what changed
+    // since the last call is repainted and copied.
+    void render(Texture& target, const CanvasScaler& scaler) override;
+    const std::vector<ClipRect>* damage() const override { return &damage_; }
+
+    // The draw list of the current engine's scenes for this screen, without drawing.
+    DrawList buildList(const CanvasScaler& scaler);
+
+    // Uses this skin instead of the one the store's Data/skin.xml describes.
+    void setSkin(ControlSkin skin);
+    const ControlSkin& skin() const { return skin_; }
+    // Fonts from these folders instead of the store's Fonts/.
+    void setFontFolders(std::vector<std::string> folders);
+
+    // Null before the first render.
+    const Compositor* compositor() const { return compositor_.get(); }
+
+    // The id of the command slot of an object (picture, label, caret...).
+    enum Slot { kPicture = 0, kLabel = 1, kSelection = 2, kCaret = 3, kFigure = 4 };
+    static uint64_t commandId(const GameObject& obj, int slot);
+
+private:
+    struct Walk {
+        Affine2D sceneToList;  // scene units to the list's space (device pixels, or a figure's)
+        std::optional<ClipRect> clip;
+        Color fade = Color::white();  // multiplied into everything below a disabled control
+        bool controlText = false;     // labels wear the skin's text colour
+        const GameObject* placeholder = nullptr;
+        bool inFigure = false;
+    };
+    struct Deferred {
+        GameObject* object;
+        Matrix2D parentToScene;
+        Walk walk;
+    };
+
+    void prepare();
+    void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
+    void visitFigure(GameObject& o, const Matrix2D& parentToScene, const Walk& w, DrawList& out);
+    void drawPicture(const GameObject& o, const Picture& p, const Matrix2D& toScene, const Walk& w, DrawList& out);
+    void drawBar(const GameObject& o, Rect r, Color colour, const Matrix2D& toScene, const Walk& w, DrawList& out);
+    void drawLabel(const GameObject& o, const Label& l, const Matrix2D& toScene, const Walk& w, DrawList& out);
+    void drawEditing(const TextField& field, bool caret, const Walk& w, DrawList& out);
+    double pixelsPerUnit(const Matrix2D& toScene) const;
+
+    std::unique_ptr<Compositor> compositor_;
+    std::unique_ptr<TextRenderer> text_;
+    std::vector<std::string> fontFolders_;
+    bool fontFoldersSet_ = false;
+    ControlSkin skin_;
+    bool skinSet_ = false;
+    const ResourceStore* skinStore_ = nullptr;
+    std::string skinRoot_;
+    std::vector<ClipRect> damage_;
+    const Texture* lastTarget_ = nullptr;
+
+    // Per list being built.
+    double scale_ = 1.0;
+    double deviceHeight_ = 0.0;
+    double time_ = 0.0;
+    std::unordered_set<const GameObject*> openLists_;
+    std::vector<Deferred> deferred_;
+};
+
+}  // namespace lirabelle

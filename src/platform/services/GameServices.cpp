@@ -1,0 +1,179 @@
+#include "platform/services/GameServices.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/services/DesktopLocalClock.hpp"
+#include "platform/services/DesktopPermissions.hpp"
+#include "platform/services/DesktopPhotoGallery.hpp"
+#include "platform/services/DesktopShareSheet.hpp"
+#include "platform/services/DesktopShell.hpp"
+#include "platform/services/HouseAds.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/services/ManualLocalClock.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "platform/base/RandomSource.hpp"
+#include "platform/services/RecordingShareSheet.hpp"
+#include "platform/services/RecordingShell.hpp"
+#include "platform/services/ScriptedPermissions.hpp"
+#include "platform/services/ScriptedPhotoGallery.hpp"
+
+namespace lirabelle {
+namespace fs = std::filesystem;
+
+namespace {
+GameServices* g_current = nullptr;
+int g_standIns = 0;  // stand-ins made by this process
+}  // namespace
+
+GameServices::GameServices(Mode mode, fs::path galleryDir) : mode_(mode), galleryDir_(std::move(galleryDir)) {
+    if (mode_ == Mode::Desktop) {
+        desktopClock_ = std::make_unique<DesktopLocalClock>();
+        desktopPermissions_ = std::make_unique<DesktopPermissions>(queue_);
+        desktopGallery_ = std::make_unique<DesktopPhotoGallery>(queue_);
+        if (!galleryDir_.empty()) desktopGallery_->keepAlbumIn(kAlbum, galleryDir_);
+        desktopShare_ = std::make_unique<DesktopShareSheet>();
+        desktopShell_ = std::make_unique<DesktopShell>();
+        random_ = std::make_unique<RandomSource>(*desktopClock_);
+    } else {
+        manualClock_ = std::make_unique<ManualLocalClock>();
+        scriptedPermissions_ = std::make_unique<ScriptedPermissions>(queue_);
+        // One `permission gallery` line answers both the permission query and the gallery.
+        scriptedGallery_ = std::make_unique<ScriptedPhotoGallery>(queue_, scriptedPermissions_.get());
+        if (!galleryDir_.empty()) scriptedGallery_->keepAlbumIn(kAlbum, galleryDir_);
+        recordingShare_ = std::make_unique<RecordingShareSheet>();
+        recordingShell_ = std::make_unique<RecordingShell>();
+        // The manual clock's millisecond count starts at 0: every scripted run draws the
+        // same numbers.
+        random_ = std::make_unique<RandomSource>(*manualClock_);
+    }
+    makeAds();
+    previous_ = g_current;
+    g_current = this;
+}
+
+GameServices::~GameServices() {
+    if (g_current == this) g_current = previous_;
+    // The ads' state posts into the queue; it goes first.
+    ads_.reset();
+}
+
+GameServices& GameServices::current() {
+    if (!g_current) throw std::logic_error("GameServices::current called with no services made");
+    return *g_current;
+}
+
+GameServices* GameServices::currentOrNull() { return g_current; }
+
+LocalClock& GameServices::clock() {
+    if (manualClock_) return *manualClock_;
+    return *desktopClock_;
+}
+
+Permissions& GameServices::permissions() {
+    if (scriptedPermissions_) return *scriptedPermissions_;
+    return *desktopPermissions_;
+}
+
+PhotoGallery& GameServices::gallery() {
+    if (scriptedGallery_) return *scriptedGallery_;
+    return *desktopGallery_;
+}
+
+ShareSheet& GameServices::shareSheet() {
+    if (recordingShare_) return *recordingShare_;
+    return *desktopShare_;
+}
+
+SystemShell& GameServices::shell() {
+    if (recordingShell_) return *recordingShell_;
+    return *desktopShell_;
+}
+
+AdPlatform& GameServices::ads() { return *ads_; }
+
+void GameServices::makeAds() {
+    ads_ = std::make_unique<HouseAds>(queue_);
+    if (!adsFill_.empty()) ads_->applyScriptWord(adsFill_);
+    if (!adsOutcome_.empty()) ads_->applyScriptWord(adsOutcome_);
+}
+
+bool GameServices::setAdsMode(std::string_view word) {
+    if (!ads_->applyScriptWord(word)) return false;
+    if (word == "fill" || word == "nofill") {
+        adsFill_ = word;
+    } else {
+        adsOutcome_ = word;
+    }
+    return true;
+}
+
+void GameServices::frame(double seconds) {
+    if (desktopGallery_) desktopGallery_->pump();
+    ads_->update(seconds);
+    queue_.drain();
+}
+
+void GameServices::relaunch() {
+    makeAds();
+    if (desktopGallery_) {
+        desktopGallery_ = std::make_unique<DesktopPhotoGallery>(queue_);
+        if (!galleryDir_.empty()) desktopGallery_->keepAlbumIn(kAlbum, galleryDir_);
+    }
+    const int dropped = queue_.discard();
+    if (dropped > 0) Log::info("services: " + std::to_string(dropped) + " calls for the ended run dropped");
+}
+
+bool GameServices::preferencesNotKept() const { return storeStandIn_ || (store_ && store_->readOnly()); }
+
+PreferenceStore* GameServices::openPreferences(const fs::path& dataDir, const std::string& vfs) {
+    dataDir_ = dataDir;
+    std::unique_ptr<PreferenceStore> fresh;
+    try {
+        fresh = std::make_unique<PreferenceStore>(dataDir,
+                                                  PreferenceStore::Options{PreferenceStore::OnCorrupt::KeepAside, false, vfs});
+        storeStandIn_ = false;
+    } catch (const std::exception& e) {
+        Log::error("services: the preference store in " + dataDir.string() + " cannot be opened for writing (" +
+                   e.what() + ")");
+    }
+    if (!fresh) {
+        try {
+            fresh = std::make_unique<PreferenceStore>(dataDir,
+                                                      PreferenceStore::Options{PreferenceStore::OnCorrupt::Fail, true, vfs});
+            storeStandIn_ = false;
+            Log::warning("services: the preference store " + fresh->path().string() +
+                         " is open for reading only; nothing will be kept");
+        } catch (const std::exception& e) {
+            Log::info(std::string("services: nor can it be read (") + e.what() + ")");
+        }
+    }
+    if (!fresh) {
+        Log::error("services: no preference store opens in " + dataDir.string() +
+                   "; using a temporary one, nothing will be kept");
+        std::error_code ec;
+        // One stand-in per run, reused by a restart, never one left by another run.
+        if (standInDir_.empty()) {
+            const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch()).count();
+            standInDir_ = fs::temp_directory_path(ec) /
+                          ("lirabelle-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+                           std::to_string(++g_standIns));
+        }
+        try {
+            if (ec) throw std::runtime_error("no temporary folder: " + ec.message());
+            fresh = std::make_unique<PreferenceStore>(standInDir_, PreferenceStore::OnCorrupt::KeepAside);
+            storeStandIn_ = true;
+            Log::warning("services: the temporary preference store is " + fresh->path().string());
+        } catch (const std::exception& e2) {
+            Log::error(std::string("services: no preference store at all: ") + e2.what());
+            return store_.get();
+        }
+    }
+    store_ = std::move(fresh);
+    return store_.get();
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,133 @@
+// The system services of one run, reached by the game's components as
+// GameServices::current(): clock, random source, permissions, photo gallery, share sheet,
+// shell, ad platform, the main-thread queue they report through, and the preference store.
+// Made by the program entry (desktop services, or the scriptable doubles for the autopilot);
+// the Application loop calls frame() once per frame.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/MainThreadQueue.hpp"
+
+namespace lirabelle {
+
+class AdPlatform;
+class DesktopPhotoGallery;
+class HouseAds;
+class LocalClock;
+class ManualLocalClock;
+class Permissions;
+class PhotoGallery;
+class PreferenceStore;
+class RandomSource;
+class RecordingShareSheet;
+class RecordingShell;
+class ScriptedPermissions;
+class ScriptedPhotoGallery;
+class ShareSheet;
+class SystemShell;
+
+class GameServices {
+public:
+    enum class Mode {
+        Desktop,   // the system's clock, file chooser, xdg-open, house ads
+        Scripted,  // doubles set by tests and autopilot lines; house ads as well
+    };
+
+    // The game's own album; its pictures go into the gallery folder (--gallery-dir).
+    static constexpr const char* kAlbum = "lirabelle";
+
+    // galleryDir: the folder of the game's album (empty: the desktop's pictures folder +
+    // "/lirabelle", and the doubles keep pictures in memory only).
+    explicit GameServices(Mode mode, std::filesystem::path galleryDir = {});
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    // The holder made last and still alive. current() throws std::logic_error when none is.
+    static GameServices& current();
+    static GameServices* currentOrNull();
+
+    Mode mode() const { return mode_; }
+    MainThreadQueue& queue() { return queue_; }
+    LocalClock& clock();
+    RandomSource& random() { return *random_; }
+    Permissions& permissions();
+    PhotoGallery& gallery();
+    ShareSheet& shareSheet();
+    SystemShell& shell();
+    AdPlatform& ads();
+    HouseAds& houseAds() { return *ads_; }
+
+    // The doubles; null in desktop mode.
+    ManualLocalClock* manualClock() { return manualClock_.get(); }
+    ScriptedPermissions* scriptedPermissions() { return scriptedPermissions_.get(); }
+    ScriptedPhotoGallery* scriptedGallery() { return scriptedGallery_.get(); }
+    RecordingShareSheet* recordingShareSheet() { return recordingShare_.get(); }
+    RecordingShell* recordingShell() { return recordingShell_.get(); }
+    // The desktop gallery; null with the doubles.
+    DesktopPhotoGallery* desktopGallery() { return desktopGallery_.get(); }
+
+    // Once per frame: finishes a closed file chooser, advances the ads by `seconds`, then
+    // runs the calls the services posted.
+    void frame(double seconds);
+
+    // The game starting again (the autopilot's `restart`): calls still queued and pending
+    // loads or picks belong to components that are gone, so they are dropped and the ad
+    // platform starts afresh with the same fill and outcome. The clock, the permissions and
+    // the queued pick answers are the device's and stay.
+    void relaunch();
+
+    // "fill", "nofill", "complete" or "skip" for the ads, kept across relaunch(); false for
+    // other words.
+    bool setAdsMode(std::string_view word);
+
+    // Opens (again) dataDir/prefs.sqlite, a damaged file moved aside. When it cannot be
+    // opened for writing (a read-only folder, a full disk) but can be read, it is opened for
+    // reading only: the player's characters and scene show, and every write fails. When
+    // not even that works, a fresh store in a temporary folder stands in (logged): the game
+    // runs, but what it writes is not kept in the data folder. Returns the store, or null
+    // when nothing opens (the earlier store, if any, then stays). The earlier store is
+    // closed only once the new one is open. vfs names the SQLite file system (tests).
+    PreferenceStore* openPreferences(const std::filesystem::path& dataDir, const std::string& vfs = {});
+    PreferenceStore* preferences() { return store_.get(); }
+    // The data folder last given to openPreferences (thumbnails and the game's other files
+    // live there even when the store had to stand in elsewhere); empty before.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // True when openPreferences had to fall back to a temporary folder.
+    bool preferencesStandIn() const { return storeStandIn_; }
+    // True when nothing written now is kept in the data folder: the store stands in or is
+    // open for reading only. The editor tells the player once.
+    bool preferencesNotKept() const;
+
+private:
+    void makeAds();
+
+    Mode mode_;
+    MainThreadQueue queue_;
+    std::unique_ptr<LocalClock> desktopClock_;
+    std::unique_ptr<ManualLocalClock> manualClock_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<Permissions> desktopPermissions_;
+    std::unique_ptr<ScriptedPermissions> scriptedPermissions_;
+    std::filesystem::path galleryDir_;
+    std::unique_ptr<DesktopPhotoGallery> desktopGallery_;
+    std::unique_ptr<ScriptedPhotoGallery> scriptedGallery_;
+    std::unique_ptr<ShareSheet> desktopShare_;
+    std::unique_ptr<RecordingShareSheet> recordingShare_;
+    std::unique_ptr<SystemShell> desktopShell_;
+    std::unique_ptr<RecordingShell> recordingShell_;
+    std::unique_ptr<HouseAds> ads_;
+    std::string adsFill_;     // the last "fill" / "nofill", "" for the default
+    std::string adsOutcome_;  // the last "complete" / "skip"
+    std::unique_ptr<PreferenceStore> store_;
+    bool storeStandIn_ = false;
+    std::filesystem::path dataDir_;
+    std::filesystem::path standInDir_;
+    GameServices* previous_ = nullptr;
+};
+
+}  // namespace lirabelle

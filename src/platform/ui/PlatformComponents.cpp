@@ -1,0 +1,28 @@
+#include "platform/2d/Animator.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/UiComponents.hpp"
+
+namespace lirabelle {
+
+// The engine's own component types, declared when the registry is first used.
+void registerPlatformComponents(ComponentRegistry& r) {
+    r.define<Animator>("Animator")
+        .field("controller", &Animator::controllerName)
+        .field("keepStateOnDisable", &Animator::keepStateOnDisable)
+        .operation("setTrigger", &Animator::setTrigger)
+        .operation("resetTrigger", &Animator::resetTrigger)
+        .operation("play", &Animator::play);
+    r.define<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("loop", &AudioSource::loop)
+        .field("mute", &AudioSource::mute)
+        .field("volume", &AudioSource::volume)
+        .operation("play", &AudioSource::play)
+        .operation("stop", &AudioSource::stop)
+        .operation("setMute", &AudioSource::setMute);
+    registerUiComponents(r);
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,36 @@
+// Gives a UI rectangle other values on a tablet-shaped screen (height / width in pixels
+// below maxProportion, 1.7 by default): each field given in the scene replaces the
+// rectangle's own value when the component wakes, before any start runs. Set in scene
+// files on any object with a <rect>; nothing calls it afterwards. With minProportion
+// (and a larger maxProportion) the same serves another band of shapes, such as tall
+// phones; an object may carry one for each band. `scale` replaces the object's local
+// scale on x and y.
+#pragma once
+
+#include <limits>
+
+#include "platform/core/Component.hpp"
+#include "platform/base/Vector2.hpp"
+
+namespace lirabelle {
+
+class TabletRect : public Component {
+public:
+    static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+
+    float minProportion = 0.0f;
+    float maxProportion = 1.7f;
+    Vector2 anchorMin{kUnset, kUnset};
+    Vector2 anchorMax{kUnset, kUnset};
+    Vector2 pivot{kUnset, kUnset};
+    Vector2 size{kUnset, kUnset};
+    Vector2 position{kUnset, kUnset};
+    Vector2 scale{kUnset, kUnset};
+
+    void awake() override;
+
+    // Whether a screen of this pixel size gets the tablet values.
+    bool applies(int screenWidth, int screenHeight) const;
+};
+
+}  // namespace lirabelle

@@ -1,0 +1,2 @@
+// Outside every library.
+#include "low/Low.hpp"

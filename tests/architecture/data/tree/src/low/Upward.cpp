@@ -1,0 +1,3 @@
+#include "low/Low.hpp"
+#include "top/Top.hpp"
+#  include   "mid/Mid.hpp"

@@ -1,0 +1,1 @@
+#include "secret/Secret.hpp"
