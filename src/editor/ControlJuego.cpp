@@ -5,6 +5,7 @@
 #include "languages/IdiomaController.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/AudioSource.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "tools/moverCapa.hpp"
@@ -75,6 +76,13 @@ void ControlJuego::start() {
     ObjetosD = ListaDragables{};
 }
 
+namespace {
+// The store the player was last told keeps nothing, for this run.
+struct AvisoSinGuardar {
+    const PreferenceStore* store = nullptr;
+};
+}  // namespace
+
 void ControlJuego::update() {
     if ((panelConfirmacion && panelConfirmacion->activeInHierarchy()) ||
         (panelConfirmar && panelConfirmar->activeInHierarchy())) {
@@ -85,8 +93,9 @@ void ControlJuego::update() {
         avisarPersonajeDanado();
         return;
     }
-    // A store that keeps nothing is told once for each store opened (a relaunch reopens it).
-    static const PreferenceStore* avisado = nullptr;
+    // A store that keeps nothing is told once for each store opened (a relaunch reopens it,
+    // on a new engine).
+    const PreferenceStore*& avisado = Engine::current().context().slot<AvisoSinGuardar>().store;
     const GameServices* servicios = GameServices::currentOrNull();
     const bool sinGuardar = servicios && servicios->preferencesNotKept() && avisado != &manager->store();
     if (!sinGuardar && !ManejadorDatos::hayApartados()) return;

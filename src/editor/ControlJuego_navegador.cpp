@@ -90,14 +90,19 @@ void ControlJuego::tarjetaComoIcono(Button& b) {
 
 namespace {
 
-// The card framing of a category, from the figure geometry of the running store (read
-// once for each store); the whole item when the geometry cannot be read (logged).
+// The figure geometry the cards are framed by, read once for each engine and file.
+struct GeometriaTarjetas {
+    std::string archivo;
+    PlantillaPersonaje plantilla;
+    bool leida = false;
+};
+
+// The card framing of a category, from the figure geometry of the running store; the whole
+// item when the geometry cannot be read (logged).
 TarjetaElemento::Encuadre encuadreDe(const std::string& categoria) {
-    static std::string archivo;
-    static PlantillaPersonaje plantilla;
-    static bool leida = false;
     Engine* motor = Engine::currentOrNull();
     if (!motor) return {};
+    auto& [archivo, plantilla, leida] = motor->context().slot<GeometriaTarjetas>();
     const std::string ruta = motor->resources().filePath("Data/figura", ".xml");
     if (ruta != archivo) {
         archivo = ruta;

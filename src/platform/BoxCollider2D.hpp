@@ -1,7 +1,7 @@
 // A box in the scene's plane for 2D physics queries: a size and an offset in its object's
 // own units, following the object's position, rotation, mirror and scale; a trigger flag
 // (trigger areas report what stays inside them) and a physics layer by name. Scenes and
-// game code add it; Physics2D finds every enabled one.
+// game code add it; the physics of the engine that enables it finds it.
 #pragma once
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "platform/OrientedBox.hpp"
 
 namespace lirabelle {
+
+class Engine;
 
 class BoxCollider2D : public Component {
 public:
@@ -30,6 +32,10 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    void leavePhysics();
+    Engine* engine_ = nullptr;  // whose physics holds it while enabled
 };
 
 }  // namespace lirabelle

@@ -66,6 +66,7 @@ void GameStartup::attach(Application& app) {
 
 void GameStartup::engineCreated(Application& app) {
     if (runs_++ > 0) services_.relaunch();
+    services_.installInto(app.engine());
     if (!options_.headless && services_.mode() == GameServices::Mode::Desktop) watchDroppedFiles();
     // The house ads draw their full-screen panel over every scene of this engine.
     HouseAdPanel::create(app.engine());

@@ -282,6 +282,7 @@ TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
     testing::FaultyVfs vfs("lirabelle-galeria-solo-lectura");
     vfs.refuseWrites(true);
     GameServices servicios(GameServices::Mode::Scripted);
+    servicios.installInto(engine);
     PreferenceStore* soloLectura = servicios.openPreferences(otra.path(), vfs.name());
     ASSERT_TRUE(soloLectura && soloLectura->readOnly());
     ManejadorDatos::configurar(*soloLectura, nullptr);

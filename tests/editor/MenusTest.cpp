@@ -408,6 +408,7 @@ TEST_F(MenusTest, TheStoreButtonShowsTheStoreOverAHiddenCharacter) {
 
 TEST_F(MenusTest, QuitGoesThroughTheSystemShell) {
     GameServices servicios(GameServices::Mode::Scripted);
+    servicios.installInto(engine);
     control->CerrarApplicacion();
     ASSERT_NE(servicios.recordingShell(), nullptr);
     EXPECT_TRUE(servicios.recordingShell()->quitRequested());

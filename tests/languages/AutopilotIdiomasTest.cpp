@@ -39,8 +39,6 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
     std::filesystem::create_directories(dir.path() / "data");
     std::filesystem::create_directories(dir.path() / "gallery");
     PreferenceStore store(dir.path() / "data");
-    ManejadorDatos::configurar(store, nullptr);
-    IDIOMA::establecerCarpeta(LIRABELLE_SOURCE_DIR "/data/idiomas");
 
     AppOptions o;
     o.headless = true;
@@ -53,11 +51,15 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
     int status = -1;
     {
         Application app(o);
+        // Each engine (the start and the relaunch) works on the same store and tables.
+        app.onEngineCreated = [&store](Application&) {
+            ManejadorDatos::configurar(store, nullptr);
+            IDIOMA::establecerCarpeta(LIRABELLE_SOURCE_DIR "/data/idiomas");
+        };
         app.setServices(&servicios);
         status = app.run();
     }
     Log::setFile("");
-    IDIOMA::establecerCarpeta({});
     EXPECT_EQ(status, 0);
 }
 

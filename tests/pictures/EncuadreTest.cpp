@@ -93,7 +93,6 @@ protected:
         store = std::make_unique<PreferenceStore>(dir.path());
         ManejadorDatos::configurar(*store, nullptr);
     }
-    ~Encuadre() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
     void SetUp() override {
         ASSERT_TRUE(engine.scenes().load("Editor")) << (Log::lines().empty() ? "" : Log::lines().back());
         engine.step(1.0f / 60.0f);

@@ -184,8 +184,8 @@ protected:
         Log::clearLines();
         store = std::make_unique<PreferenceStore>(datos.path() / "prefs");
         ManejadorDatos::configurar(*store, nullptr);
+        servicios.installInto(engine);
     }
-    ~PNGUploaderTest() override { ScreenSource::set({}); }
 
     void SetUp() override {
         ponerPantalla(pantallaDe(1080, 1920, kRojo));

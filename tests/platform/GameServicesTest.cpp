@@ -1,3 +1,4 @@
+#include "platform/Engine.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "support/FaultyVfs.hpp"
@@ -100,15 +101,25 @@ TEST_F(GameServicesTest, ScriptedRunsDrawTheSameNumbers) {
     EXPECT_EQ(first, second);
 }
 
-TEST_F(GameServicesTest, CurrentIsTheLastMadeAndComesBackWhenItGoes) {
+TEST_F(GameServicesTest, CurrentIsWhatTheRunningEngineHasAndComesBackWhenAnInnerEngineGoes) {
     EXPECT_EQ(GameServices::currentOrNull(), nullptr);
     EXPECT_THROW(GameServices::current(), std::logic_error);
+    GameServices outer(Mode::Scripted);
+    EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "made is not installed";
     {
-        GameServices outer(Mode::Scripted);
+        Engine outerEngine;
+        EXPECT_EQ(GameServices::currentOrNull(), nullptr);
+        outer.installInto(outerEngine);
         EXPECT_EQ(&GameServices::current(), &outer);
         {
-            GameServices inner(Mode::Scripted);
-            EXPECT_EQ(&GameServices::current(), &inner);
+            Engine innerEngine;
+            EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "a new engine starts with none";
+            {
+                GameServices inner(Mode::Scripted);
+                inner.installInto(innerEngine);
+                EXPECT_EQ(&GameServices::current(), &inner);
+            }
+            EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "services that went are not reached";
         }
         EXPECT_EQ(&GameServices::current(), &outer);
     }

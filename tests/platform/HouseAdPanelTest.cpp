@@ -22,6 +22,7 @@ class HouseAdPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setQuiet(true);
+        services.installInto(engine);
         panel = HouseAdPanel::create(engine);
     }
     void TearDown() override { Log::setQuiet(false); }

@@ -36,7 +36,6 @@ protected:
         Log::setQuiet(true);
         Log::clearLines();
     }
-    void TearDown() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
 
     Animator* animado(GameObject* o, const std::string& nombre) {
         Animator* a = o->addComponent<Animator>();

@@ -226,8 +226,6 @@ struct Zoom : testing::ControlJuegoFixture {
     SpritePtr cara = std::make_shared<Sprite>();
     SpritePtr cuerpo = std::make_shared<Sprite>();
 
-    ~Zoom() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
-
     void empezar(int ancho, int alto, bool conIdioma) {
         Canvas::setScreen(CanvasScaler(ancho, alto));
         if (conIdioma) GameObject::create(IdiomaController::NOMBRE_OBJETO)->addComponent<IdiomaController>();
