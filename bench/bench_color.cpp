@@ -83,8 +83,8 @@ struct Selector {
 void BM_MovimientoBola(benchmark::State& state) {
     Log::setQuiet(true);
     auto store = std::make_unique<PreferenceStore>(carpetaDatos());
-    ManejadorDatos::configurar(*store, nullptr);
     Selector s;
+    ManejadorDatos::configurar(*store, nullptr);
     GameObject* area = s.bola->gameObject().parent();
     auto punto = [&](int i) { return area->localToSceneMatrix().apply(Vector2{-200.0f + (i % 400), -100.0f + (i % 200)}); };
     s.bola->seguirToque(TouchPhase::Began, punto(0));

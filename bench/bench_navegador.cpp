@@ -48,7 +48,8 @@ double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// An empty store in a folder of its own, removed at the end.
+// An empty store in a folder of its own, removed at the end; made before the engine that
+// works on it (configurar) so that it outlives it.
 struct AlmacenVacio {
     std::filesystem::path carpeta;
     std::unique_ptr<PreferenceStore> store;
@@ -57,8 +58,8 @@ struct AlmacenVacio {
                   ("lirabelle_bench_navegador_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(carpeta);
         store = std::make_unique<PreferenceStore>(carpeta.string());
-        ManejadorDatos::configurar(*store, nullptr);
     }
+    void configurar() const { ManejadorDatos::configurar(*store, nullptr); }
     ~AlmacenVacio() {
         store.reset();
         std::error_code ec;
@@ -77,6 +78,7 @@ struct Editor {
 
     Editor() {
         Log::setQuiet(true);
+        almacen.configurar();
         Canvas::setScreen(scaler);
         static const bool registrado = [] {
             registerGameComponents(ComponentRegistry::global());
@@ -231,6 +233,7 @@ void BM_EditorStartToFirstFrame(benchmark::State& state) {
         CanvasScaler scaler{kW, kH};
         AlmacenVacio almacen;
         Engine engine{EngineConfig{LIRABELLE_ASSETS_DIR}};
+        almacen.configurar();
         Input input{scaler};
         EventSystem eventos{input};
         SceneRenderer renderer;
