@@ -20,7 +20,6 @@ struct Compartido {
     std::vector<ManejadorDatos::ValorApartado> apartados;
 };
 
-Compartido& compartido() { return Engine::current().context().slot<Compartido>(); }
 
 // Set-aside values are told to the player by the editor of the running engine; with none
 // running (a tool on a store) the log line is all there is to tell.
@@ -37,7 +36,9 @@ ManejadorDatos::ManejadorDatos(PreferenceStore& store, const ContadorSprites* sp
     : store_(&store), sprites_(sprites) {}
 
 void ManejadorDatos::configurar(PreferenceStore& store, const ContadorSprites* sprites) {
-    compartido().objeto.emplace(store, sprites);
+    Engine* e = Engine::currentOrNull();
+    if (!e) throw std::logic_error("ManejadorDatos::configurar called with no engine running");
+    e->context().slot<Compartido>().objeto.emplace(store, sprites);
 }
 
 ManejadorDatos& ManejadorDatos::Instance() {

@@ -1,7 +1,8 @@
 // The game's only way to the preference store: every kept value under its fixed key (coins,
 // language, timers, counters, flags, the scene, stickers, palette, characters and the
 // catalogue of locked items and packs), with the default each reader writes on first use.
-// Holds no state beyond the store it works on; components reach it through Instance().
+// Holds no state beyond the store it works on; components reach the running engine's
+// shared one through Instance().
 #pragma once
 
 #include <optional>
