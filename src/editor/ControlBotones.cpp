@@ -1,22 +1,24 @@
 #include "editor/ControlBotones.hpp"
 
 #include "editor/ControlJuego.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 
 namespace lirabelle {
 
 namespace {
-ControlBotones* compartido = nullptr;
-
 void mostrar(GameObject* o, bool visible) {
     if (o) o->setActive(visible);
 }
 }  // namespace
 
-ControlBotones* ControlBotones::instance() { return compartido; }
+ControlBotones* ControlBotones::instance() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->instances().get<ControlBotones>() : nullptr;
+}
 
 void ControlBotones::awake() {
-    compartido = this;
+    Engine::current().instances().set(this);
     ControlJuego* control = controlJuego;
     if (!control) {
         if (GameObject* o = GameObject::find("ControlJuego")) control = o->getComponent<ControlJuego>();
@@ -40,7 +42,7 @@ void ControlBotones::awake() {
 }
 
 void ControlBotones::onDestroy() {
-    if (compartido == this) compartido = nullptr;
+    if (Engine* e = Engine::currentOrNull()) e->instances().clear(this);
 }
 
 void ControlBotones::update() {
