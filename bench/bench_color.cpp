@@ -14,19 +14,19 @@
 #include "editor/ControlJuego.hpp"
 #include "platform/2d/BoxCollider2D.hpp"
 #include "platform/base/ColorUtility.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
-#include "platform/services/PreferenceStore.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "platform/ui/Picture.hpp"
 #include "platform/ui/TextField.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "support/ControlSolo.hpp"
 #include "tools/ColorPickerV.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/ComponentesColor.hpp"
 #include "tools/DragColor.hpp"
-#include "support/ControlSolo.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace {
@@ -83,8 +83,8 @@ struct Selector {
 void BM_MovimientoBola(benchmark::State& state) {
     Log::setQuiet(true);
     auto store = std::make_unique<PreferenceStore>(carpetaDatos());
-    ManejadorDatos::configurar(*store, nullptr);
     Selector s;
+    ManejadorDatos::configurar(*store, nullptr);
     GameObject* area = s.bola->gameObject().parent();
     auto punto = [&](int i) { return area->localToSceneMatrix().apply(Vector2{-200.0f + (i % 400), -100.0f + (i % 200)}); };
     s.bola->seguirToque(TouchPhase::Began, punto(0));

@@ -8,9 +8,9 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 

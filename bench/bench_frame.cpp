@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/2d/TriggerListener.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/2d/Physics2D.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "platform/2d/TriggerListener.hpp"
 
 namespace lirabelle {
 namespace {

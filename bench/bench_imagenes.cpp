@@ -11,12 +11,12 @@
 
 #include "pictures/PNGUploader.hpp"
 #include "platform/base/DataFolder.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/media/ImageEncoder.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/media/ResourceStore.hpp"
-#include "platform/render/ScreenCapture.hpp"
 #include "platform/media/Texture.hpp"
+#include "platform/render/ScreenCapture.hpp"
 
 using namespace lirabelle;
 

@@ -16,20 +16,20 @@
 
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ListasCategorias.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/core/ComponentRegistry.hpp"
-#include "platform/render/Compositor.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/ui/Input.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/services/PreferenceStore.hpp"
-#include "platform/media/ResourceStore.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/render/SceneRenderer.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "platform/media/Texture.hpp"
+#include "platform/render/Compositor.hpp"
+#include "platform/render/SceneRenderer.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "shell/GameComponents.hpp"
 
@@ -48,7 +48,8 @@ double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// An empty store in a folder of its own, removed at the end.
+// An empty store in a folder of its own, removed at the end; made before the engine that
+// works on it (configurar) so that it outlives it.
 struct AlmacenVacio {
     std::filesystem::path carpeta;
     std::unique_ptr<PreferenceStore> store;
@@ -57,8 +58,8 @@ struct AlmacenVacio {
                   ("lirabelle_bench_navegador_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(carpeta);
         store = std::make_unique<PreferenceStore>(carpeta.string());
-        ManejadorDatos::configurar(*store, nullptr);
     }
+    void configurar() const { ManejadorDatos::configurar(*store, nullptr); }
     ~AlmacenVacio() {
         store.reset();
         std::error_code ec;
@@ -77,6 +78,7 @@ struct Editor {
 
     Editor() {
         Log::setQuiet(true);
+        almacen.configurar();
         Canvas::setScreen(scaler);
         static const bool registrado = [] {
             registerGameComponents(ComponentRegistry::global());
@@ -231,6 +233,7 @@ void BM_EditorStartToFirstFrame(benchmark::State& state) {
         CanvasScaler scaler{kW, kH};
         AlmacenVacio almacen;
         Engine engine{EngineConfig{LIRABELLE_ASSETS_DIR}};
+        almacen.configurar();
         Input input{scaler};
         EventSystem eventos{input};
         SceneRenderer renderer;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Compositor.hpp"
 #include "platform/media/ImageDecoder.hpp"
 #include "platform/media/ImageEncoder.hpp"
+#include "platform/render/Compositor.hpp"
 #include "platform/render/ScreenCapture.hpp"
 
 using namespace lirabelle;

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/render/Compositor.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/FigureGroup.hpp"
-#include "platform/core/GameObject.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
-#include "platform/media/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/render/Compositor.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/FigureGroup.hpp"
+#include "platform/ui/Picture.hpp"
 
 using namespace lirabelle;
 

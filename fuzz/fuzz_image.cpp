@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/media/ImageDecoder.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/media/ImageDecoder.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/AppOptions.hpp"
-#include "platform/host/Application.hpp"
 #include "platform/autopilot/Autopilot.hpp"
 #include "platform/autopilot/ProbeComponents.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/host/AppOptions.hpp"
+#include "platform/host/Application.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"

@@ -5,11 +5,11 @@
 #include "platform/2d/Animator.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/2d/BoxCollider2D.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/VectorMath.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/2d/Physics2D.hpp"
-#include "platform/base/VectorMath.hpp"
 
 namespace lirabelle {
 

@@ -4,8 +4,8 @@
 // "borrar1.1" of the editor scene; the physics step calls it for every contact.
 #pragma once
 
-#include "platform/core/Component.hpp"
 #include "platform/2d/TriggerListener.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -5,10 +5,10 @@
 #include "decoration/DragScript.hpp"
 #include "editor/ControlJuego.hpp"
 #include "pictures/PNGUploader.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

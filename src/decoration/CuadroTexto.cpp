@@ -1,11 +1,11 @@
 #include "decoration/CuadroTexto.hpp"
 
 #include "platform/2d/BoxCollider2D.hpp"
+#include "platform/2d/Physics2D.hpp"
+#include "platform/base/VectorMath.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/2d/Physics2D.hpp"
 #include "platform/ui/TextField.hpp"
-#include "platform/base/VectorMath.hpp"
 
 namespace lirabelle {
 

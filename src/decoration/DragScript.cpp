@@ -3,14 +3,14 @@
 #include "decoration/EncontrarObjetoInactivo.hpp"
 #include "editor/ControlJuego.hpp"
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
-#include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/2d/Physics2D.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SceneWalk.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
 
 namespace lirabelle {
 

@@ -1,10 +1,10 @@
 #include "decoration/OpcionSeleccionada.hpp"
 
-#include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

@@ -2,11 +2,11 @@
 
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/2d/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

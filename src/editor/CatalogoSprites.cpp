@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "editor/PartesRef.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/partes/ListasCategorias.hpp"
-#include "editor/PartesRef.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
 

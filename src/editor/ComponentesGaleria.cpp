@@ -3,8 +3,8 @@
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
 #include "editor/TextosBio.hpp"
-#include "platform/ui/Label.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

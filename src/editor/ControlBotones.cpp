@@ -2,25 +2,27 @@
 
 #include "editor/ControlJuego.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace lirabelle {
 
 namespace {
-ControlBotones* compartido = nullptr;
-
 void mostrar(GameObject* o, bool visible) {
     if (o) o->setActive(visible);
 }
 }  // namespace
 
-ControlBotones* ControlBotones::instance() { return compartido; }
+ControlBotones* ControlBotones::instance() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->instances().get<ControlBotones>() : nullptr;
+}
 
 void ControlBotones::awake() {
-    compartido = this;
+    Engine::current().instances().set(this);
 }
 
 void ControlBotones::onDestroy() {
-    if (compartido == this) compartido = nullptr;
+    if (Engine* e = Engine::currentOrNull()) e->instances().clear(this);
 }
 
 void ControlBotones::update() {

@@ -3,9 +3,10 @@
 #include "editor/CatalogoSprites.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
-#include "platform/services/GameServices.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "tools/moverCapa.hpp"
 
@@ -106,6 +107,13 @@ void ControlJuego::start() {
     ObjetosD = ListaDragables{};
 }
 
+namespace {
+// The store the player was last told keeps nothing, for this run.
+struct AvisoSinGuardar {
+    const PreferenceStore* store = nullptr;
+};
+}  // namespace
+
 void ControlJuego::update() {
     if ((panelConfirmacion && panelConfirmacion->activeInHierarchy()) ||
         (panelConfirmar && panelConfirmar->activeInHierarchy())) {
@@ -116,8 +124,9 @@ void ControlJuego::update() {
         avisarPersonajeDanado();
         return;
     }
-    // A store that keeps nothing is told once for each store opened (a relaunch reopens it).
-    static const PreferenceStore* avisado = nullptr;
+    // A store that keeps nothing is told once for each store opened (a relaunch reopens it,
+    // on a new engine).
+    const PreferenceStore*& avisado = Engine::current().context().slot<AvisoSinGuardar>().store;
     const GameServices* servicios = GameServices::currentOrNull();
     const bool sinGuardar = servicios && servicios->preferencesNotKept() && avisado != &manager->store();
     if (!sinGuardar && !ManejadorDatos::hayApartados()) return;

@@ -2,13 +2,13 @@
 // figure's position in the stored scene record, rebuilding the scene at start and
 // clearing its background, floor and stickers.
 #include "editor/ControlJuego.hpp"
-#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/2d/BoxCollider2D.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
 #include "tools/moverCapa.hpp"
 

@@ -4,10 +4,10 @@
 
 #include "editor/ControlJuego.hpp"
 #include "languages/IdiomaController.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/PhotoGallery.hpp"
-#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

@@ -3,20 +3,20 @@
 #include <array>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/ObjetPooler.hpp"
 #include "editor/PartesRef.hpp"
 #include "editor/PlantillaPersonaje.hpp"
 #include "editor/TarjetaElemento.hpp"
 #include "editor/botonSeleccion.hpp"
-#include "platform/ui/Button.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Quaternion.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/GridLayout.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
-#include "platform/media/ResourceStore.hpp"
-#include "platform/base/Quaternion.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "tools/moverCapa.hpp"
 
@@ -73,14 +73,19 @@ void ControlJuego::tarjetaComoIcono(Button& b) {
 
 namespace {
 
-// The card framing of a category, from the figure geometry of the running store (read
-// once for each store); the whole item when the geometry cannot be read (logged).
+// The figure geometry the cards are framed by, read once for each engine and file.
+struct GeometriaTarjetas {
+    std::string archivo;
+    PlantillaPersonaje plantilla;
+    bool leida = false;
+};
+
+// The card framing of a category, from the figure geometry of the running store; the whole
+// item when the geometry cannot be read (logged).
 TarjetaElemento::Encuadre encuadreDe(const std::string& categoria) {
-    static std::string archivo;
-    static PlantillaPersonaje plantilla;
-    static bool leida = false;
     Engine* motor = Engine::currentOrNull();
     if (!motor) return {};
+    auto& [archivo, plantilla, leida] = motor->context().slot<GeometriaTarjetas>();
     const std::string ruta = motor->resources().filePath("Data/figura", ".xml");
     if (ruta != archivo) {
         archivo = ruta;

@@ -3,14 +3,14 @@
 #include <charconv>
 
 #include "editor/ControlJuego.hpp"
-#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/PartesRef.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
 #include "platform/base/Quaternion.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

@@ -1,8 +1,8 @@
 #include "editor/ObjetPooler.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
 

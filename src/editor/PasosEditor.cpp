@@ -1,8 +1,8 @@
 #include "editor/PasosEditor.hpp"
 
 #include "editor/ControlJuego.hpp"
-#include "platform/core/ComponentRegistry.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace lirabelle {
 

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <pugixml.hpp>
 
-#include "platform/core/GameObject.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
 #include "platform/base/Quaternion.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

@@ -1,8 +1,8 @@
 #include "editor/TextosBio.hpp"
 
 #include "languages/IdiomaController.hpp"
-#include "platform/ui/Label.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/media/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

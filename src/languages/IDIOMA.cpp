@@ -14,10 +14,10 @@
 namespace lirabelle {
 namespace {
 
-std::filesystem::path& carpetaFijada() {
-    static std::filesystem::path c;
-    return c;
-}
+// The folder the running engine reads its tables from instead of its store's.
+struct CarpetaFijada {
+    std::filesystem::path ruta;
+};
 
 constexpr const char* kCodigos[IDIOMA::CANTIDAD] = {"en", "es", "pt", "ar", "zh", "ru", "ja"};
 constexpr const char* kNombres[IDIOMA::CANTIDAD] = {"INGLES", "ESPAÑOL", "PORTUGUES", "ARABE",
@@ -66,12 +66,17 @@ std::vector<std::string> IDIOMA::textos(const std::string& n) const {
     return {};
 }
 
-void IDIOMA::establecerCarpeta(std::filesystem::path c) { carpetaFijada() = std::move(c); }
+void IDIOMA::establecerCarpeta(std::filesystem::path c) {
+    Engine::current().context().slot<CarpetaFijada>().ruta = std::move(c);
+}
 
 std::filesystem::path IDIOMA::carpeta() {
-    if (!carpetaFijada().empty()) return carpetaFijada();
-    if (Engine* e = Engine::currentOrNull()) return std::filesystem::path(e->config().assetsDir) / "Data" / "idiomas";
-    return "Data/idiomas";
+    Engine* e = Engine::currentOrNull();
+    if (!e) return "Data/idiomas";
+    if (const CarpetaFijada* fijada = e->context().findSlot<CarpetaFijada>(); fijada && !fijada->ruta.empty()) {
+        return fijada->ruta;
+    }
+    return std::filesystem::path(e->config().assetsDir) / "Data" / "idiomas";
 }
 
 const char* IDIOMA::codigo(int idioma) { return idioma >= 0 && idioma < CANTIDAD ? kCodigos[idioma] : ""; }

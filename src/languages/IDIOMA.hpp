@@ -57,8 +57,9 @@ public:
     // The texts of the array named nombre; empty when there is no such array.
     std::vector<std::string> textos(const std::string& nombre) const;
 
-    // The folder of the data files. Set once at start-up; until then, and when set to
-    // empty, it is Data/idiomas in the resource store of the running engine.
+    // The folder of the data files for the running engine (set for a test's engine; gone
+    // with it). Unset, and when set to empty, it is Data/idiomas in the resource store of
+    // the running engine. Setting it throws std::logic_error with no engine running.
     static void establecerCarpeta(std::filesystem::path carpeta);
     static std::filesystem::path carpeta();
 

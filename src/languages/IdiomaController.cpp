@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "languages/ReceptorIdioma.hpp"
-#include "platform/ui/Dropdown.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/Dropdown.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
 #include "records/ManejadorDatos.hpp"
 
 namespace lirabelle {

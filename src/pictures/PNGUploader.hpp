@@ -18,8 +18,8 @@
 #include "editor/colaboradores/SubidaImagenes.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Routine.hpp"
-#include "platform/services/ShareSheet.hpp"
 #include "platform/media/Sprite.hpp"
+#include "platform/services/ShareSheet.hpp"
 
 namespace lirabelle {
 

@@ -3,6 +3,7 @@
 #include "records/Helper.hpp"
 
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -12,16 +13,18 @@
 namespace lirabelle {
 namespace {
 
+// What one run shares: the object every component reaches and the values set aside, kept
+// by the running engine and gone with it.
 struct Compartido {
-    PreferenceStore* store = nullptr;
-    const ContadorSprites* sprites = nullptr;
     std::optional<ManejadorDatos> objeto;
     std::vector<ManejadorDatos::ValorApartado> apartados;
 };
 
-Compartido& compartido() {
-    static Compartido c;
-    return c;
+
+// Set-aside values are told to the player by the editor of the running engine; with none
+// running (a tool on a store) the log line is all there is to tell.
+void anotarApartado(ManejadorDatos::ValorApartado valor) {
+    if (Engine* e = Engine::currentOrNull()) e->context().slot<Compartido>().apartados.push_back(std::move(valor));
 }
 
 // Counters never wrap round to negative numbers.
@@ -33,18 +36,18 @@ ManejadorDatos::ManejadorDatos(PreferenceStore& store, const ContadorSprites* sp
     : store_(&store), sprites_(sprites) {}
 
 void ManejadorDatos::configurar(PreferenceStore& store, const ContadorSprites* sprites) {
-    Compartido& c = compartido();
-    c.store = &store;
-    c.sprites = sprites;
-    c.objeto.emplace(store, sprites);
+    Engine* e = Engine::currentOrNull();
+    if (!e) throw std::logic_error("ManejadorDatos::configurar called with no engine running");
+    e->context().slot<Compartido>().objeto.emplace(store, sprites);
 }
 
 ManejadorDatos& ManejadorDatos::Instance() {
-    Compartido& c = compartido();
-    if (!c.objeto) {
+    Engine* e = Engine::currentOrNull();
+    Compartido* c = e ? e->context().findSlot<Compartido>() : nullptr;
+    if (!c || !c->objeto) {
         throw std::logic_error("ManejadorDatos::Instance called before ManejadorDatos::configurar");
     }
-    return *c.objeto;
+    return *c->objeto;
 }
 
 const std::vector<std::string>& ManejadorDatos::clavesFijas() {
@@ -66,10 +69,16 @@ std::string ManejadorDatos::clavePersonaje(const std::string& nombre) { return P
 // --- values that do not read ------------------------------------------------------------
 
 std::vector<ManejadorDatos::ValorApartado> ManejadorDatos::tomarApartados() {
-    return std::exchange(compartido().apartados, {});
+    Engine* e = Engine::currentOrNull();
+    Compartido* c = e ? e->context().findSlot<Compartido>() : nullptr;
+    return c ? std::exchange(c->apartados, {}) : std::vector<ValorApartado>{};
 }
 
-bool ManejadorDatos::hayApartados() { return !compartido().apartados.empty(); }
+bool ManejadorDatos::hayApartados() {
+    Engine* e = Engine::currentOrNull();
+    const Compartido* c = e ? e->context().findSlot<Compartido>() : nullptr;
+    return c && !c->apartados.empty();
+}
 
 void ManejadorDatos::apartar(const std::string& clave, const std::string& motivo, bool reconstruido) {
     if (store_->readOnly()) {
@@ -77,7 +86,7 @@ void ManejadorDatos::apartar(const std::string& clave, const std::string& motivo
         // is, untouched, and reads as missing for this run.
         Log::error("ManejadorDatos: the stored \"" + Log::printable(clave) + "\" does not read (" +
                    Log::printable(motivo) + "); left as it is in a store that cannot be written");
-        compartido().apartados.push_back({clave, clave, motivo, false});
+        anotarApartado({clave, clave, motivo, false});
         return;
     }
     std::string destino = PREFIJO_RECUPERACION + clave;
@@ -93,7 +102,7 @@ void ManejadorDatos::apartar(const std::string& clave, const std::string& motivo
     });
     Log::error("ManejadorDatos: the stored \"" + Log::printable(clave) + "\" does not read (" + Log::printable(motivo) +
                "); kept as \"" + Log::printable(destino) + "\"" + (reconstruido ? " and rebuilt" : ""));
-    compartido().apartados.push_back({clave, destino, motivo, reconstruido});
+    anotarApartado({clave, destino, motivo, reconstruido});
 }
 
 // --- coins and language -------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The game's only way to the preference store: every kept value under its fixed key (coins,
 // language, timers, counters, flags, the scene, stickers, palette, characters and the
 // catalogue of locked items and packs), with the default each reader writes on first use.
-// Holds no state beyond the store it works on; components reach it through Instance().
+// Holds no state beyond the store it works on; components reach the running engine's
+// shared one through Instance().
 #pragma once
 
 #include <optional>
@@ -61,8 +62,9 @@ public:
         std::string motivo;
         bool reconstruido = false;
     };
-    // The values set aside since the last call, in the order they were met; each is told
-    // once (the editor shows them to the player).
+    // The values set aside in the running engine since the last call, in the order they
+    // were met; each is told once (the editor shows them to the player). With no engine
+    // running they are only logged.
     static std::vector<ValorApartado> tomarApartados();
     static bool hayApartados();
 
@@ -74,9 +76,10 @@ public:
     // building the list is refused rather than storing an empty catalogue.
     explicit ManejadorDatos(PreferenceStore& store, const ContadorSprites* sprites = nullptr);
 
-    // Sets up the shared object; called once at start-up by the program entry.
+    // Sets up the running engine's shared object; called by the program entry for each new
+    // engine. Throws std::logic_error with no engine running.
     static void configurar(PreferenceStore& store, const ContadorSprites* sprites);
-    // The shared object; throws std::logic_error before configurar.
+    // The running engine's shared object; throws std::logic_error before configurar.
     static ManejadorDatos& Instance();
 
     PreferenceStore& store() const { return *store_; }

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include "editor/ContadorSpritesRecursos.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/HouseAdPanel.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "records/ManejadorDatos.hpp"
 
 namespace lirabelle {
@@ -66,6 +66,7 @@ void GameStartup::attach(Application& app) {
 
 void GameStartup::engineCreated(Application& app) {
     if (runs_++ > 0) services_.relaunch();
+    services_.installInto(app.engine());
     if (!options_.headless && services_.mode() == GameServices::Mode::Desktop) watchDroppedFiles();
     // The house ads draw their full-screen panel over every scene of this engine.
     HouseAdPanel::create(app.engine());

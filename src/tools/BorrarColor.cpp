@@ -1,7 +1,7 @@
 #include "tools/BorrarColor.hpp"
 
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "tools/ColorPickerV.hpp"

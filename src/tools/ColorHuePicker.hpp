@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/base/Color.hpp"
-#include "platform/core/Component.hpp"
 #include "platform/base/Vector3.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -4,10 +4,10 @@
 
 #include "languages/IdiomaController.hpp"
 #include "platform/base/ColorUtility.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextField.hpp"

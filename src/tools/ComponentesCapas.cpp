@@ -1,10 +1,10 @@
 #include "tools/ComponentesCapas.hpp"
 
-#include "platform/core/ComponentRegistry.hpp"
-#include "platform/ui/Toggle.hpp"
 #include "platform/2d/Animator.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "tools/OrdenBotonesController.hpp"
 #include "tools/SeleccionadorCapa.hpp"
 #include "tools/moverCapa.hpp"

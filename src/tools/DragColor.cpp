@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/base/ColorUtility.hpp"
-#include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/2d/Physics2D.hpp"
+#include "platform/base/ColorUtility.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Input.hpp"
 #include "platform/ui/Picture.hpp"
 #include "tools/ColorPickerV.hpp"
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "platform/base/Color.hpp"
-#include "platform/core/Component.hpp"
-#include "platform/ui/Touch.hpp"
 #include "platform/base/Vector2.hpp"
 #include "platform/base/Vector3.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/ui/Touch.hpp"
 
 namespace lirabelle {
 

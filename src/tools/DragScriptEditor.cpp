@@ -1,8 +1,8 @@
 #include "tools/DragScriptEditor.hpp"
 
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/ui/Input.hpp"
 #include "platform/2d/Physics2D.hpp"
+#include "platform/ui/Input.hpp"
 
 namespace lirabelle {
 

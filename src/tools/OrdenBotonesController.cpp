@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/2d/Animator.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "platform/ui/Input.hpp"
 #include "platform/ui/GridLayout.hpp"
-#include "platform/base/Log.hpp"
+#include "platform/ui/Input.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "tools/PositionController.hpp"
 

@@ -1,8 +1,8 @@
 #include "tools/PaletaFija.hpp"
 
 #include "platform/base/Color.hpp"
-#include "platform/ui/GridLayout.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Picture.hpp"
 #include "tools/ColorList.hpp"
 #include "tools/colorController.hpp"

@@ -4,9 +4,9 @@
 
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Picture.hpp"
 #include "tools/DragScriptEditor.hpp"
 #include "tools/OrdenBotonesController.hpp"

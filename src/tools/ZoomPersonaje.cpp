@@ -1,12 +1,12 @@
 #include "tools/ZoomPersonaje.hpp"
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
 #include "languages/IdiomaController.hpp"
+#include "platform/base/CanvasScaler.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/colaboradores/ZoomFigura.hpp"
+#include "platform/base/Vector3.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/media/Sprite.hpp"
-#include "platform/base/Vector3.hpp"
 
 namespace lirabelle {
 

@@ -1,8 +1,8 @@
 #include "tools/colorController.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
-#include "platform/core/GameObject.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "tools/ColorPickerV.hpp"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {

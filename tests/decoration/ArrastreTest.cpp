@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "DecoracionFixture.hpp"
-#include "support/PasosEditorDoble.hpp"
 #include "decoration/EncontrarObjetoInactivo.hpp"
+#include "support/PasosEditorDoble.hpp"
 
 namespace lirabelle::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "DecoracionFixture.hpp"
-#include "support/PasosEditorDoble.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
+#include "support/PasosEditorDoble.hpp"
 
 namespace lirabelle::testing {
 namespace {

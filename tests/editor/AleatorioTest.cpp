@@ -7,9 +7,9 @@
 
 #include "ControlJuegoFixture.hpp"
 #include "languages/IdiomaController.hpp"
+#include "platform/base/RandomSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/RandomSource.hpp"
 #include "platform/ui/TextField.hpp"
 #include "support/PasosEditorDoble.hpp"
 #include "tools/ColorList.hpp"

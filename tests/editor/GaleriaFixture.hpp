@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editor/ControlBotones.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/TextField.hpp"
 #include "support/ColaboradoresDoble.hpp"

@@ -10,8 +10,8 @@
 #include "languages/IDIOMA.hpp"
 #include "platform/base/DataFolder.hpp"
 #include "platform/services/GameServices.hpp"
-#include "support/FaultyVfs.hpp"
 #include "records/Helper.hpp"
+#include "support/FaultyVfs.hpp"
 
 namespace lirabelle {
 namespace {
@@ -297,6 +297,7 @@ TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
     testing::FaultyVfs vfs("lirabelle-galeria-solo-lectura");
     vfs.refuseWrites(true);
     GameServices servicios(GameServices::Mode::Scripted);
+    servicios.installInto(engine);
     PreferenceStore* soloLectura = servicios.openPreferences(otra.path(), vfs.name());
     ASSERT_TRUE(soloLectura && soloLectura->readOnly());
     ManejadorDatos::configurar(*soloLectura, nullptr);

@@ -12,12 +12,12 @@
 #include "languages/LanguageComponents.hpp"
 #include "platform/2d/Animator.hpp"
 #include "platform/2d/AnimatorController.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/RecordingShell.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/services/GameServices.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/services/RecordingShell.hpp"
 #include "platform/ui/TextField.hpp"
 #include "support/ColaboradoresDoble.hpp"
 #include "support/PasosEditorDoble.hpp"
@@ -414,6 +414,7 @@ TEST_F(MenusTest, TheStoreButtonShowsTheStoreOverAHiddenCharacter) {
 
 TEST_F(MenusTest, QuitGoesThroughTheSystemShell) {
     GameServices servicios(GameServices::Mode::Scripted);
+    servicios.installInto(engine);
     control->CerrarApplicacion();
     ASSERT_NE(servicios.recordingShell(), nullptr);
     EXPECT_TRUE(servicios.recordingShell()->quitRequested());

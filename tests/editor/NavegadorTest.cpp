@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "NavegadorFixture.hpp"
-#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/MarcadorElemento.hpp"
 #include "editor/TarjetaElemento.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
 

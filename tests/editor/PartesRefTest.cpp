@@ -5,10 +5,10 @@
 #include "CatalogoFixture.hpp"
 #include "editor/CatalogoSprites.hpp"
 #include "editor/ContadorSpritesRecursos.hpp"
-#include "editor/partes/ErrorConfiguracion.hpp"
 #include "editor/MultipleHatsController.hpp"
-#include "platform/ui/Picture.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 namespace {

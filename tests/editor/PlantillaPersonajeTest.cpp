@@ -6,12 +6,12 @@
 #include <string>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Quaternion.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
-#include "platform/base/Quaternion.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Picture.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {

@@ -6,12 +6,12 @@
 
 #include "languages/IDIOMA.hpp"
 #include "languages/LanguageComponents.hpp"
+#include "platform/autopilot/Autopilot.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "platform/host/AppOptions.hpp"
 #include "platform/host/Application.hpp"
-#include "platform/autopilot/Autopilot.hpp"
 #include "platform/services/AutopilotServices.hpp"
-#include "platform/core/ComponentRegistry.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
@@ -40,8 +40,6 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
     std::filesystem::create_directories(dir.path() / "data");
     std::filesystem::create_directories(dir.path() / "gallery");
     PreferenceStore store(dir.path() / "data");
-    ManejadorDatos::configurar(store, nullptr);
-    IDIOMA::establecerCarpeta(LIRABELLE_SOURCE_DIR "/data/idiomas");
 
     AppOptions o;
     o.headless = true;
@@ -54,12 +52,16 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
     int status = -1;
     {
         Application app(o);
+        // Each engine (the start and the relaunch) works on the same store and tables.
+        app.onEngineCreated = [&store](Application&) {
+            ManejadorDatos::configurar(store, nullptr);
+            IDIOMA::establecerCarpeta(LIRABELLE_SOURCE_DIR "/data/idiomas");
+        };
         app.setServices(&servicios);
         Autopilot pilot(app);
         status = pilot.run(o.script);
     }
     Log::setFile("");
-    IDIOMA::establecerCarpeta({});
     EXPECT_EQ(status, 0);
 }
 

@@ -380,7 +380,6 @@ TEST(IDIOMA, UnknownLanguagesAreRefused) {
 }
 
 TEST(IDIOMA, ReadsFromTheResourceStoreOfTheRunningEngineUnlessPointedElsewhere) {
-    IDIOMA::establecerCarpeta({});
     Engine engine(EngineConfig{LIRABELLE_ASSETS_DIR});
     EXPECT_EQ(IDIOMA::carpeta(), std::filesystem::path(LIRABELLE_ASSETS_DIR) / "Data" / "idiomas");
     // The build copies data/ into the store, so the shipped table is there.
@@ -390,7 +389,11 @@ TEST(IDIOMA, ReadsFromTheResourceStoreOfTheRunningEngineUnlessPointedElsewhere) 
     escribir(dir.path() / "ja.xml", std::regex_replace(leer(kCarpeta / "ja.xml"), std::regex("レイヤー"), "X"));
     IDIOMA::establecerCarpeta(dir.path());
     EXPECT_EQ(IDIOMA(6).DATOS_DE_LAYOUT_EDITOR[2], "X");
-    IDIOMA::establecerCarpeta({});
+    // The folder was this engine's: the next one reads its own store again.
+    {
+        Engine siguiente(EngineConfig{LIRABELLE_ASSETS_DIR});
+        EXPECT_EQ(IDIOMA(6).DATOS_DE_LAYOUT_EDITOR[2], "レイヤー");
+    }
 }
 
 }  // namespace

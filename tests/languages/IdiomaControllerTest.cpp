@@ -10,13 +10,13 @@
 #include "languages/IdiomaController.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "languages/ReceptorIdioma.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/ui/Dropdown.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/services/PreferenceStore.hpp"
+#include "platform/ui/Dropdown.hpp"
+#include "platform/ui/Label.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
@@ -47,15 +47,19 @@ std::string guardado(int idioma) { return Helper::Serialize<int32_t>(idioma); }
 class IdiomaControllerTest : public ::testing::Test {
 protected:
     IdiomaControllerTest() {
-        IDIOMA::establecerCarpeta(kCarpeta);
         store = std::make_unique<PreferenceStore>(dir.path());
-        ManejadorDatos::configurar(*store, nullptr);
-        engine.emplace();
+        arrancar();
     }
     ~IdiomaControllerTest() override {
         engine.reset();
-        IDIOMA::establecerCarpeta({});
         Log::setQuiet(false);
+    }
+
+    // A new engine on the same store and tables, as each start of the game makes.
+    void arrancar() {
+        engine.emplace();
+        IDIOMA::establecerCarpeta(carpeta);
+        ManejadorDatos::configurar(*store, nullptr);
     }
 
     // The editor scene's share of the controller: nine button labels, four settings
@@ -95,6 +99,7 @@ protected:
 
     testing::TempDir dir;
     std::unique_ptr<PreferenceStore> store;
+    std::filesystem::path carpeta = kCarpeta;  // where the language tables are read
     std::optional<Engine> engine;
     IdiomaController* controller = nullptr;
     Dropdown* selector = nullptr;
@@ -164,7 +169,7 @@ TEST_F(IdiomaControllerTest, RestartingAfterPickingChineseShowsChinese) {
     selector->setValue(IdiomaController::CHINO);
     // A relaunch: the scene and its engine go, the store stays.
     engine.reset();
-    engine.emplace();
+    arrancar();
     escena();
     frame();
     esperarEtiquetas(4);
@@ -234,7 +239,7 @@ TEST_F(IdiomaControllerTest, AStoredValueThatIsNoLanguageShowsEnglishAndIsKept) 
     for (const std::string& valor : {std::string("not a number"), guardado(9), guardado(-1)}) {
         SCOPED_TRACE(valor);
         engine.reset();
-        engine.emplace();
+        arrancar();
         store->SetText(ManejadorDatos::IDIOMA, valor);
         Log::clearLines();
         escena();
@@ -272,7 +277,8 @@ TEST_F(IdiomaControllerTest, ABrokenTableKeepsTheLabelsOfTheLastGoodOne) {
     for (const char* c : {"en", "es"}) {
         std::filesystem::copy_file(kCarpeta / (std::string(c) + ".xml"), roto.path() / (std::string(c) + ".xml"));
     }
-    IDIOMA::establecerCarpeta(roto.path());  // no ru.xml
+    carpeta = roto.path();  // no ru.xml
+    IDIOMA::establecerCarpeta(carpeta);
     escena();
     frame();
     controller->cambiarIdioma(IdiomaController::ESPAÑOL);
@@ -283,7 +289,7 @@ TEST_F(IdiomaControllerTest, ABrokenTableKeepsTheLabelsOfTheLastGoodOne) {
     EXPECT_EQ(controller->idiomaActual.idioma(), 1);
     // And a restart in that language falls back to English.
     engine.reset();
-    engine.emplace();
+    arrancar();
     escena();
     frame();
     EXPECT_EQ(botonesL[0]->text, "EXIT");

@@ -16,10 +16,10 @@
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
 #include "pictures/PNGUploader.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/ui/EventSystem.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
 #include "support/EscenaEditor.hpp"
 #include "tools/ZoomPersonaje.hpp"
@@ -76,7 +76,6 @@ protected:
         : escala(GetParam().w, GetParam().h), input(escala), events(input) {
         Canvas::setScreen(escala);
     }
-    ~Encuadre() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
     void SetUp() override {
         ASSERT_TRUE(editor.cargar());
         figura = editor.figura();

@@ -14,27 +14,27 @@
 #include "languages/IdiomaController.hpp"
 #include "pictures/ComponentesImagenes.hpp"
 #include "pictures/PNGUploader.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/core/ComponentRegistry.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/base/DataFolder.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/services/GameServices.hpp"
 #include "platform/media/ImageDecoder.hpp"
 #include "platform/media/ImageEncoder.hpp"
-#include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/services/Permissions.hpp"
-#include "platform/ui/Picture.hpp"
-#include "platform/services/PreferenceStore.hpp"
-#include "platform/services/RecordingShareSheet.hpp"
 #include "platform/media/ResourceStore.hpp"
 #include "platform/media/RgbImage.hpp"
 #include "platform/render/ScreenSource.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/Permissions.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "platform/services/RecordingShareSheet.hpp"
 #include "platform/services/ScriptedPermissions.hpp"
 #include "platform/services/ScriptedPhotoGallery.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/PasosEditorDoble.hpp"
@@ -185,8 +185,8 @@ protected:
         Log::clearLines();
         store = std::make_unique<PreferenceStore>(datos.path() / "prefs");
         ManejadorDatos::configurar(*store, nullptr);
+        servicios.installInto(engine);
     }
-    ~PNGUploaderTest() override { ScreenSource::set({}); }
 
     void SetUp() override {
         ponerPantalla(pantallaDe(1080, 1920, kRojo));

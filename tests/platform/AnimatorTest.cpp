@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.hpp"
 #include "platform/core/Colorable.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,17 +1,17 @@
-#include "platform/host/Application.hpp"
 #include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/host/Application.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/ui/Input.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 namespace {

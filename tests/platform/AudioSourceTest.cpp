@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "platform/media/Audio.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/media/Audio.hpp"
 
 namespace lirabelle {
 namespace {

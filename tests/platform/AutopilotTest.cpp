@@ -1,8 +1,8 @@
 #include "platform/autopilot/Autopilot.hpp"
 
+#include "platform/UiFixture.hpp"
 #include "platform/autopilot/ControlProbe.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/UiFixture.hpp"
 
 #include <cmath>
 #include <limits>

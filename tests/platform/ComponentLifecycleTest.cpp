@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "platform/base/Log.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 

@@ -1,3 +1,4 @@
+#include "platform/UiFixture.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/Label.hpp"
@@ -5,7 +6,6 @@
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
-#include "platform/UiFixture.hpp"
 
 #include <SDL_keycode.h>
 

@@ -1,9 +1,9 @@
+#include "platform/UiFixture.hpp"
+#include "platform/base/Quaternion.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Quaternion.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TextField.hpp"
-#include "platform/UiFixture.hpp"
 
 namespace lirabelle {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "platform/base/Log.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 

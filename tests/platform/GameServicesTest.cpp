@@ -1,3 +1,4 @@
+#include "platform/core/Engine.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "support/FaultyVfs.hpp"
@@ -10,17 +11,17 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/base/LocalClock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/RandomSource.hpp"
 #include "platform/services/AdPlatform.hpp"
 #include "platform/services/AutopilotServiceLines.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/HouseAds.hpp"
-#include "platform/base/LocalClock.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/services/ManualLocalClock.hpp"
 #include "platform/services/Permissions.hpp"
 #include "platform/services/PhotoGallery.hpp"
 #include "platform/services/PreferenceStore.hpp"
-#include "platform/base/RandomSource.hpp"
 #include "platform/services/RecordingShareSheet.hpp"
 #include "platform/services/RecordingShell.hpp"
 #include "platform/services/ScriptedPermissions.hpp"
@@ -100,15 +101,25 @@ TEST_F(GameServicesTest, ScriptedRunsDrawTheSameNumbers) {
     EXPECT_EQ(first, second);
 }
 
-TEST_F(GameServicesTest, CurrentIsTheLastMadeAndComesBackWhenItGoes) {
+TEST_F(GameServicesTest, CurrentIsWhatTheRunningEngineHasAndComesBackWhenAnInnerEngineGoes) {
     EXPECT_EQ(GameServices::currentOrNull(), nullptr);
     EXPECT_THROW(GameServices::current(), std::logic_error);
+    GameServices outer(Mode::Scripted);
+    EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "made is not installed";
     {
-        GameServices outer(Mode::Scripted);
+        Engine outerEngine;
+        EXPECT_EQ(GameServices::currentOrNull(), nullptr);
+        outer.installInto(outerEngine);
         EXPECT_EQ(&GameServices::current(), &outer);
         {
-            GameServices inner(Mode::Scripted);
-            EXPECT_EQ(&GameServices::current(), &inner);
+            Engine innerEngine;
+            EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "a new engine starts with none";
+            {
+                GameServices inner(Mode::Scripted);
+                inner.installInto(innerEngine);
+                EXPECT_EQ(&GameServices::current(), &inner);
+            }
+            EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "services that went are not reached";
         }
         EXPECT_EQ(&GameServices::current(), &outer);
     }

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/AdPlatform.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/services/GameServices.hpp"
-#include "platform/services/HouseAds.hpp"
-#include "platform/ui/Label.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/services/AdPlatform.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/services/HouseAds.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 
 namespace lirabelle {
 namespace {
@@ -22,6 +22,7 @@ class HouseAdPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setQuiet(true);
+        services.installInto(engine);
         panel = HouseAdPanel::create(engine);
     }
     void TearDown() override { Log::setQuiet(false); }

@@ -1,7 +1,7 @@
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/base/Quaternion.hpp"
 #include "platform/2d/TriggerListener.hpp"
 #include "platform/UiFixture.hpp"
+#include "platform/base/Quaternion.hpp"
 
 namespace lirabelle {
 namespace {

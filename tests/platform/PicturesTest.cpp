@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/DataFolder.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/media/ImageDecoder.hpp"
 #include "platform/media/ImageEncoder.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/render/ScreenCapture.hpp"
 #include "support/TempDir.hpp"
 

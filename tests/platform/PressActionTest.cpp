@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "TestComponents.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace lirabelle {
 namespace {

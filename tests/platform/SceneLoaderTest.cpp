@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.hpp"
+#include "TestComponents.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/media/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "TestComponents.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 namespace {

@@ -4,17 +4,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/UiFixture.hpp"
+#include "platform/media/PngWriter.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ControlSkin.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/FigureGroup.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/media/PngWriter.hpp"
-#include "platform/media/ResourceStore.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "platform/UiFixture.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {

@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
+#include "TestComponents.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SharedInstances.hpp"
-#include "TestComponents.hpp"
 
 namespace lirabelle {
 namespace {

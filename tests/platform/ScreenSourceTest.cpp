@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/host/Application.hpp"
 #include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/render/FrameRenderer.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/Routine.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/render/FrameRenderer.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,7 +1,7 @@
+#include "platform/UiFixture.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Scrollbar.hpp"
-#include "platform/UiFixture.hpp"
 
 namespace lirabelle {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "platform/render/DrawCommand.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/render/DrawCommand.hpp"
 
 namespace lirabelle {
 namespace {

@@ -10,14 +10,14 @@
 #include <unistd.h>
 
 #include "platform/base/ChildProcess.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/MainThreadQueue.hpp"
+#include "platform/base/RandomSource.hpp"
 #include "platform/services/DesktopLocalClock.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/DesktopShareSheet.hpp"
 #include "platform/services/DesktopShell.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/base/MainThreadQueue.hpp"
 #include "platform/services/ManualLocalClock.hpp"
-#include "platform/base/RandomSource.hpp"
 #include "platform/services/RecordingShareSheet.hpp"
 #include "platform/services/RecordingShell.hpp"
 #include "platform/services/ScriptedPermissions.hpp"

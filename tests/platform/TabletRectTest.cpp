@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/base/CanvasScaler.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/RectTransform.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/TabletRect.hpp"
 #include "platform/ui/UiComponents.hpp"
 
@@ -32,8 +32,8 @@ TEST(TabletRectTest, OnlyTabletShapedScreensGetTheGivenValuesAndTheRestIsKept) {
     Log::setQuiet(true);
     const Caso casos[] = {{1080, 1920, 460}, {1080, 2400, 460}, {1536, 2048, 230}, {1200, 1600, 230}, {1920, 1080, 230}};
     for (const Caso& c : casos) {
-        Canvas::setScreen(CanvasScaler(c.w, c.h));
         Engine engine;
+        Canvas::setScreen(CanvasScaler(c.w, c.h));
         ASSERT_TRUE(engine.scenes().loadFromText("T", kScene, "t.xml"));
         engine.beginFrame(1.0f / 60.0f);
         const RectTransform* r = GameObject::find("Panel")->rect();
@@ -42,7 +42,6 @@ TEST(TabletRectTest, OnlyTabletShapedScreensGetTheGivenValuesAndTheRestIsKept) {
         EXPECT_EQ(r->anchorMax, (Vector2{1.0f, 0.0f}));               // not given: the scene's own
         EXPECT_EQ(r->pivot, (Vector2{0.5f, 0.0f}));
     }
-    Canvas::setScreen(CanvasScaler(1080, 1920));
 }
 
 
@@ -72,8 +71,8 @@ TEST(TabletRectTest, EachBandOfScreenShapesGetsItsOwnScaleAndTheOthersKeepTheSce
                             {1080, 2400, 0.9f, -400},  {1536, 2048, 0.5f, -300},  {1200, 1600, 0.5f, -300}};
     for (const Banda& b : bandas) {
         SCOPED_TRACE(std::to_string(b.w) + "x" + std::to_string(b.h));
-        Canvas::setScreen(CanvasScaler(b.w, b.h));
         Engine engine;
+        Canvas::setScreen(CanvasScaler(b.w, b.h));
         ASSERT_TRUE(engine.scenes().loadFromText("T", kEscenaBandas, "t.xml"));
         engine.beginFrame(1.0f / 60.0f);
         const GameObject* area = GameObject::find("Area");
@@ -82,7 +81,6 @@ TEST(TabletRectTest, EachBandOfScreenShapesGetsItsOwnScaleAndTheOthersKeepTheSce
         EXPECT_FLOAT_EQ(area->localScale().z, 1.0f);
         EXPECT_FLOAT_EQ(area->rect()->anchoredPosition.y, b.y);
     }
-    Canvas::setScreen(CanvasScaler(1080, 1920));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.hpp"
+#include "TestComponents.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "TestComponents.hpp"
 
 namespace lirabelle {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/Canvas.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
 #include "support/ToquesPantalla.hpp"
 

@@ -1,8 +1,10 @@
 // A store in a fresh folder, a sprite counter holding the smallest locked sheets the pack
-// table needs, and the ManejadorDatos on both; shared by the ManejadorDatos suites.
+// table needs, and the ManejadorDatos on both, in a running engine (which keeps the shared
+// object and the values set aside); shared by the ManejadorDatos suites.
 #pragma once
 
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ContadorSprites.hpp"
 #include "records/Helper.hpp"
@@ -79,6 +81,7 @@ protected:
     }
     void TearDown() override { Log::setQuiet(false); }
 
+    Engine engine;
     TempDir dir;
     ContadorFijo hojas = hojasMinimas();
     std::unique_ptr<PreferenceStore> store;

@@ -299,5 +299,33 @@ TEST_F(ManejadorDatosTest, TheSharedObjectWorksOnTheConfiguredStore) {
     EXPECT_EQ(md->obtenerMondeas(), 0);
 }
 
+// Each engine has its own shared object and its own values set aside: a second engine in
+// the same process starts with neither, and when it goes the first one's are as they were.
+TEST_F(ManejadorDatosTest, TheSharedObjectAndTheValuesSetAsideAreTheRunningEnginesOwn) {
+    ManejadorDatos::configurar(*store, &hojas);
+    {
+        testing::TempDir carpeta;
+        PreferenceStore otroStore(carpeta.path());
+        otroStore.SetText("Colores_addded_new", "<roto");
+        Engine otro;
+        EXPECT_THROW(ManejadorDatos::Instance(), std::logic_error);
+        ManejadorDatos::configurar(otroStore, &hojas);
+        EXPECT_EQ(&ManejadorDatos::Instance().store(), &otroStore);
+        EXPECT_TRUE(ManejadorDatos::Instance().ObtenerColores().empty());
+        EXPECT_TRUE(ManejadorDatos::hayApartados());
+    }
+    EXPECT_EQ(&ManejadorDatos::Instance().store(), store.get());
+    EXPECT_FALSE(ManejadorDatos::hayApartados()) << "the other engine's set-aside palette is not told here";
+    EXPECT_TRUE(ManejadorDatos::tomarApartados().empty());
+}
+
+TEST(ManejadorDatosSinMotor, NeedsARunningEngineForTheSharedObject) {
+    testing::TempDir carpeta;
+    PreferenceStore s(carpeta.path());
+    EXPECT_THROW(ManejadorDatos::configurar(s, nullptr), std::logic_error);
+    EXPECT_THROW(ManejadorDatos::Instance(), std::logic_error);
+    EXPECT_FALSE(ManejadorDatos::hayApartados());
+}
+
 }  // namespace
 }  // namespace lirabelle

@@ -9,16 +9,16 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/host/Application.hpp"
 #include "platform/autopilot/ProbeComponents.hpp"
-#include "platform/services/PhotoGallery.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/services/HouseAdPanel.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/base/Log.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/services/HouseAdPanel.hpp"
 #include "platform/services/ManualLocalClock.hpp"
+#include "platform/services/PhotoGallery.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 

@@ -9,8 +9,8 @@
 #include "editor/PartesRef.hpp"
 #include "editor/PlantillaPersonaje.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/ui/Picture.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Picture.hpp"
 #include "tools/moverCapa.hpp"
 
 namespace lirabelle::testing {

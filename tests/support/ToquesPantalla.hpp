@@ -4,11 +4,11 @@
 // (used only once the fixture is built).
 #pragma once
 
+#include "platform/2d/Physics2D.hpp"
+#include "platform/base/Vector2.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/2d/Physics2D.hpp"
-#include "platform/base/Vector2.hpp"
 
 namespace lirabelle::testing {
 

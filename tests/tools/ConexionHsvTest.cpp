@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/ColorUtility.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
 #include "tools/ColorHuePicker.hpp"
 #include "tools/ComponentesColor.hpp"

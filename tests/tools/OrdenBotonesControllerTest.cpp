@@ -9,12 +9,12 @@
 
 #include "platform/2d/Animator.hpp"
 #include "platform/2d/AnimatorController.hpp"
-#include "platform/ui/Canvas.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/ui/GridLayout.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/GridLayout.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "tools/OrdenBotonesController.hpp"
 
@@ -36,7 +36,6 @@ protected:
         Log::setQuiet(true);
         Log::clearLines();
     }
-    void TearDown() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
 
     Animator* animado(GameObject* o, const std::string& nombre) {
         Animator* a = o->addComponent<Animator>();

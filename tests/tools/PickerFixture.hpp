@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.hpp"
 #include "platform/base/ColorUtility.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextField.hpp"

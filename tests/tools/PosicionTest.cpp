@@ -5,9 +5,9 @@
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/2d/BoxCollider2D.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Label.hpp"
 #include "tools/DragScriptEditor.hpp"
 #include "tools/PositionController.hpp"
@@ -227,8 +227,6 @@ struct Zoom : testing::ControlJuegoFixture {
     Label* texto = nullptr;
     SpritePtr cara = std::make_shared<Sprite>();
     SpritePtr cuerpo = std::make_shared<Sprite>();
-
-    ~Zoom() override { Canvas::setScreen(CanvasScaler(1080, 1920)); }
 
     void empezar(int ancho, int alto, bool conIdioma) {
         Canvas::setScreen(CanvasScaler(ancho, alto));

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {

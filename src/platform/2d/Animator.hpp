@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/2d/AnimatorController.hpp"
-#include "platform/core/Component.hpp"
 #include "platform/2d/StateBehaviour.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

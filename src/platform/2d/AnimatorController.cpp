@@ -6,8 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "platform/core/ComponentRegistry.hpp"
 #include "platform/2d/StateBehaviour.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace lirabelle {
 namespace {

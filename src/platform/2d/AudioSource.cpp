@@ -1,8 +1,8 @@
 #include "platform/2d/AudioSource.hpp"
 
-#include "platform/media/Audio.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/media/Audio.hpp"
 
 namespace lirabelle {
 

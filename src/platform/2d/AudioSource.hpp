@@ -3,8 +3,8 @@
 // keeps its state and stays silent. The music holder and the click sounds use it.
 #pragma once
 
-#include "platform/media/AudioClip.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/media/AudioClip.hpp"
 
 namespace lirabelle {
 

@@ -1,12 +1,14 @@
 #include "platform/2d/BoxCollider2D.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/2d/Physics2D.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace lirabelle {
 
-BoxCollider2D::~BoxCollider2D() { Physics2D::remove(*this); }
+BoxCollider2D::~BoxCollider2D() { leavePhysics(); }
 
 Vector2 BoxCollider2D::effectiveSize() const {
     if ((size.x == 0.0f && size.y == 0.0f) && gameObject().hasRect()) return gameObject().rectSize();
@@ -27,7 +29,20 @@ OrientedBox BoxCollider2D::sceneBox() const {
     return b;
 }
 
-void BoxCollider2D::onEnable() { Physics2D::add(*this); }
-void BoxCollider2D::onDisable() { Physics2D::remove(*this); }
+void BoxCollider2D::onEnable() {
+    leavePhysics();
+    engine_ = Engine::currentOrNull();
+    if (engine_) Physics2D::add(*engine_, *this);
+}
+
+void BoxCollider2D::onDisable() { leavePhysics(); }
+
+void BoxCollider2D::leavePhysics() {
+    // An engine that went first took its collider list with it.
+    if (engine_ && std::ranges::find(Engine::running(), engine_) != Engine::running().end()) {
+        Physics2D::remove(*engine_, *this);
+    }
+    engine_ = nullptr;
+}
 
 }  // namespace lirabelle

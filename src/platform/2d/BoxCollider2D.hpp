@@ -1,15 +1,17 @@
 // A box in the scene's plane for 2D physics queries: a size and an offset in its object's
 // own units, following the object's position, rotation, mirror and scale; a trigger flag
 // (trigger areas report what stays inside them) and a physics layer by name. Scenes and
-// game code add it; Physics2D finds every enabled one.
+// game code add it; the physics of the engine that enables it finds it.
 #pragma once
 
 #include <string>
 
-#include "platform/core/Component.hpp"
 #include "platform/base/OrientedBox.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
+
+class Engine;
 
 class BoxCollider2D : public Component {
 public:
@@ -30,6 +32,10 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    void leavePhysics();
+    Engine* engine_ = nullptr;  // whose physics holds it while enabled
 };
 
 }  // namespace lirabelle

@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/core/Contained.hpp"
 #include "platform/2d/TriggerListener.hpp"
+#include "platform/core/Contained.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace lirabelle {
 namespace {
 
-std::vector<BoxCollider2D*>& registry() {
-    static std::vector<BoxCollider2D*> r;
-    return r;
+const std::vector<BoxCollider2D*> kNone;
+
+// The current engine's colliders; none without an engine.
+const std::vector<BoxCollider2D*>& currentColliders() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->context().colliders() : kNone;
 }
 
 bool onLayer(const BoxCollider2D& c, std::string_view layer) {
@@ -40,18 +44,19 @@ bool drawnBefore(const GameObject* a, const GameObject* b) {
 
 }  // namespace
 
-const std::vector<BoxCollider2D*>& Physics2D::colliders() { return registry(); }
+const std::vector<BoxCollider2D*>& Physics2D::colliders() { return currentColliders(); }
+const std::vector<BoxCollider2D*>& Physics2D::colliders(Engine& engine) { return engine.context().colliders(); }
 
-void Physics2D::add(BoxCollider2D& c) {
-    auto& r = registry();
+void Physics2D::add(Engine& engine, BoxCollider2D& c) {
+    auto& r = engine.context().colliders();
     if (std::find(r.begin(), r.end(), &c) == r.end()) r.push_back(&c);
 }
 
-void Physics2D::remove(BoxCollider2D& c) { std::erase(registry(), &c); }
+void Physics2D::remove(Engine& engine, BoxCollider2D& c) { std::erase(engine.context().colliders(), &c); }
 
 std::vector<BoxCollider2D*> Physics2D::overlapPointAll(Vector2 p, std::string_view layer) {
     std::vector<BoxCollider2D*> out;
-    for (BoxCollider2D* c : registry()) {
+    for (BoxCollider2D* c : currentColliders()) {
         if (live(*c) && onLayer(*c, layer) && c->overlapsPoint(p)) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](BoxCollider2D* a, BoxCollider2D* b) {
@@ -61,8 +66,13 @@ std::vector<BoxCollider2D*> Physics2D::overlapPointAll(Vector2 p, std::string_vi
 }
 
 BoxCollider2D* Physics2D::overlapPoint(Vector2 p, std::string_view layer) {
+    Engine* e = Engine::currentOrNull();
+    return e ? overlapPoint(*e, p, layer) : nullptr;
+}
+
+BoxCollider2D* Physics2D::overlapPoint(Engine& engine, Vector2 p, std::string_view layer) {
     BoxCollider2D* best = nullptr;
-    for (BoxCollider2D* c : registry()) {
+    for (BoxCollider2D* c : engine.context().colliders()) {
         if (!live(*c) || !onLayer(*c, layer) || !c->overlapsPoint(p)) continue;
         if (!best || drawnBefore(&best->gameObject(), &c->gameObject())) best = c;
     }
@@ -72,7 +82,7 @@ BoxCollider2D* Physics2D::overlapPoint(Vector2 p, std::string_view layer) {
 std::optional<RaycastHit2D> Physics2D::raycast(Vector2 origin, Vector2 direction, std::string_view layer, float maxDistance) {
     const float len = length(direction);
     std::optional<RaycastHit2D> best;
-    for (BoxCollider2D* c : registry()) {
+    for (BoxCollider2D* c : currentColliders()) {
         if (!live(*c) || !onLayer(*c, layer)) continue;
         auto t = c->sceneBox().raycast(origin, direction);
         if (!t) continue;
@@ -87,9 +97,14 @@ std::optional<RaycastHit2D> Physics2D::raycast(Vector2 origin, Vector2 direction
 }
 
 void Physics2D::step() {
+    if (Engine* e = Engine::currentOrNull()) step(*e);
+}
+
+void Physics2D::step(Engine& engine) {
     // Pairs are found first, then reported, so listeners may add or destroy colliders.
     std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>> pairs;
-    const auto snapshot = registry();
+    const auto& r = engine.context().colliders();
+    const auto snapshot = r;
     for (BoxCollider2D* trigger : snapshot) {
         if (!trigger->isTrigger || !live(*trigger)) continue;
         const OrientedBox area = trigger->sceneBox();
@@ -102,7 +117,6 @@ void Physics2D::step() {
     for (const auto& pair : pairs) {
         BoxCollider2D* trigger = pair.first;
         BoxCollider2D* other = pair.second;
-        const auto& r = registry();
         if (std::find(r.begin(), r.end(), trigger) == r.end() || std::find(r.begin(), r.end(), other) == r.end()) continue;
         if (!live(*trigger) || !live(*other)) continue;
         for (auto& comp : trigger->gameObject().components()) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/base/Log.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextField.hpp"

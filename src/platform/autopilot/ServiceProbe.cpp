@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "platform/services/AdPlatform.hpp"
-#include "platform/services/GameServices.hpp"
-#include "platform/ui/Label.hpp"
 #include "platform/base/LocalClock.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/services/AdPlatform.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/services/Permissions.hpp"
 #include "platform/services/PhotoGallery.hpp"
 #include "platform/services/PreferenceStore.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.hpp"
 #include "platform/2d/TriggerListener.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace lirabelle {

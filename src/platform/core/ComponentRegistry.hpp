@@ -13,14 +13,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/media/AudioClip.hpp"
-#include "platform/core/CallArgument.hpp"
 #include "platform/base/Color.hpp"
-#include "platform/core/Component.hpp"
-#include "platform/core/PressAction.hpp"
-#include "platform/media/Sprite.hpp"
 #include "platform/base/Vector2.hpp"
 #include "platform/base/Vector3.hpp"
+#include "platform/core/CallArgument.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/PressAction.hpp"
+#include "platform/media/AudioClip.hpp"
+#include "platform/media/Sprite.hpp"
 
 namespace lirabelle {
 

@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/media/Audio.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Contained.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/media/ResourceStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/media/Audio.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 namespace {
 
-Engine* g_current = nullptr;
+// The engines alive, oldest first; the last is current. An engine that goes out of order
+// leaves the others as they were.
+std::vector<Engine*>& runningEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 // Runs one lifecycle call of c; an escaping exception is logged with the object's name.
 // The description is only built when something went wrong: this runs for every component
@@ -36,25 +41,36 @@ int startOrderOf(const Component& c) {
 
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
-    g_current = this;
-    resources_ = std::make_unique<ResourceStore>(config_.assetsDir);
-    audio_ = std::make_unique<Audio>(config_.assetsDir);
-    scenes_ = std::make_unique<SceneManager>(*this);
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    runningEngines().push_back(this);
+    try {
+        resources_ = std::make_unique<ResourceStore>(config_.assetsDir);
+        audio_ = std::make_unique<Audio>(config_.assetsDir);
+        scenes_ = std::make_unique<SceneManager>(*this);
+    } catch (...) {
+        std::erase(runningEngines(), this);
+        throw;
+    }
 }
 
 Engine::~Engine() {
     // Scenes go first so that components can still reach the engine in their destructors.
     scenes_.reset();
-    if (g_current == this) g_current = previous_;
+    std::erase(runningEngines(), this);
 }
 
 Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    Engine* e = currentOrNull();
+    if (!e) throw std::logic_error("no engine is running");
+    return *e;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() {
+    const auto& engines = runningEngines();
+    return engines.empty() ? nullptr : engines.back();
+}
+
+const std::vector<Engine*>& Engine::running() { return runningEngines(); }
 
 void Engine::beginFrame(float deltaSeconds) {
     inFrame_ = true;

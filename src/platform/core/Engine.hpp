@@ -1,4 +1,5 @@
-// The engine: owns the scenes, the simulated clock, the scheduler, the shared instances
+// The engine: owns the scenes, the simulated clock, the scheduler, the shared instances,
+// the run's context (colliders, screen, input, services, the upper layers' per-run slots)
 // and the queue of objects to destroy, and drives one frame on the main thread. The
 // application loop (and each test) makes one Engine; game code reaches it as Engine::current().
 #pragma once
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Clock.hpp"
+#include "platform/core/EngineContext.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/SharedInstances.hpp"
 
@@ -30,14 +32,18 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine made last and still alive; there is one per run.
+    // The engine made last and still alive; there is one per run. When it goes, the one
+    // made before it (if still alive) is current again.
     static Engine& current();
     static Engine* currentOrNull();
+    // Every engine alive, oldest first.
+    static const std::vector<Engine*>& running();
 
     SceneManager& scenes() { return *scenes_; }
     Scheduler& scheduler() { return scheduler_; }
     const Clock& clock() const { return clock_; }
     SharedInstances& instances() { return instances_; }
+    EngineContext& context() { return context_; }
     ResourceStore& resources() { return *resources_; }
     Audio& audio() { return *audio_; }
     const EngineConfig& config() const { return config_; }
@@ -86,6 +92,7 @@ private:
     Clock clock_;
     Scheduler scheduler_;
     SharedInstances instances_;
+    EngineContext context_;  // before the scenes: their components reach it as they go
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SceneManager> scenes_;
@@ -95,7 +102,6 @@ private:
     bool inFrame_ = false;
     int depth_ = 0;  // inside engine callbacks: destroys wait for the flush
     long long order_ = 0;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace lirabelle

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/core/Component.hpp"
-#include "platform/core/Contained.hpp"
-#include "platform/core/ComponentRegistry.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Contained.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 

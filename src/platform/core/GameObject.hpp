@@ -14,8 +14,8 @@
 
 #include "platform/base/Matrix2D.hpp"
 #include "platform/base/Quaternion.hpp"
-#include "platform/core/RectTransform.hpp"
 #include "platform/base/Vector3.hpp"
+#include "platform/core/RectTransform.hpp"
 
 namespace lirabelle {
 

@@ -5,9 +5,9 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "platform/media/Audio.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/media/Audio.hpp"
 #include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {

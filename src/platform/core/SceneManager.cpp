@@ -1,9 +1,9 @@
 #include "platform/core/SceneManager.hpp"
 
-#include "platform/core/Engine.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/media/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/SceneLoader.hpp"
+#include "platform/media/ResourceStore.hpp"
 
 namespace lirabelle {
 

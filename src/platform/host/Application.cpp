@@ -7,19 +7,19 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/render/DrawCommand.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/EventSystem.hpp"
-#include "platform/render/FramePresenter.hpp"
-#include "platform/render/FrameRenderer.hpp"
-#include "platform/services/GameServices.hpp"
-#include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/2d/Physics2D.hpp"
-#include "platform/render/ScreenSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/host/SdlWindow.hpp"
+#include "platform/render/DrawCommand.hpp"
+#include "platform/render/FramePresenter.hpp"
+#include "platform/render/FrameRenderer.hpp"
+#include "platform/render/ScreenSource.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Input.hpp"
 #include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
@@ -41,14 +41,12 @@ Application::Application(AppOptions options)
     makeFolder(options_.dataDir);
     makeFolder(options_.galleryDir);
     Log::setFile(options_.dataDir + "/lirabelle.log");
-    Canvas::setScreen(scaler_);
     Log::info("lirabelle: screen " + std::to_string(options_.screenWidth) + "x" + std::to_string(options_.screenHeight) +
               ", canvas " + std::to_string(static_cast<int>(scaler_.canvasSize().x + 0.5f)) + "x" +
               std::to_string(static_cast<int>(scaler_.canvasSize().y + 0.5f)) + ", assets " + options_.assetsDir);
 }
 
 Application::~Application() {
-    ScreenSource::set({});
     stop();
     window_.reset();
     Log::setFile("");
@@ -83,12 +81,13 @@ bool Application::start() {
     EngineConfig config;
     config.assetsDir = options_.assetsDir;
     engine_ = std::make_unique<Engine>(config);
+    engine_->context().setScreen(scaler_);
     input_ = std::make_unique<Input>(scaler_);
     events_ = std::make_unique<EventSystem>(*input_);
     events_->canvasToScene = &Application::canvasToScene;
     // A capture at the end of a frame sees what this frame drew; a frame that was not
     // presented is drawn now, from the scenes as they stand after its updates.
-    ScreenSource::set([this]() -> const Texture* {
+    engine_->context().setScreenSource([this]() -> const Texture* {
         if (!drewThisFrame_) {
             drawFrame();
             drewThisFrame_ = true;
@@ -113,10 +112,10 @@ void Application::frame() {
     drewThisFrame_ = false;
     engine_->beginFrame(kFrameSeconds);
     input_->beginFrame();
-    Physics2D::step();
+    Physics2D::step(*engine_);
     events_->process();
     // The services' answers (permissions, picks, ads) run before the components' updates.
-    if (GameServices* services = GameServices::currentOrNull()) services->frame(kFrameSeconds);
+    if (GameServices* services = engine_->context().services()) services->frame(kFrameSeconds);
     engine_->runUpdates();
     engine_->runScheduled();
     if (drawing_) {

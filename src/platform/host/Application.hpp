@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/host/AppOptions.hpp"
-#include "platform/services/AutopilotServices.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/media/Texture.hpp"
+#include "platform/services/AutopilotServices.hpp"
 
 namespace lirabelle {
 

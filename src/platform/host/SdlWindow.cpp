@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.hpp"
 #include "platform/render/DrawCommand.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 

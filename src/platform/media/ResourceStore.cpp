@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
-#include "platform/media/ImageDecoder.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/media/ImageDecoder.hpp"
 
 namespace lirabelle {
 namespace {

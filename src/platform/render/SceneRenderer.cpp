@@ -5,21 +5,21 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/ui/Dropdown.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/FigureGroup.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/ui/Label.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/ui/Picture.hpp"
-#include "platform/media/ResourceStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/render/TextRenderer.hpp"
+#include "platform/ui/Dropdown.hpp"
+#include "platform/ui/FigureGroup.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/TextField.hpp"
-#include "platform/render/TextRenderer.hpp"
 
 namespace lirabelle {
 namespace {

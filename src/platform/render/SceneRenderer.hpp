@@ -11,11 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/render/Compositor.hpp"
-#include "platform/ui/ControlSkin.hpp"
-#include "platform/render/FrameRenderer.hpp"
 #include "platform/base/Matrix2D.hpp"
 #include "platform/core/RectTransform.hpp"
+#include "platform/render/Compositor.hpp"
+#include "platform/render/FrameRenderer.hpp"
+#include "platform/ui/ControlSkin.hpp"
 
 namespace lirabelle {
 

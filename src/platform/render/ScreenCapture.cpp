@@ -6,8 +6,8 @@
 #include <bit>
 #include <string>
 
-#include "platform/media/ImageEncoder.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/media/ImageEncoder.hpp"
 
 namespace lirabelle {
 

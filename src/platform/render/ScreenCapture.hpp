@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Frame.hpp"
 #include "platform/media/RgbImage.hpp"
+#include "platform/render/Frame.hpp"
 
 namespace lirabelle {
 

@@ -2,20 +2,15 @@
 
 #include <utility>
 
+#include "platform/core/Engine.hpp"
+
 namespace lirabelle {
 
-namespace {
-ScreenSource::Source& source() {
-    static ScreenSource::Source s;
-    return s;
-}
-}  // namespace
-
-void ScreenSource::set(Source s) { source() = std::move(s); }
+void ScreenSource::set(Source s) { Engine::current().context().setScreenSource(std::move(s)); }
 
 const Texture* ScreenSource::current() {
-    const Source& s = source();
-    return s ? s() : nullptr;
+    Engine* e = Engine::currentOrNull();
+    return e ? e->context().drawnScreen() : nullptr;
 }
 
 }  // namespace lirabelle

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "platform/base/Log.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/HouseAds.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/services/ManualLocalClock.hpp"
 #include "platform/services/Permissions.hpp"
 #include "platform/services/PreferenceStore.hpp"

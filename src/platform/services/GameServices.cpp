@@ -5,16 +5,17 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/base/Log.hpp"
+#include "platform/base/RandomSource.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/services/DesktopLocalClock.hpp"
 #include "platform/services/DesktopPermissions.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/DesktopShareSheet.hpp"
 #include "platform/services/DesktopShell.hpp"
 #include "platform/services/HouseAds.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/services/ManualLocalClock.hpp"
 #include "platform/services/PreferenceStore.hpp"
-#include "platform/base/RandomSource.hpp"
 #include "platform/services/RecordingShareSheet.hpp"
 #include "platform/services/RecordingShell.hpp"
 #include "platform/services/ScriptedPermissions.hpp"
@@ -24,8 +25,7 @@ namespace lirabelle {
 namespace fs = std::filesystem;
 
 namespace {
-GameServices* g_current = nullptr;
-int g_standIns = 0;  // stand-ins made by this process
+int g_standIns = 0;  // stand-ins made by this process: each gets its own folder
 }  // namespace
 
 GameServices::GameServices(Mode mode, fs::path galleryDir) : mode_(mode), galleryDir_(std::move(galleryDir)) {
@@ -50,22 +50,26 @@ GameServices::GameServices(Mode mode, fs::path galleryDir) : mode_(mode), galler
         random_ = std::make_unique<RandomSource>(*manualClock_);
     }
     makeAds();
-    previous_ = g_current;
-    g_current = this;
 }
 
 GameServices::~GameServices() {
-    if (g_current == this) g_current = previous_;
+    EngineContext::forget(this);
     // The ads' state posts into the queue; it goes first.
     ads_.reset();
 }
 
 GameServices& GameServices::current() {
-    if (!g_current) throw std::logic_error("GameServices::current called with no services made");
-    return *g_current;
+    GameServices* s = currentOrNull();
+    if (!s) throw std::logic_error("GameServices::current called with no services installed into the running engine");
+    return *s;
 }
 
-GameServices* GameServices::currentOrNull() { return g_current; }
+GameServices* GameServices::currentOrNull() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->context().services() : nullptr;
+}
+
+void GameServices::installInto(Engine& engine) { engine.context().setServices(this); }
 
 LocalClock& GameServices::clock() {
     if (manualClock_) return *manualClock_;

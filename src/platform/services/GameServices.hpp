@@ -1,7 +1,8 @@
 // The system services of one run, reached by the game's components as
-// GameServices::current(): clock, random source, permissions, photo gallery, share sheet,
+// GameServices::current() (those installed into the current engine): clock, random source, permissions, photo gallery, share sheet,
 // shell, ad platform, the main-thread queue they report through, and the preference store.
-// Made by the program entry (desktop services, or the scriptable doubles for the autopilot);
+// Made by the program entry (desktop services, or the scriptable doubles for the autopilot)
+// and installed into each engine it makes (they are the device's and outlive a restart);
 // the Application loop calls frame() once per frame.
 #pragma once
 
@@ -16,6 +17,7 @@ namespace lirabelle {
 
 class AdPlatform;
 class DesktopPhotoGallery;
+class Engine;
 class HouseAds;
 class LocalClock;
 class ManualLocalClock;
@@ -47,9 +49,13 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // The holder made last and still alive. current() throws std::logic_error when none is.
+    // The services installed into the current engine. current() throws std::logic_error
+    // when there are none.
     static GameServices& current();
     static GameServices* currentOrNull();
+    // From now on the engine's components reach these; services that go are taken out of
+    // every engine they were installed into.
+    void installInto(Engine& engine);
 
     Mode mode() const { return mode_; }
     MainThreadQueue& queue() { return queue_; }
@@ -127,7 +133,6 @@ private:
     bool storeStandIn_ = false;
     std::filesystem::path dataDir_;
     std::filesystem::path standInDir_;
-    GameServices* previous_ = nullptr;
 };
 
 }  // namespace lirabelle

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/HouseAds.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
-#include "platform/media/ResourceStore.hpp"
-#include "platform/core/SceneManager.hpp"
 
 namespace lirabelle {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/AdPlatform.hpp"
 #include "platform/base/MainThreadQueue.hpp"
+#include "platform/services/AdPlatform.hpp"
 
 namespace lirabelle {
 

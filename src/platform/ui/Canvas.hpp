@@ -4,14 +4,16 @@
 // Put on top-level UI objects by scene files; the Application tells it the screen.
 #pragma once
 
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/core/Component.hpp"
 
 namespace lirabelle {
 
 class Canvas : public Component {
 public:
-    // The screen every canvas follows; set by the Application before scenes load.
+    // The screen every canvas of the current engine follows; set by the Application before
+    // scenes load. setScreen throws std::logic_error with no engine running; screen() is
+    // then the reference screen.
     static void setScreen(const CanvasScaler& scaler);
     static const CanvasScaler& screen();
 

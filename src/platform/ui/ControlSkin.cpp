@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/GameObject.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Dropdown.hpp"
-#include "platform/core/GameObject.hpp"
 #include "platform/ui/Picture.hpp"
-#include "platform/media/ResourceStore.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Slider.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Label.hpp"

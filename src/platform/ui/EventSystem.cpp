@@ -3,20 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/Contained.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneWalk.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Input.hpp"
-#include "platform/core/SceneWalk.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
 namespace {
-
-EventSystem*& currentSystem() {
-    static EventSystem* s = nullptr;
-    return s;
-}
 
 enum class Want { Press, Drag, Scroll };
 
@@ -49,16 +45,21 @@ bool masked(const GameObject& obj, Vector2 p) {
 
 }  // namespace
 
-EventSystem::EventSystem(Input& input) : input_(input), previous_(currentSystem()) { currentSystem() = this; }
-
-EventSystem::~EventSystem() {
-    if (currentSystem() == this) currentSystem() = previous_;
+EventSystem::EventSystem(Input& input) : input_(input) {
+    if (Engine* e = Engine::currentOrNull()) e->context().addEvents(*this);
 }
 
-EventSystem* EventSystem::current() { return currentSystem(); }
+EventSystem::~EventSystem() { EngineContext::forget(this); }
+
+EventSystem* EventSystem::current() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->context().events() : nullptr;
+}
 
 void EventSystem::forgetEverywhere(const Component* c) {
-    for (EventSystem* s = currentSystem(); s; s = s->previous_) s->forget(c);
+    for (Engine* e : Engine::running()) {
+        for (EventSystem* s : e->context().eventSystems()) s->forget(c);
+    }
 }
 
 void EventSystem::forget(const Component* c) {

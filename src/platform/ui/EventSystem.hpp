@@ -6,7 +6,8 @@
 // takes it at once): the press is cancelled, with no click, no pressed look and the
 // selection it made undone; the wheel scrolls what is under the mouse. The last pressed control is "the control
 // currently selected"; a selected text field takes the typed text and keys.
-// Owned by the Application, which calls process() once per frame after Input.
+// Owned by the Application, one for each engine (it belongs to the engine running when it
+// is made), which calls process() once per frame after Input.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,7 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // The event system made last and still alive, or null.
+    // The current engine's event system (made last for it and still alive), or null.
     static EventSystem* current();
 
     // Canvas units to scene units (identity unless the Application sets another map).
@@ -86,7 +87,6 @@ private:
     Input& input_;
     std::map<int, Pointer> pointers_;
     Selectable* selected_ = nullptr;
-    EventSystem* previous_ = nullptr;
     std::vector<GameObject*> pressedThisFrame_;
 };
 

@@ -4,21 +4,22 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.hpp"
+
 namespace lirabelle {
 
-namespace {
-Input*& currentInput() {
-    static Input* i = nullptr;
-    return i;
-}
-}  // namespace
+Input::Input() { attach(); }
+Input::Input(const CanvasScaler& scaler) : scaler_(scaler) { attach(); }
+Input::~Input() { EngineContext::forget(this); }
 
-Input::Input() : previous_(currentInput()) { currentInput() = this; }
-Input::Input(const CanvasScaler& scaler) : scaler_(scaler), previous_(currentInput()) { currentInput() = this; }
-Input::~Input() {
-    if (currentInput() == this) currentInput() = previous_;
+void Input::attach() {
+    if (Engine* e = Engine::currentOrNull()) e->context().setInput(this);
 }
-Input* Input::current() { return currentInput(); }
+
+Input* Input::current() {
+    Engine* e = Engine::currentOrNull();
+    return e ? e->context().input() : nullptr;
+}
 
 void Input::setWindowSize(int width, int height) {
     if (width <= 0 || height <= 0) {

@@ -1,6 +1,6 @@
 // The per-frame input the game reads: the list of touches with their phases (the first
 // one is "the first touch"), key presses, typed text and the mouse wheel. Owned by the
-// Application; fed by SDL events (handleEvent) or by the autopilot (pointer* and key*);
+// Application, one for each engine (it belongs to the engine running when it is made); fed by SDL events (handleEvent) or by the autopilot (pointer* and key*);
 // beginFrame() turns what arrived since the previous frame into this frame's state.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/ui/Touch.hpp"
 
 union SDL_Event;
@@ -32,7 +32,7 @@ public:
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // The input made last and still alive (the running game's), or null.
+    // The input of the current engine (made last for it and still alive), or null.
     static Input* current();
     // A screen point in pixels (origin bottom-left, as Touch::position) in scene units.
     Vector2 screenToScene(Vector2 screenPixels) const { return scaler_.screenToCanvas(screenPixels); }
@@ -83,11 +83,11 @@ private:
         Vector2 screen;  // bottom-left origin
     };
 
+    void attach();
     Vector2 toScreen(Vector2 topLeftWindow) const;
     void push(int fingerId, RawKind kind, Vector2 topLeftPixels);
 
     CanvasScaler scaler_;
-    Input* previous_ = nullptr;
     float windowToScreenX_ = 1.0f;
     float windowToScreenY_ = 1.0f;
     bool windowSet_ = false;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/ui/Graphic.hpp"
 #include "platform/media/Sprite.hpp"
+#include "platform/ui/Graphic.hpp"
 
 namespace lirabelle {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/PointerEvents.hpp"
 #include "platform/core/PressAction.hpp"
+#include "platform/ui/PointerEvents.hpp"
 
 namespace lirabelle {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
-#include "platform/core/GameObject.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/RectTransform.hpp"
+#include "platform/ui/Canvas.hpp"
 
 namespace lirabelle {
 namespace {

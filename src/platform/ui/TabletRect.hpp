@@ -9,8 +9,8 @@
 
 #include <limits>
 
-#include "platform/core/Component.hpp"
 #include "platform/base/Vector2.hpp"
+#include "platform/core/Component.hpp"
 
 namespace lirabelle {
 

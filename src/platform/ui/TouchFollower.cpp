@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/2d/BoxCollider2D.hpp"
-#include "platform/ui/Input.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/2d/Physics2D.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/Input.hpp"
 
 namespace lirabelle {
 

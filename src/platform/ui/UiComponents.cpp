@@ -1,22 +1,22 @@
 #include "platform/ui/UiComponents.hpp"
 
 #include "platform/2d/BoxCollider2D.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/FigureGroup.hpp"
-#include "platform/ui/TabletRect.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Slider.hpp"
+#include "platform/ui/TabletRect.hpp"
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "platform/ui/TouchFollower.hpp"
 #include "platform/ui/ToggleGroup.hpp"
+#include "platform/ui/TouchFollower.hpp"
 
 namespace lirabelle {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/CanvasScaler.hpp"
+#include "platform/base/CanvasScaler.hpp"
 
 #include <algorithm>
 #include <cmath>
