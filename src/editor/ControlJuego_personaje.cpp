@@ -33,7 +33,6 @@ std::string reemplazarTodos(std::string texto, std::string_view de, std::string_
 }
 
 bool esMano(std::string_view c) { return c == "manoI" || c == "manoD"; }
-bool esManoColor(std::string_view c) { return c == "manos" || c == "manoD" || c == "manoI"; }
 
 // The item index: the rest of nombre after its first m characters, in decimal.
 int leerIndice(const std::string& nombre, std::size_t m, std::string_view categoria) {
@@ -259,7 +258,7 @@ void ControlJuego::construirPersonaje() {
             posicion = P->parent()->localPosition();
         }
         Picture* p0 = imagenDe(hijo(P, c + "_0"));
-        if (esManoColor(c)) {
+        if (ListasCategorias::esMano(c)) {
             Picture* p1 = imagenDe(hijo(P, c + "_1"));
             const std::string visto = nombreImagen(*p0) == "mascara" ? nombreImagen(*p) : nombreImagen(*p0);
             personaje_.Elementos()->emplace_back(obtenerNombre(visto, c), std::vector<Color>{p->color, p1->color, p0->color},
@@ -344,7 +343,7 @@ void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnE
             };
             if (ListasCategorias::esCon1(c)) {
                 imagenDe(P)->color = color(0);
-            } else if (esManoColor(c)) {
+            } else if (ListasCategorias::esMano(c)) {
                 if (nombreImagen(*imagenDe(P)) != "manosBASE") {
                     imagenDe(hijo(P, c + "_0"))->color = color(2);
                     imagenDe(hijo(P, c + "_1"))->color = color(1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/partes/ErrorConfiguracion.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/Slider.hpp"
@@ -28,7 +29,7 @@ Picture* Opacidad::ObtenerImg() {
         if (L == 0) return colorController::imagen(X, C);
         return colorController::imagen(m->obtenerItem(C + "_0"), C + "_0");
     }
-    if (C == "manos" || C == "manoD" || C == "manoI") {
+    if (ListasCategorias::esMano(C)) {
         if (L == 0) return colorController::imagen(colorController::hijo(X, C + "_1"), C + "_1");
         return colorController::imagen(X, C);
     }

@@ -1,6 +1,7 @@
 #include "tools/colorController.hpp"
 
 #include "editor/partes/ErrorConfiguracion.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Picture.hpp"
@@ -19,7 +20,6 @@ moverCapa& capas() {
     return *m;
 }
 
-bool esMano(std::string_view c) { return c == "manos" || c == "manoD" || c == "manoI"; }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void colorController::aplicar(const Color& color) {
         imagen(X, C)->color = color;
         return;
     }
-    if (esMano(C)) {
+    if (ListasCategorias::esMano(C)) {
         colorearMano(X, L, C, color);
         return;
     }
