@@ -236,6 +236,48 @@ TEST_F(ImageDecoderTest, JpegPixelLimitAppliesToTheDecodedScale) {
     }
 }
 
+// Two damaged JPEGs that declare tall frames over a few hundred bytes of data. Over the
+// pixel limit the whole picture is refused for that limit while the fitted one is read at
+// a reduced scale; with the limit out of the way both decodes reach the same verdict, and
+// a fitted result has the fitted size of the declared frame.
+TEST_F(ImageDecoderTest, WholeAndFittedJpegDecodesDifferOnlyByThePixelLimit) {
+    struct Case {
+        const char* file;
+        int declaredW, declaredH;
+        int maxSide, fittedW, fittedH;
+    };
+    const Case cases[] = {
+        {"jpeg_broken_3072x9776.jpg", 3072, 9776, 37, 12, 37},
+        {"jpeg_broken_3072x9776.jpg", 3072, 9776, 1000, 314, 1000},
+        {"jpeg_broken_3072x16193.jpg", 3072, 16193, 37, 7, 37},
+        {"jpeg_broken_3072x16193.jpg", 3072, 16193, 1000, 190, 1000},
+    };
+    DecodeLimits tight;
+    tight.maxDeclaredPixels = 4'000'000;
+    tight.maxFullPixels = 4'000'000;
+    DecodeLimits roomy;
+    roomy.maxDeclaredPixels = 60'000'000;
+    roomy.maxFullPixels = 60'000'000;
+    for (const auto& c : cases) {
+        const std::string path = std::string(LIRABELLE_TEST_DATA_DIR "/pictures/") + c.file;
+        const std::string declared = std::to_string(c.declaredW) + " x " + std::to_string(c.declaredH);
+        auto whole = ImageDecoder::decodeFile(path, 0, tight);
+        EXPECT_FALSE(whole.ok()) << c.file;
+        EXPECT_NE(whole.error.find(declared), std::string::npos) << whole.error;
+        EXPECT_NE(whole.error.find("4000000 pixels"), std::string::npos) << whole.error;
+
+        auto fitted = ImageDecoder::decodeFile(path, c.maxSide, tight);
+        EXPECT_EQ(fitted.ok(), ImageDecoder::decodeFile(path, c.maxSide, roomy).ok()) << c.file;
+        EXPECT_EQ(fitted.ok(), ImageDecoder::decodeFile(path, 0, roomy).ok()) << c.file << ": " << fitted.error;
+        if (fitted.ok()) {
+            EXPECT_EQ(fitted.sourceWidth, c.declaredW) << c.file;
+            EXPECT_EQ(fitted.sourceHeight, c.declaredH) << c.file;
+            EXPECT_EQ(fitted.texture->width(), c.fittedW) << c.file << " max " << c.maxSide;
+            EXPECT_EQ(fitted.texture->height(), c.fittedH) << c.file << " max " << c.maxSide;
+        }
+    }
+}
+
 TEST_F(ImageDecoderTest, BadInputGivesAnErrorResultAndALogLine) {
     auto png = encodePngRgba(32, 32, solidRgba(32, 32, 1, 2, 3, 255));
     std::vector<uint8_t> jpg = encodeJpegRgb(64, 64, std::vector<uint8_t>(64 * 64 * 3, 77));

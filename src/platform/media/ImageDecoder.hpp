@@ -17,6 +17,8 @@ namespace lirabelle {
 
 // Guards checked against the dimensions a file declares, before any pixel buffer is
 // allocated. The defaults accept 48-megapixel camera photos and refuse anything larger.
+// A JPEG asked for with a maximum side is read at a reduced scale, and its pixel limits
+// count the pixels of that scale: such a file can be refused whole yet accepted fitted.
 struct DecodeLimits {
     int maxDeclaredSide = 16384;
     uint64_t maxDeclaredPixels = 50'000'000;
