@@ -16,6 +16,7 @@
 #include "platform/base/ColorUtility.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/PlatformComponents.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
 #include "platform/services/PreferenceStore.hpp"
@@ -49,6 +50,7 @@ struct Selector {
     DragColor* bola = nullptr;
     Picture* gradiente = nullptr;
     Selector() {
+        registerPlatformComponents(ComponentRegistry::global());
         registerColorComponents(ComponentRegistry::global());
         GameObject* area = GameObject::create("areaColor");
         area->addRect().sizeDelta = {440, 290};
@@ -112,6 +114,7 @@ struct Editor {
     Engine engine{EngineConfig{LIRABELLE_ASSETS_DIR}};
     ControlJuego* control = nullptr;
     Editor() {
+        registerPlatformComponents(ComponentRegistry::global());
         registerCatalogoComponents(ComponentRegistry::global());
         registerCapasComponents(ComponentRegistry::global());
         registerControlJuegoComponents(ComponentRegistry::global());

@@ -17,6 +17,7 @@
 #include "platform/2d/BoxCollider2D.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/PlatformComponents.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/media/ResourceStore.hpp"
@@ -45,6 +46,7 @@ struct Escena {
 
     Escena() {
         static const bool registrado = [] {
+            registerPlatformComponents(ComponentRegistry::global());
             registerDecoracionComponents(ComponentRegistry::global());
             return true;
         }();

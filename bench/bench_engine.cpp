@@ -13,6 +13,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/PlatformComponents.hpp"
 
 namespace lirabelle {
 namespace {
@@ -29,6 +30,7 @@ public:
 };
 
 void registerBench() {
+    registerPlatformComponents(ComponentRegistry::global());
     ComponentRegistry::global()
         .define<BenchItem>("BenchItem")
         .field("indice", &BenchItem::indice)

@@ -18,6 +18,7 @@
 
 #include "editor/ControlBotones.hpp"
 #include "editor/ControlJuego.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
@@ -243,7 +244,7 @@ void BM_InicioEditor(benchmark::State& state) {
 
         const auto t0 = std::chrono::steady_clock::now();
         {
-            GameStartup startup(options);
+            GameStartup startup(options, servicesFor(options));
             Application app(options);
             startup.attach(app);
             SceneRenderer renderer;

@@ -22,7 +22,8 @@ function(lirabelle_test_suite name)
   endif()
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} lirabelle_test_platform_components GTest::gtest GTest::gmock
+    GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     LIRABELLE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     LIRABELLE_ASSETS_DIR="${LIRABELLE_ASSETS_DIR}"

@@ -2,11 +2,14 @@
 // up the services and the preference store, and runs the Application: its window loop, or,
 // when a script is given, the autopilot (headless, or shown in the window).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/autopilot/Autopilot.hpp"
+#include "platform/autopilot/AutopilotServiceLines.hpp"
 #include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/host/AppOptions.hpp"
 #include "platform/host/Application.hpp"
@@ -30,8 +33,9 @@ int main(int argc, char** argv) {
     registerGameComponents(ComponentRegistry::global());
     // The scenes of the autopilot's own scripts use the probes.
     registerProbeComponents(ComponentRegistry::global());
-    // Made first, so the services outlive the scenes that use them.
-    GameStartup startup(options);
+    // Made first, so the services outlive the scenes that use them: the desktop's for the
+    // window loop, the stand-ins the script's service lines steer for the autopilot.
+    GameStartup startup(options, servicesFor(options));
     Application app(options);
     startup.attach(app);
     SceneRenderer renderer;
@@ -41,6 +45,9 @@ int main(int argc, char** argv) {
         if (!app.show()) return 1;
         app.drawEveryFrame();
     }
+    AutopilotServiceLines lines(startup.services(), std::filesystem::path(options.script).parent_path());
+    lines.storedKeyOf = GameStartup::storedKeyOf;
     Autopilot pilot(app);
+    pilot.setServices(&lines);
     return pilot.run(options.script);
 }

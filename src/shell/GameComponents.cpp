@@ -8,6 +8,7 @@
 #include "languages/LanguageComponents.hpp"
 #include "pictures/ComponentesImagenes.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/ComponentesColor.hpp"
 #include "tools/ComponentesPosicion.hpp"
@@ -15,6 +16,7 @@
 namespace lirabelle {
 
 void registerGameComponents(ComponentRegistry& r) {
+    registerPlatformComponents(r);
     registerCatalogoComponents(r);
     registerCapasComponents(r);
     registerControlJuegoComponents(r);

@@ -22,20 +22,12 @@ int watchDrops(void* startup, SDL_Event* e) {
 }
 }  // namespace
 
-GameServices::Mode GameStartup::modeFor(const AppOptions& options) {
-    return options.script.empty() ? GameServices::Mode::Desktop : GameServices::Mode::Scripted;
-}
+GameStartup::GameStartup(const AppOptions& options, const ServiceMaker& makeServices)
+    : options_(options), services_(makeServices, options.galleryDir) {}
 
-GameStartup::GameStartup(const AppOptions& options)
-    : options_(options), services_(modeFor(options), options.galleryDir) {
-    if (services_.mode() == GameServices::Mode::Scripted) {
-        lines_ = std::make_unique<AutopilotServiceLines>(services_, fs::path(options_.script).parent_path());
-        // A character's record is checked by its name as well as by its stored key.
-        lines_->storedKeyOf = [](const std::string& key) -> std::string {
-            if (ManejadorDatos::esClaveFija(key) || key.rfind(ManejadorDatos::PREFIJO_PERSONAJE, 0) == 0) return {};
-            return ManejadorDatos::clavePersonaje(key);
-        };
-    }
+std::string GameStartup::storedKeyOf(const std::string& key) {
+    if (ManejadorDatos::esClaveFija(key) || key.rfind(ManejadorDatos::PREFIJO_PERSONAJE, 0) == 0) return {};
+    return ManejadorDatos::clavePersonaje(key);
 }
 
 GameStartup::~GameStartup() {
@@ -61,7 +53,6 @@ void GameStartup::attach(Application& app) {
         engineCreated(a);
         if (earlier) earlier(a);
     };
-    if (lines_) app.setServices(lines_.get());
 }
 
 void GameStartup::engineCreated(Application& app) {

@@ -1,7 +1,7 @@
-// What one run of the game sets up around the Application: the system services (the
-// desktop ones, or the scriptable doubles when a script drives the run), the preference
-// store in the data folder with ManejadorDatos over it and a sprite counter over the
-// engine's resources, the house-ad panel, and the autopilot's service lines. Every new engine
+// What one run of the game sets up around the Application: the system services (from the
+// set the program entry chooses: the desktop's, or the stand-ins when a script drives the
+// run), the preference store in the data folder with ManejadorDatos over it and a sprite
+// counter over the engine's resources, and the house-ad panel. Every new engine
 // (the start, and each restart, which is a relaunch with the same data) reopens the store. Made and kept
 // alive by src/app/lirabelle.cpp for the whole run.
 #pragma once
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/host/AppOptions.hpp"
-#include "platform/services/AutopilotServiceLines.hpp"
 #include "platform/services/GameServices.hpp"
 
 namespace lirabelle {
@@ -20,16 +19,18 @@ class ContadorSpritesRecursos;
 
 class GameStartup {
 public:
-    explicit GameStartup(const AppOptions& options);
+    // makeServices: the set of system services for this run (see GameServices).
+    GameStartup(const AppOptions& options, const ServiceMaker& makeServices);
     ~GameStartup();
     GameStartup(const GameStartup&) = delete;
     GameStartup& operator=(const GameStartup&) = delete;
 
-    // Scripted services whenever a script runs (headless or on screen), else the desktop's.
-    static GameServices::Mode modeFor(const AppOptions& options);
+    // The key a value named `key` may be stored under instead, for the autopilot's
+    // preference lines: a character's record is checked by its name as well as by its
+    // stored key ("" for none).
+    static std::string storedKeyOf(const std::string& key);
 
-    // Hooks into the application's engine creation (before any hook already set) and,
-    // for a scripted run, wires the service lines.
+    // Hooks into the application's engine creation (before any hook already set).
     void attach(Application& app);
     // The start of a run on a new engine: relaunches the services after the first run,
     // reopens the store and configures ManejadorDatos. Called through attach's hook.
@@ -42,13 +43,11 @@ public:
     bool fileDropped(const std::string& path);
 
     GameServices& services() { return services_; }
-    AutopilotServiceLines* serviceLines() { return lines_.get(); }
     int runs() const { return runs_; }
 
 private:
     AppOptions options_;
     GameServices services_;
-    std::unique_ptr<AutopilotServiceLines> lines_;
     std::unique_ptr<ContadorSpritesRecursos> contador_;
     int runs_ = 0;
     bool watchingDrops_ = false;

@@ -9,6 +9,7 @@
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
 #include "platform/base/DataFolder.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "records/Helper.hpp"
 #include "support/FaultyVfs.hpp"
@@ -296,7 +297,7 @@ TEST_F(Galeria, AStoreThatKeepsNothingIsToldOnce) {
     }
     testing::FaultyVfs vfs("lirabelle-galeria-solo-lectura");
     vfs.refuseWrites(true);
-    GameServices servicios(GameServices::Mode::Scripted);
+    GameServices servicios(scriptedServices);
     servicios.installInto(engine);
     PreferenceStore* soloLectura = servicios.openPreferences(otra.path(), vfs.name());
     ASSERT_TRUE(soloLectura && soloLectura->readOnly());

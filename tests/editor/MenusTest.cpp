@@ -12,8 +12,9 @@
 #include "languages/LanguageComponents.hpp"
 #include "platform/2d/Animator.hpp"
 #include "platform/2d/AnimatorController.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
-#include "platform/services/RecordingShell.hpp"
+#include "platform/autopilot/RecordingShell.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
@@ -413,11 +414,11 @@ TEST_F(MenusTest, TheStoreButtonShowsTheStoreOverAHiddenCharacter) {
 }
 
 TEST_F(MenusTest, QuitGoesThroughTheSystemShell) {
-    GameServices servicios(GameServices::Mode::Scripted);
+    GameServices servicios(scriptedServices);
     servicios.installInto(engine);
     control->CerrarApplicacion();
-    ASSERT_NE(servicios.recordingShell(), nullptr);
-    EXPECT_TRUE(servicios.recordingShell()->quitRequested());
+    ASSERT_NE(StandIns(servicios).shell, nullptr);
+    EXPECT_TRUE(StandIns(servicios).shell->quitRequested());
 }
 
 TEST_F(MenusTest, Exit2LoadsTheStartSceneAndAMissingOneLeavesTheEditorAsItWas) {

@@ -11,7 +11,7 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/host/AppOptions.hpp"
 #include "platform/host/Application.hpp"
-#include "platform/services/AutopilotServices.hpp"
+#include "platform/autopilot/AutopilotServices.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/TempDir.hpp"
@@ -57,8 +57,8 @@ TEST(AutopilotIdiomas, ChineseSurvivesARelaunch) {
             ManejadorDatos::configurar(store, nullptr);
             IDIOMA::establecerCarpeta(LIRABELLE_SOURCE_DIR "/data/idiomas");
         };
-        app.setServices(&servicios);
         Autopilot pilot(app);
+        pilot.setServices(&servicios);
         status = pilot.run(o.script);
     }
     Log::setFile("");

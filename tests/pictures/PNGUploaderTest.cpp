@@ -25,12 +25,13 @@
 #include "platform/media/ResourceStore.hpp"
 #include "platform/media/RgbImage.hpp"
 #include "platform/render/ScreenSource.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/Permissions.hpp"
 #include "platform/services/PreferenceStore.hpp"
-#include "platform/services/RecordingShareSheet.hpp"
-#include "platform/services/ScriptedPermissions.hpp"
-#include "platform/services/ScriptedPhotoGallery.hpp"
+#include "platform/autopilot/RecordingShareSheet.hpp"
+#include "platform/autopilot/ScriptedPermissions.hpp"
+#include "platform/autopilot/ScriptedPhotoGallery.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
@@ -174,7 +175,7 @@ uint32_t crc32(const uint8_t* p, std::size_t n) {
 class PNGUploaderTest : public ::testing::Test {
 protected:
     PNGUploaderTest()
-        : servicios(GameServices::Mode::Scripted), engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
+        : servicios(scriptedServices), engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
         static const bool registrado = [] {
             registerControlJuegoComponents(ComponentRegistry::global());
             registerImagenesComponents(ComponentRegistry::global());
@@ -244,8 +245,8 @@ protected:
         return b ? *b : std::vector<uint8_t>{};
     }
 
-    ScriptedPhotoGallery& galeria() { return *servicios.scriptedGallery(); }
-    ScriptedPermissions& permisos() { return *servicios.scriptedPermissions(); }
+    ScriptedPhotoGallery& galeria() { return *StandIns(servicios).gallery; }
+    ScriptedPermissions& permisos() { return *StandIns(servicios).permissions; }
 
     TempDir datos;
     GameServices servicios;
@@ -500,10 +501,10 @@ TEST_F(PNGUploaderTest, APictureThatIsNotKeptOrNotSharedSaysSo) {
     galeria().refuseSaves(false);
 
     dialogo->setActive(false);
-    servicios.recordingShareSheet()->setAvailable(false);
+    StandIns(servicios).shareSheet->setAvailable(false);
     uploader->enviarImagen();
     paso();
-    EXPECT_TRUE(servicios.recordingShareSheet()->shared().empty());
+    EXPECT_TRUE(StandIns(servicios).shareSheet->shared().empty());
     EXPECT_TRUE(dialogo->activeSelf());
     EXPECT_EQ(titulo->text, en.AVISOS_DATOS[8]);
     EXPECT_NE(titulo->text, en.SAVED_PICTURE[0]);
@@ -578,7 +579,7 @@ TEST_F(PNGUploaderTest, SharingWritesTheShareFileAndTheNewestPictureIsShared) {
     ponerPantalla(pantallaDe(1080, 1920, kAzul));
     uploader->enviarImagen();
     paso();
-    const auto& compartidas = servicios.recordingShareSheet()->shared();
+    const auto& compartidas = StandIns(servicios).shareSheet->shared();
     ASSERT_EQ(compartidas.size(), 2u);
     const ShareRequest& r = compartidas[1].request;
     EXPECT_EQ(r.subject, "share");

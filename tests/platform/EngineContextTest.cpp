@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/media/Texture.hpp"
 #include "platform/render/ScreenSource.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -92,7 +93,7 @@ struct Given {
         ScreenSource::set([this] { return &drawn; });
         input.emplace(scaler);
         events.emplace(*input);
-        services.emplace(GameServices::Mode::Scripted);
+        services.emplace(scriptedServices);
         services->installInto(engine);
     }
 };

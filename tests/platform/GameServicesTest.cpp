@@ -1,4 +1,5 @@
 #include "platform/core/Engine.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "support/FaultyVfs.hpp"
@@ -15,17 +16,17 @@
 #include "platform/base/Log.hpp"
 #include "platform/base/RandomSource.hpp"
 #include "platform/services/AdPlatform.hpp"
-#include "platform/services/AutopilotServiceLines.hpp"
+#include "platform/autopilot/AutopilotServiceLines.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/HouseAds.hpp"
-#include "platform/services/ManualLocalClock.hpp"
+#include "platform/autopilot/ManualLocalClock.hpp"
 #include "platform/services/Permissions.hpp"
 #include "platform/services/PhotoGallery.hpp"
 #include "platform/services/PreferenceStore.hpp"
-#include "platform/services/RecordingShareSheet.hpp"
-#include "platform/services/RecordingShell.hpp"
-#include "platform/services/ScriptedPermissions.hpp"
-#include "platform/services/ScriptedPhotoGallery.hpp"
+#include "platform/autopilot/RecordingShareSheet.hpp"
+#include "platform/autopilot/RecordingShell.hpp"
+#include "platform/autopilot/ScriptedPermissions.hpp"
+#include "platform/autopilot/ScriptedPhotoGallery.hpp"
 
 namespace lirabelle {
 namespace {
@@ -58,13 +59,13 @@ int64_t systemLocalTicksRoughly() {
 
 TEST_F(GameServicesTest, EachModeHasItsOwnImplementations) {
     {
-        GameServices s(Mode::Desktop, dir / "album");
+        GameServices s(desktopServices, dir / "album");
         EXPECT_EQ(s.mode(), Mode::Desktop);
-        EXPECT_EQ(s.manualClock(), nullptr);
-        EXPECT_EQ(s.scriptedPermissions(), nullptr);
-        EXPECT_EQ(s.scriptedGallery(), nullptr);
-        EXPECT_EQ(s.recordingShareSheet(), nullptr);
-        EXPECT_EQ(s.recordingShell(), nullptr);
+        EXPECT_EQ(StandIns(s).clock, nullptr);
+        EXPECT_EQ(StandIns(s).permissions, nullptr);
+        EXPECT_EQ(StandIns(s).gallery, nullptr);
+        EXPECT_EQ(StandIns(s).shareSheet, nullptr);
+        EXPECT_EQ(StandIns(s).shell, nullptr);
         ASSERT_NE(s.desktopGallery(), nullptr);
         EXPECT_EQ(&s.gallery(), s.desktopGallery());
         // The system's local clock: within a day of UTC whatever the time zone.
@@ -75,14 +76,14 @@ TEST_F(GameServicesTest, EachModeHasItsOwnImplementations) {
         EXPECT_EQ(s.desktopGallery()->albumFolder("other"), s.desktopGallery()->root() / "other");
     }
     {
-        GameServices s(Mode::Scripted, dir / "album");
+        GameServices s(scriptedServices, dir / "album");
         EXPECT_EQ(s.mode(), Mode::Scripted);
-        ASSERT_NE(s.manualClock(), nullptr);
-        EXPECT_EQ(&s.clock(), s.manualClock());
-        EXPECT_EQ(&s.permissions(), s.scriptedPermissions());
-        EXPECT_EQ(&s.gallery(), s.scriptedGallery());
-        EXPECT_EQ(&s.shareSheet(), s.recordingShareSheet());
-        EXPECT_EQ(&s.shell(), s.recordingShell());
+        ASSERT_NE(StandIns(s).clock, nullptr);
+        EXPECT_EQ(&s.clock(), StandIns(s).clock);
+        EXPECT_EQ(&s.permissions(), StandIns(s).permissions);
+        EXPECT_EQ(&s.gallery(), StandIns(s).gallery);
+        EXPECT_EQ(&s.shareSheet(), StandIns(s).shareSheet);
+        EXPECT_EQ(&s.shell(), StandIns(s).shell);
         EXPECT_EQ(s.desktopGallery(), nullptr);
         EXPECT_EQ(&s.ads(), &s.houseAds());
     }
@@ -91,11 +92,11 @@ TEST_F(GameServicesTest, EachModeHasItsOwnImplementations) {
 TEST_F(GameServicesTest, ScriptedRunsDrawTheSameNumbers) {
     std::vector<int> first, second;
     {
-        GameServices s(Mode::Scripted);
+        GameServices s(scriptedServices);
         for (int i = 0; i < 8; ++i) first.push_back(s.random().range(0, 1000));
     }
     {
-        GameServices s(Mode::Scripted);
+        GameServices s(scriptedServices);
         for (int i = 0; i < 8; ++i) second.push_back(s.random().range(0, 1000));
     }
     EXPECT_EQ(first, second);
@@ -104,7 +105,7 @@ TEST_F(GameServicesTest, ScriptedRunsDrawTheSameNumbers) {
 TEST_F(GameServicesTest, CurrentIsWhatTheRunningEngineHasAndComesBackWhenAnInnerEngineGoes) {
     EXPECT_EQ(GameServices::currentOrNull(), nullptr);
     EXPECT_THROW(GameServices::current(), std::logic_error);
-    GameServices outer(Mode::Scripted);
+    GameServices outer(scriptedServices);
     EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "made is not installed";
     {
         Engine outerEngine;
@@ -115,7 +116,7 @@ TEST_F(GameServicesTest, CurrentIsWhatTheRunningEngineHasAndComesBackWhenAnInner
             Engine innerEngine;
             EXPECT_EQ(GameServices::currentOrNull(), nullptr) << "a new engine starts with none";
             {
-                GameServices inner(Mode::Scripted);
+                GameServices inner(scriptedServices);
                 inner.installInto(innerEngine);
                 EXPECT_EQ(&GameServices::current(), &inner);
             }
@@ -129,9 +130,9 @@ TEST_F(GameServicesTest, CurrentIsWhatTheRunningEngineHasAndComesBackWhenAnInner
 // One `permission gallery` answer holds for the permission request and the gallery's own
 // check; the answers reach the caller only when the frame drains the queue.
 TEST_F(GameServicesTest, GalleryReadsThePermissionsAndAnswersWaitForTheFrame) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     EXPECT_TRUE(s.gallery().readPermissionGranted());
-    s.scriptedPermissions()->set(Permissions::kReadGallery, false);
+    StandIns(s).permissions->set(Permissions::kReadGallery, false);
     EXPECT_FALSE(s.gallery().readPermissionGranted());
 
     std::optional<bool> answer;
@@ -143,7 +144,7 @@ TEST_F(GameServicesTest, GalleryReadsThePermissionsAndAnswersWaitForTheFrame) {
 }
 
 TEST_F(GameServicesTest, FrameAdvancesTheAdsAndDeliversTheirResults) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     int loads = 0;
     std::shared_ptr<FullScreenAd> ad;
     s.ads().loadRewarded("unit", [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError> e) {
@@ -161,7 +162,7 @@ TEST_F(GameServicesTest, FrameAdvancesTheAdsAndDeliversTheirResults) {
 // A relaunch drops the answers meant for the ended run, but keeps what belongs to the
 // device: the clock, the permissions, the queued pick answers and the ads' behaviour.
 TEST_F(GameServicesTest, RelaunchDropsPendingCallsAndKeepsTheDeviceSettings) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, {});
     lines.setClock("2025-06-01T08:30:00");
     lines.setPermission("storage", false);
@@ -189,17 +190,17 @@ TEST_F(GameServicesTest, RelaunchDropsPendingCallsAndKeepsTheDeviceSettings) {
 }
 
 TEST_F(GameServicesTest, ScriptedGalleryWritesTheGameAlbumIntoTheGalleryFolder) {
-    GameServices s(Mode::Scripted, dir / "gallery");
+    GameServices s(scriptedServices, dir / "gallery");
     const uint8_t bytes[] = {1, 2, 3};
     ASSERT_TRUE(s.gallery().saveImage(bytes, GameServices::kAlbum, "capture1.JPG"));
     ASSERT_TRUE(s.gallery().saveImage(bytes, "elsewhere", "x.JPG"));
     EXPECT_EQ(fs::file_size(dir / "gallery" / "capture1.JPG"), 3u);
     EXPECT_FALSE(fs::exists(dir / "gallery" / "x.JPG"));
-    EXPECT_EQ(s.scriptedGallery()->saved().size(), 2u);
+    EXPECT_EQ(StandIns(s).gallery->saved().size(), 2u);
 }
 
 TEST_F(GameServicesTest, PreferencesOpenInTheDataFolderAndReopenWithTheirValues) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     PreferenceStore* first = s.openPreferences(dir / "data");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(s.preferencesStandIn());
@@ -214,7 +215,7 @@ TEST_F(GameServicesTest, PreferencesOpenInTheDataFolderAndReopenWithTheirValues)
 TEST_F(GameServicesTest, DamagedStoreIsSetAsideAndTheGameStartsEmpty) {
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / PreferenceStore::kFileName) << std::string(4096, 'x');
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     PreferenceStore* store = s.openPreferences(dir / "data");
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(s.preferencesStandIn());
@@ -227,7 +228,7 @@ TEST_F(GameServicesTest, DamagedStoreIsSetAsideAndTheGameStartsEmpty) {
 // should be): a temporary store stands in, so the game still runs.
 TEST_F(GameServicesTest, UnusableDataFolderGetsATemporaryStandIn) {
     std::ofstream(dir / "notafolder") << "plain file";
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     PreferenceStore* store = s.openPreferences(dir / "notafolder");
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(s.preferencesStandIn());
@@ -243,7 +244,7 @@ TEST_F(GameServicesTest, UnusableDataFolderGetsATemporaryStandIn) {
     EXPECT_EQ(again->GetText("k"), "v");
     // Another run gets a stand-in of its own.
     {
-        GameServices other(Mode::Scripted);
+        GameServices other(scriptedServices);
         PreferenceStore* its = other.openPreferences(dir / "notafolder");
         ASSERT_NE(its, nullptr);
         EXPECT_NE(its->path().parent_path(), temp);
@@ -264,7 +265,7 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenOpensForReading) {
     }
     testing::FaultyVfs vfs("lirabelle-servicios-solo-lectura");
     vfs.refuseWrites(true);
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     PreferenceStore* store = s.openPreferences(dir / "data", vfs.name());
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(s.preferencesStandIn());
@@ -279,7 +280,7 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenOpensForReading) {
 class ServiceLinesTest : public GameServicesTest {};
 
 TEST_F(ServiceLinesTest, ClockLinesSetAndAdvanceTheManualClock) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, {});
     lines.setClock("2024-02-29T23:59:00");
     EXPECT_EQ(s.clock().nowTicks(), LocalClock::ticksFromDate(2024, 2, 29, 23, 59, 0));
@@ -293,7 +294,7 @@ TEST_F(ServiceLinesTest, ClockLinesSetAndAdvanceTheManualClock) {
 }
 
 TEST_F(ServiceLinesTest, PermissionLinesNameTheAndroidPermissions) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, {});
     lines.setPermission("gallery", false);
     EXPECT_FALSE(s.permissions().granted(Permissions::kReadGallery));
@@ -311,7 +312,7 @@ TEST_F(ServiceLinesTest, PickFilesAreFoundInTheWorkingFolderThenBesideTheScript)
     std::ofstream(dir / "scripts" / "both.png") << "x";
     const fs::path cwd = fs::current_path();
     fs::current_path(dir);
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, dir / "scripts");
     struct Case {
         std::string file, expected;
@@ -337,7 +338,7 @@ TEST_F(ServiceLinesTest, PickFilesAreFoundInTheWorkingFolderThenBesideTheScript)
 }
 
 TEST_F(ServiceLinesTest, PreferenceReadsValuesAsTextAndCharactersByName) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, {});
     EXPECT_FALSE(lines.preference("Monedas").wired);  // no store open yet
 
@@ -374,7 +375,7 @@ TEST_F(ServiceLinesTest, PreferenceReadsValuesAsTextAndCharactersByName) {
 // says why and keeps what it held.
 TEST_F(ServiceLinesTest, SetPreferenceWritesEachKindOverWhatTheKeyHeld) {
     {
-        GameServices s(Mode::Scripted);
+        GameServices s(scriptedServices);
         AutopilotServiceLines lines(s, {});
         EXPECT_FALSE(lines.setPreference("n", std::int64_t{1}).empty());  // no store open yet
 
@@ -398,7 +399,7 @@ TEST_F(ServiceLinesTest, SetPreferenceWritesEachKindOverWhatTheKeyHeld) {
     }
     testing::FaultyVfs vfs("lirabelle-lineas-solo-lectura");
     vfs.refuseWrites(true);
-    GameServices later(Mode::Scripted);
+    GameServices later(scriptedServices);
     AutopilotServiceLines laterLines(later, {});
     PreferenceStore* store = later.openPreferences(dir / "data", vfs.name());
     ASSERT_NE(store, nullptr);
@@ -410,7 +411,7 @@ TEST_F(ServiceLinesTest, SetPreferenceWritesEachKindOverWhatTheKeyHeld) {
 }
 
 TEST_F(ServiceLinesTest, AdsLinesChangeFillAndOutcome) {
-    GameServices s(Mode::Scripted);
+    GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, {});
     lines.setAds("complete");
     std::shared_ptr<FullScreenAd> ad;
@@ -432,7 +433,7 @@ TEST_F(ServiceLinesTest, AdsLinesChangeFillAndOutcome) {
 }
 
 TEST_F(ServiceLinesTest, WithoutDoublesTheLinesAreLoggedAndIgnored) {
-    GameServices s(Mode::Desktop);
+    GameServices s(desktopServices);
     AutopilotServiceLines lines(s, {});
     const int64_t before = s.clock().nowTicks();
     lines.setClock("2001-01-01T00:00:00");

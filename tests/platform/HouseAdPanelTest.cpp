@@ -7,6 +7,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/AdPlatform.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/HouseAds.hpp"
 #include "platform/ui/Button.hpp"
@@ -50,7 +51,7 @@ protected:
     bool shown() const { return panel->panel()->activeInHierarchy(); }
     GameObject& part(const char* name) const { return *panel->panel()->findInDescendants(name); }
 
-    GameServices services{GameServices::Mode::Scripted};
+    GameServices services{scriptedServices};
     Engine engine;
     HouseAdPanel* panel = nullptr;
     std::shared_ptr<FullScreenAd> ad;

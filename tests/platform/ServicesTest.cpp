@@ -17,11 +17,11 @@
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/DesktopShareSheet.hpp"
 #include "platform/services/DesktopShell.hpp"
-#include "platform/services/ManualLocalClock.hpp"
-#include "platform/services/RecordingShareSheet.hpp"
-#include "platform/services/RecordingShell.hpp"
-#include "platform/services/ScriptedPermissions.hpp"
-#include "platform/services/ScriptedPhotoGallery.hpp"
+#include "platform/autopilot/ManualLocalClock.hpp"
+#include "platform/autopilot/RecordingShareSheet.hpp"
+#include "platform/autopilot/RecordingShell.hpp"
+#include "platform/autopilot/ScriptedPermissions.hpp"
+#include "platform/autopilot/ScriptedPhotoGallery.hpp"
 
 namespace lirabelle {
 namespace {

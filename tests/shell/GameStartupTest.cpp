@@ -9,7 +9,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/autopilot/AutopilotServiceLines.hpp"
+#include "platform/autopilot/ManualLocalClock.hpp"
 #include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
@@ -17,7 +20,6 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/services/HouseAdPanel.hpp"
-#include "platform/services/ManualLocalClock.hpp"
 #include "platform/services/PhotoGallery.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
@@ -70,14 +72,14 @@ TEST_F(GameStartupTest, ScriptedServicesWheneverAScriptRuns) {
         AppOptions o;
         o.headless = c.headless;
         o.script = c.script;
-        EXPECT_EQ(GameStartup::modeFor(o), c.mode) << c.headless << " " << c.script;
+        EXPECT_EQ(GameServices(servicesFor(o)).mode(), c.mode) << c.headless << " " << c.script;
     }
 }
 
 // The store opens in the data folder, ManejadorDatos works on it, and a restart reopens it
 // with what the first run wrote, the sprite counter now over the new engine's resources.
 TEST_F(GameStartupTest, StoreAndManejadorDatosAcrossARestart) {
-    GameStartup startup(options);
+    GameStartup startup(options, servicesFor(options));
     Application app(options);
     startup.attach(app);
     ASSERT_TRUE(app.start());
@@ -89,9 +91,11 @@ TEST_F(GameStartupTest, StoreAndManejadorDatosAcrossARestart) {
     EXPECT_EQ(m.obtenerMondeas(), 100);  // the first-run default, written
     m.actualizarMondeas(250);
     // The autopilot's preference expectations read the same store.
-    EXPECT_EQ(app.services().preference(ManejadorDatos::MONEDAS).text, "250");
+    AutopilotServiceLines lines(startup.services(), {});
+    lines.storedKeyOf = GameStartup::storedKeyOf;
+    EXPECT_EQ(lines.preference(ManejadorDatos::MONEDAS).text, "250");
 
-    startup.services().manualClock()->setDate(2030, 5, 6);
+    StandIns(startup.services()).clock->setDate(2030, 5, 6);
     ASSERT_TRUE(app.restart());
     EXPECT_EQ(startup.runs(), 2);
     EXPECT_EQ(ManejadorDatos::Instance().obtenerMondeas(), 250);
@@ -101,7 +105,7 @@ TEST_F(GameStartupTest, StoreAndManejadorDatosAcrossARestart) {
 
 // Every engine, the first and each restart's, has one house-ad panel over its scenes.
 TEST_F(GameStartupTest, EachEngineGetsOneHouseAdPanel) {
-    GameStartup startup(options);
+    GameStartup startup(options, servicesFor(options));
     Application app(options);
     startup.attach(app);
     auto panels = [&app] {
@@ -116,27 +120,29 @@ TEST_F(GameStartupTest, EachEngineGetsOneHouseAdPanel) {
     EXPECT_EQ(panels(), 1);
 }
 
-TEST_F(GameStartupTest, ServiceLinesAreWiredOnlyForScriptedRuns) {
+TEST_F(GameStartupTest, StandInsOnlyForScriptedRuns) {
     {
-        GameStartup startup(options);
+        GameStartup startup(options, servicesFor(options));
         Application app(options);
         startup.attach(app);
-        ASSERT_NE(startup.serviceLines(), nullptr);
-        EXPECT_EQ(&app.services(), startup.serviceLines());
+        ASSERT_TRUE(app.start());
+        const StandIns standIns(startup.services());
+        EXPECT_NE(standIns.clock, nullptr);
+        EXPECT_NE(standIns.gallery, nullptr);
+        EXPECT_EQ(startup.services().desktopGallery(), nullptr);
     }
     options.script.clear();
-    GameStartup startup(options);
+    GameStartup startup(options, servicesFor(options));
     Application app(options);
     startup.attach(app);
-    EXPECT_EQ(startup.serviceLines(), nullptr);
-    EXPECT_NE(&app.services(), startup.serviceLines());
+    EXPECT_EQ(StandIns(startup.services()).clock, nullptr);
     ASSERT_TRUE(app.start());
     EXPECT_EQ(startup.services().mode(), GameServices::Mode::Desktop);
     EXPECT_NO_THROW(ManejadorDatos::Instance().obtenerMondeas());
 }
 
 TEST_F(GameStartupTest, AHookSetEarlierStillRunsAfterTheStoreIsReady) {
-    GameStartup startup(options);
+    GameStartup startup(options, servicesFor(options));
     Application app(options);
     int coins = -1;
     app.onEngineCreated = [&](Application&) { coins = ManejadorDatos::Instance().obtenerMondeas(); };
@@ -148,7 +154,7 @@ TEST_F(GameStartupTest, AHookSetEarlierStillRunsAfterTheStoreIsReady) {
 TEST_F(GameStartupTest, ADataFolderThatHoldsNoStoreStillLetsTheGameRun) {
     options.dataDir = (work / "plainfile").string();
     std::ofstream(options.dataDir) << "not a folder";
-    GameStartup startup(options);
+    GameStartup startup(options, servicesFor(options));
     Application app(options);
     startup.attach(app);
     ASSERT_TRUE(app.start());
@@ -169,7 +175,7 @@ TEST_F(GameStartupTest, AFileDroppedOntoTheWindowAnswersAnOpenPick) {
     {
         options.script.clear();
         options.headless = false;
-        GameStartup startup(options);
+        GameStartup startup(options, servicesFor(options));
         startup.watchDroppedFiles();
         auto drop = [](const std::string& file) {
             SDL_Event e{};

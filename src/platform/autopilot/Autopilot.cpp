@@ -475,28 +475,28 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             frames(line.count);
             return Outcome::Ok;
         case ScriptCommand::ClockSet:
-            app_.services().setClock(line.text);
+            services().setClock(line.text);
             return Outcome::Ok;
         case ScriptCommand::ClockAdvance:
-            app_.services().advanceClock(line.x);
+            services().advanceClock(line.x);
             return Outcome::Ok;
         case ScriptCommand::Permission:
-            app_.services().setPermission(line.component, line.flag);
+            services().setPermission(line.component, line.flag);
             return Outcome::Ok;
         case ScriptCommand::Pick:
-            app_.services().setNextPick(line.text, line.flag);
+            services().setNextPick(line.text, line.flag);
             return Outcome::Ok;
         case ScriptCommand::Ads:
-            app_.services().setAds(line.component);
+            services().setAds(line.component);
             return Outcome::Ok;
         case ScriptCommand::SetPref:
         case ScriptCommand::DeletePref: {
             std::string wrong;
             if (line.command == ScriptCommand::DeletePref) {
-                wrong = app_.services().deletePreference(line.component);
+                wrong = services().deletePreference(line.component);
             } else {
                 const auto value = AutopilotScript::prefValue(line.operation, line.text);
-                wrong = value ? app_.services().setPreference(line.component, *value) : "no " + line.operation + " value";
+                wrong = value ? services().setPreference(line.component, *value) : "no " + line.operation + " value";
             }
             if (!wrong.empty()) return error(line, "cannot write " + quoted(line.component) + " to the store: " + wrong);
             return Outcome::Ok;
@@ -567,7 +567,7 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
         }
         case ScriptCommand::ExpectPref:
         case ScriptCommand::ExpectNoPref: {
-            const AutopilotServices::Preference p = app_.services().preference(line.component);
+            const AutopilotServices::Preference p = services().preference(line.component);
             if (!p.wired) return fail(line, "a preference store to read " + quoted(line.component), "none wired");
             if (line.command == ScriptCommand::ExpectNoPref) {
                 if (p.present) return fail(line, "no key " + quoted(line.component), quoted(p.text));

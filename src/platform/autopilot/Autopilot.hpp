@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/autopilot/AutopilotScript.hpp"
+#include "platform/autopilot/AutopilotServices.hpp"
 #include "platform/base/Vector2.hpp"
 
 namespace lirabelle {
@@ -22,6 +23,11 @@ public:
     static constexpr int kFinger = 0;
 
     explicit Autopilot(Application& app) : app_(app) {}
+
+    // The hooks that service lines use for clock, permissions, picks, ads and the store
+    // (the program entry's AutopilotServiceLines); without them each line only logs.
+    void setServices(AutopilotServices* s) { services_ = s; }
+    AutopilotServices& services() { return services_ ? *services_ : defaultServices_; }
 
     // Parses the script, starts the game and runs every line; the exit status.
     int run(const std::string& scriptPath);
@@ -67,6 +73,8 @@ private:
     Vector2 screenPixels(Vector2 scene) const;
 
     Application& app_;
+    AutopilotServices* services_ = nullptr;
+    AutopilotServices defaultServices_;
     std::string message_;
 };
 

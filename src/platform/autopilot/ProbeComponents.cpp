@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/PlatformComponents.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextField.hpp"
@@ -14,6 +15,7 @@
 namespace lirabelle {
 
 void registerProbeComponents(ComponentRegistry& r) {
+    registerPlatformComponents(r);
     r.define<ControlProbe>("ControlProbe")
         .field("label", &ControlProbe::label)
         .field("slider", &ControlProbe::slider)

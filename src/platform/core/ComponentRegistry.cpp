@@ -37,14 +37,8 @@ const OperationInfo* ComponentType::operation(std::string_view n) const {
     return nullptr;
 }
 
-void registerPlatformComponents(ComponentRegistry& r);
-
 ComponentRegistry& ComponentRegistry::global() {
-    static ComponentRegistry* registry = [] {
-        auto* r = new ComponentRegistry();
-        registerPlatformComponents(*r);
-        return r;
-    }();
+    static ComponentRegistry* registry = new ComponentRegistry();
     return *registry;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/base/CanvasScaler.hpp"
 #include "platform/host/AppOptions.hpp"
 #include "platform/media/Texture.hpp"
-#include "platform/services/AutopilotServices.hpp"
 
 namespace lirabelle {
 
@@ -61,9 +60,6 @@ public:
     void setRenderer(FrameRenderer* r) { renderer_ = r; }
     // Where windowed frames go (the SDL window by default).
     void setPresenter(FramePresenter* p) { presenter_ = p; }
-    // The hooks that autopilot lines use for clock, permissions, picks, ads and the store.
-    void setServices(AutopilotServices* s) { services_ = s; }
-    AutopilotServices& services() { return services_ ? *services_ : defaultServices_; }
 
     const AppOptions& options() const { return options_; }
     const CanvasScaler& scaler() const { return scaler_; }
@@ -92,8 +88,6 @@ private:
     std::unique_ptr<SdlWindow> window_;
     FrameRenderer* renderer_ = nullptr;
     FramePresenter* presenter_ = nullptr;
-    AutopilotServices* services_ = nullptr;
-    AutopilotServices defaultServices_;
     Texture frame_;
     std::string startScene_;
     bool drawing_ = false;

@@ -8,18 +8,9 @@
 #include "platform/base/Log.hpp"
 #include "platform/base/RandomSource.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/services/DesktopLocalClock.hpp"
-#include "platform/services/DesktopPermissions.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
-#include "platform/services/DesktopShareSheet.hpp"
-#include "platform/services/DesktopShell.hpp"
 #include "platform/services/HouseAds.hpp"
-#include "platform/services/ManualLocalClock.hpp"
 #include "platform/services/PreferenceStore.hpp"
-#include "platform/services/RecordingShareSheet.hpp"
-#include "platform/services/RecordingShell.hpp"
-#include "platform/services/ScriptedPermissions.hpp"
-#include "platform/services/ScriptedPhotoGallery.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
@@ -28,27 +19,14 @@ namespace {
 int g_standIns = 0;  // stand-ins made by this process: each gets its own folder
 }  // namespace
 
-GameServices::GameServices(Mode mode, fs::path galleryDir) : mode_(mode), galleryDir_(std::move(galleryDir)) {
-    if (mode_ == Mode::Desktop) {
-        desktopClock_ = std::make_unique<DesktopLocalClock>();
-        desktopPermissions_ = std::make_unique<DesktopPermissions>(queue_);
-        desktopGallery_ = std::make_unique<DesktopPhotoGallery>(queue_);
-        if (!galleryDir_.empty()) desktopGallery_->keepAlbumIn(kAlbum, galleryDir_);
-        desktopShare_ = std::make_unique<DesktopShareSheet>();
-        desktopShell_ = std::make_unique<DesktopShell>();
-        random_ = std::make_unique<RandomSource>(*desktopClock_);
-    } else {
-        manualClock_ = std::make_unique<ManualLocalClock>();
-        scriptedPermissions_ = std::make_unique<ScriptedPermissions>(queue_);
-        // One `permission gallery` line answers both the permission query and the gallery.
-        scriptedGallery_ = std::make_unique<ScriptedPhotoGallery>(queue_, scriptedPermissions_.get());
-        if (!galleryDir_.empty()) scriptedGallery_->keepAlbumIn(kAlbum, galleryDir_);
-        recordingShare_ = std::make_unique<RecordingShareSheet>();
-        recordingShell_ = std::make_unique<RecordingShell>();
-        // The manual clock's millisecond count starts at 0: every scripted run draws the
-        // same numbers.
-        random_ = std::make_unique<RandomSource>(*manualClock_);
-    }
+GameServices::GameServices(const ServiceMaker& make, fs::path galleryDir)
+    : galleryDir_(std::move(galleryDir)), set_(make(queue_, galleryDir_)) {
+    if (!set_.clock || !set_.permissions || !set_.gallery || !set_.shareSheet || !set_.shell)
+        throw std::invalid_argument("GameServices: the set of services lacks one");
+    desktopGallery_ = dynamic_cast<DesktopPhotoGallery*>(set_.gallery.get());
+    // A stand-in clock's millisecond count starts at 0: every scripted run draws the same
+    // numbers.
+    random_ = std::make_unique<RandomSource>(*set_.clock);
     makeAds();
 }
 
@@ -70,31 +48,6 @@ GameServices* GameServices::currentOrNull() {
 }
 
 void GameServices::installInto(Engine& engine) { engine.context().setServices(this); }
-
-LocalClock& GameServices::clock() {
-    if (manualClock_) return *manualClock_;
-    return *desktopClock_;
-}
-
-Permissions& GameServices::permissions() {
-    if (scriptedPermissions_) return *scriptedPermissions_;
-    return *desktopPermissions_;
-}
-
-PhotoGallery& GameServices::gallery() {
-    if (scriptedGallery_) return *scriptedGallery_;
-    return *desktopGallery_;
-}
-
-ShareSheet& GameServices::shareSheet() {
-    if (recordingShare_) return *recordingShare_;
-    return *desktopShare_;
-}
-
-SystemShell& GameServices::shell() {
-    if (recordingShell_) return *recordingShell_;
-    return *desktopShell_;
-}
 
 AdPlatform& GameServices::ads() { return *ads_; }
 
@@ -123,8 +76,10 @@ void GameServices::frame(double seconds) {
 void GameServices::relaunch() {
     makeAds();
     if (desktopGallery_) {
-        desktopGallery_ = std::make_unique<DesktopPhotoGallery>(queue_);
-        if (!galleryDir_.empty()) desktopGallery_->keepAlbumIn(kAlbum, galleryDir_);
+        auto fresh = std::make_unique<DesktopPhotoGallery>(queue_);
+        if (!galleryDir_.empty()) fresh->keepAlbumIn(kAlbum, galleryDir_);
+        desktopGallery_ = fresh.get();
+        set_.gallery = std::move(fresh);
     }
     const int dropped = queue_.discard();
     if (dropped > 0) Log::info("services: " + std::to_string(dropped) + " calls for the ended run dropped");

@@ -1,8 +1,8 @@
 // The system services of one run, reached by the game's components as
 // GameServices::current() (those installed into the current engine): clock, random source, permissions, photo gallery, share sheet,
 // shell, ad platform, the main-thread queue they report through, and the preference store.
-// Made by the program entry (desktop services, or the scriptable doubles for the autopilot)
-// and installed into each engine it makes (they are the device's and outlive a restart);
+// Made by the program entry, which chooses the set of services (the desktop's, or the
+// autopilot's scripted stand-ins when a script runs), and installed into each engine it makes (they are the device's and outlive a restart);
 // the Application loop calls frame() once per frame.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/base/MainThreadQueue.hpp"
+#include "platform/services/ServiceSet.hpp"
 
 namespace lirabelle {
 
@@ -19,32 +20,21 @@ class AdPlatform;
 class DesktopPhotoGallery;
 class Engine;
 class HouseAds;
-class LocalClock;
-class ManualLocalClock;
-class Permissions;
-class PhotoGallery;
 class PreferenceStore;
 class RandomSource;
-class RecordingShareSheet;
-class RecordingShell;
-class ScriptedPermissions;
-class ScriptedPhotoGallery;
-class ShareSheet;
-class SystemShell;
 
 class GameServices {
 public:
-    enum class Mode {
-        Desktop,   // the system's clock, file chooser, xdg-open, house ads
-        Scripted,  // doubles set by tests and autopilot lines; house ads as well
-    };
+    // Which set the services are; both have the house ads.
+    using Mode = ServiceSet::Kind;
 
     // The game's own album; its pictures go into the gallery folder (--gallery-dir).
     static constexpr const char* kAlbum = "lirabelle";
 
+    // make: who makes the services (desktopServices, or the autopilot's scriptedServices).
     // galleryDir: the folder of the game's album (empty: the desktop's pictures folder +
-    // "/lirabelle", and the doubles keep pictures in memory only).
-    explicit GameServices(Mode mode, std::filesystem::path galleryDir = {});
+    // "/lirabelle", and the stand-ins keep pictures in memory only).
+    explicit GameServices(const ServiceMaker& make, std::filesystem::path galleryDir = {});
     ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
@@ -57,25 +47,19 @@ public:
     // every engine they were installed into.
     void installInto(Engine& engine);
 
-    Mode mode() const { return mode_; }
+    Mode mode() const { return set_.kind; }
     MainThreadQueue& queue() { return queue_; }
-    LocalClock& clock();
+    LocalClock& clock() { return *set_.clock; }
     RandomSource& random() { return *random_; }
-    Permissions& permissions();
-    PhotoGallery& gallery();
-    ShareSheet& shareSheet();
-    SystemShell& shell();
+    Permissions& permissions() { return *set_.permissions; }
+    PhotoGallery& gallery() { return *set_.gallery; }
+    ShareSheet& shareSheet() { return *set_.shareSheet; }
+    SystemShell& shell() { return *set_.shell; }
     AdPlatform& ads();
     HouseAds& houseAds() { return *ads_; }
 
-    // The doubles; null in desktop mode.
-    ManualLocalClock* manualClock() { return manualClock_.get(); }
-    ScriptedPermissions* scriptedPermissions() { return scriptedPermissions_.get(); }
-    ScriptedPhotoGallery* scriptedGallery() { return scriptedGallery_.get(); }
-    RecordingShareSheet* recordingShareSheet() { return recordingShare_.get(); }
-    RecordingShell* recordingShell() { return recordingShell_.get(); }
-    // The desktop gallery; null with the doubles.
-    DesktopPhotoGallery* desktopGallery() { return desktopGallery_.get(); }
+    // The desktop gallery; null with the stand-ins.
+    DesktopPhotoGallery* desktopGallery() { return desktopGallery_; }
 
     // Once per frame: finishes a closed file chooser, advances the ads by `seconds`, then
     // runs the calls the services posted.
@@ -112,20 +96,11 @@ public:
 private:
     void makeAds();
 
-    Mode mode_;
     MainThreadQueue queue_;
-    std::unique_ptr<LocalClock> desktopClock_;
-    std::unique_ptr<ManualLocalClock> manualClock_;
-    std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<Permissions> desktopPermissions_;
-    std::unique_ptr<ScriptedPermissions> scriptedPermissions_;
     std::filesystem::path galleryDir_;
-    std::unique_ptr<DesktopPhotoGallery> desktopGallery_;
-    std::unique_ptr<ScriptedPhotoGallery> scriptedGallery_;
-    std::unique_ptr<ShareSheet> desktopShare_;
-    std::unique_ptr<RecordingShareSheet> recordingShare_;
-    std::unique_ptr<SystemShell> desktopShell_;
-    std::unique_ptr<RecordingShell> recordingShell_;
+    ServiceSet set_;
+    DesktopPhotoGallery* desktopGallery_ = nullptr;  // set_.gallery when it is the desktop's
+    std::unique_ptr<RandomSource> random_;
     std::unique_ptr<HouseAds> ads_;
     std::string adsFill_;     // the last "fill" / "nofill", "" for the default
     std::string adsOutcome_;  // the last "complete" / "skip"

@@ -1,12 +1,13 @@
+#include "platform/ui/PlatformComponents.hpp"
+
 #include "platform/2d/Animator.hpp"
 #include "platform/2d/AudioSource.hpp"
-#include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/UiComponents.hpp"
 
 namespace lirabelle {
 
-// The engine's own component types, declared when the registry is first used.
 void registerPlatformComponents(ComponentRegistry& r) {
+    if (r.find("Animator")) return;  // declared already
     r.define<Animator>("Animator")
         .field("controller", &Animator::controllerName)
         .field("keepStateOnDisable", &Animator::keepStateOnDisable)

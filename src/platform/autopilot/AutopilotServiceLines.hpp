@@ -1,14 +1,14 @@
 // The autopilot's service lines on the scriptable doubles of a GameServices: `clock` sets
 // the manual clock, `permission` the scripted permissions, `pick` queues the gallery's next
 // answer, `ads` sets the house ads, the preference expectations read its store and `set-pref` / `delete-pref` write it. Made
-// by the program entry for a scripted run and handed to Application::setServices.
+// by the program entry for a scripted run and handed to the Autopilot (setServices).
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include "platform/services/AutopilotServices.hpp"
+#include "platform/autopilot/AutopilotServices.hpp"
 
 namespace lirabelle {
 

@@ -1,15 +1,16 @@
-#include "platform/services/AutopilotServiceLines.hpp"
+#include "platform/autopilot/AutopilotServiceLines.hpp"
 
 #include <charconv>
 
 #include "platform/base/Log.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/HouseAds.hpp"
-#include "platform/services/ManualLocalClock.hpp"
+#include "platform/autopilot/ManualLocalClock.hpp"
 #include "platform/services/Permissions.hpp"
 #include "platform/services/PreferenceStore.hpp"
-#include "platform/services/ScriptedPermissions.hpp"
-#include "platform/services/ScriptedPhotoGallery.hpp"
+#include "platform/autopilot/ScriptedPermissions.hpp"
+#include "platform/autopilot/ScriptedPhotoGallery.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
@@ -36,19 +37,19 @@ AutopilotServiceLines::AutopilotServiceLines(GameServices& services, fs::path sc
     : services_(services), scriptDir_(std::move(scriptDir)) {}
 
 void AutopilotServiceLines::setClock(const std::string& localDateTime) {
-    ManualLocalClock* c = services_.manualClock();
+    ManualLocalClock* c = StandIns(services_).clock;
     if (!c) return noDouble("clock " + localDateTime);
     if (!c->setFromText(localDateTime)) Log::error("autopilot: 'clock " + localDateTime + "' is no date; clock unchanged");
 }
 
 void AutopilotServiceLines::advanceClock(double hours) {
-    ManualLocalClock* c = services_.manualClock();
+    ManualLocalClock* c = StandIns(services_).clock;
     if (!c) return noDouble("clock +" + std::to_string(hours));
     c->advanceSeconds(hours * 3600.0);
 }
 
 void AutopilotServiceLines::setPermission(const std::string& kind, bool granted) {
-    ScriptedPermissions* p = services_.scriptedPermissions();
+    ScriptedPermissions* p = StandIns(services_).permissions;
     if (!p) return noDouble("permission " + kind);
     p->set(kind == "gallery" ? Permissions::kReadGallery : Permissions::kWriteStorage, granted);
 }
@@ -62,7 +63,7 @@ std::string AutopilotServiceLines::resolvePick(const std::string& file) const {
 }
 
 void AutopilotServiceLines::setNextPick(const std::string& file, bool cancel) {
-    ScriptedPhotoGallery* g = services_.scriptedGallery();
+    ScriptedPhotoGallery* g = StandIns(services_).gallery;
     if (!g) return noDouble(cancel ? "pick cancel" : "pick " + file);
     if (cancel) {
         g->queuePick(std::nullopt);

@@ -1,4 +1,4 @@
-#include "platform/services/ScriptedPermissions.hpp"
+#include "platform/autopilot/ScriptedPermissions.hpp"
 
 namespace lirabelle {
 

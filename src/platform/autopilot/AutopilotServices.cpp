@@ -1,4 +1,4 @@
-#include "platform/services/AutopilotServices.hpp"
+#include "platform/autopilot/AutopilotServices.hpp"
 
 #include "platform/base/Log.hpp"
 

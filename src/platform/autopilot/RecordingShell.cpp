@@ -1,4 +1,4 @@
-#include "platform/services/RecordingShell.hpp"
+#include "platform/autopilot/RecordingShell.hpp"
 
 #include "platform/base/Log.hpp"
 

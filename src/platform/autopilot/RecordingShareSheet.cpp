@@ -1,4 +1,4 @@
-#include "platform/services/RecordingShareSheet.hpp"
+#include "platform/autopilot/RecordingShareSheet.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "platform/services/ScriptedPhotoGallery.hpp"
+#include "platform/autopilot/ScriptedPhotoGallery.hpp"
 
 #include <fstream>
 #include <utility>
