@@ -13,6 +13,7 @@
 
 #include "Catalogo.hpp"
 #include "Figura.hpp"
+#include "FiguraDelRepositorio.hpp"
 #include "Generador.hpp"
 #include "Lamina.hpp"
 
@@ -20,15 +21,7 @@ using namespace lirabelle;
 
 namespace {
 
-const Figura& figura() {
-    static const Figura f = [] {
-        std::string error;
-        auto g = Figura::cargar(std::string(LIRABELLE_SOURCE_DIR) + "/data/figura.xml", error);
-        EXPECT_TRUE(g) << error;
-        return g ? *g : Figura{};
-    }();
-    return f;
-}
+using lirabelle::testing::figura;
 
 // Where a picture is opaque on the figure, in cells of 2 x 2 units over the whole body.
 struct Mascara {

@@ -10,6 +10,7 @@
 
 #include "Catalogo.hpp"
 #include "Figura.hpp"
+#include "FiguraDelRepositorio.hpp"
 #include "Generador.hpp"
 #include "Lamina.hpp"
 
@@ -17,15 +18,7 @@ using namespace lirabelle;
 
 namespace {
 
-const Figura& figura() {
-    static const Figura f = [] {
-        std::string error;
-        auto g = Figura::cargar(std::string(LIRABELLE_SOURCE_DIR) + "/data/figura.xml", error);
-        EXPECT_TRUE(g) << error;
-        return g ? *g : Figura{};
-    }();
-    return f;
-}
+using lirabelle::testing::figura;
 
 std::vector<Lamina> dibujar(const std::string& hoja, int i) {
     const Categoria* c = Catalogo::completo().buscar(hoja);
