@@ -11,7 +11,16 @@
 namespace lirabelle {
 namespace {
 
-using Navegador = testing::NavegadorFixture;
+class Navegador : public testing::NavegadorFixture {
+protected:
+    // The marker of the pressed card, over the item panel, as the scene sets it up.
+    void conMarcador() {
+        auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
+        marca->contenedor = contenedor;
+        marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
+        marca->normal = basica;
+    }
+};
 
 struct Llenado {
     const char* categoria;
@@ -222,10 +231,7 @@ TEST_F(Navegador, OcultarMostrarSwitchesOnlyForFullScreen) {
 }
 
 TEST_F(Navegador, TheItemJustPressedIsMarkedUntilAnotherIs) {
-    auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
-    marca->contenedor = contenedor;
-    marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
-    marca->normal = basica;
+    conMarcador();
     elegir("boca");
     GameObject* dos = holderLlamado("panelboca_2");
     GameObject* cuatro = holderLlamado("panelboca_4");
@@ -243,10 +249,7 @@ TEST_F(Navegador, TheItemJustPressedIsMarkedUntilAnotherIs) {
 }
 
 TEST_F(Navegador, TheMarkWaitsForTheReleaseAndASwipeMarksNothing) {
-    auto* marca = GameObject::create("Marca")->addComponent<MarcadorElemento>();
-    marca->contenedor = contenedor;
-    marca->marcado = engine.resources().loadSprite("Sprites/ui/skin", "botonItemSeleccion");
-    marca->normal = basica;
+    conMarcador();
     elegir("boca");
     GameObject* dos = holderLlamado("panelboca_2");
     GameObject* cuatro = holderLlamado("panelboca_4");
