@@ -1,8 +1,10 @@
 #include "ads/ComponentesAnuncios.hpp"
 
 #include "ads/AdMobControl.hpp"
+#include "ads/TextosAnuncioCasa.hpp"
 #include "ads/VistaBanner.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 
@@ -22,6 +24,7 @@ void registerAnunciosComponents(ComponentRegistry& r) {
         .operation("LoadRewardedAd", &AdMobControl::LoadRewardedAd)
         .operation("UserChoseToWatchAd", &AdMobControl::UserChoseToWatchAd)
         .operation("ShowRewardedAd", &AdMobControl::ShowRewardedAd);
+    r.define<TextosAnuncioCasa>("TextosAnuncioCasa").field("etiquetaBanner", &TextosAnuncioCasa::etiquetaBanner);
     r.define<VistaBanner>("VistaBanner").field("anuncio", &VistaBanner::anuncio);
 }
 
