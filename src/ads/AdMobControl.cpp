@@ -66,7 +66,10 @@ AdPlatform* AdMobControl::plataforma() const {
 
 void AdMobControl::awake() { Engine::current().instances().set(this); }
 
+// The editor scene closing without "exit2" (a restart) takes its ads with it.
 void AdMobControl::onDestroy() {
+    if (bannerView) bannerView->destroy();
+    bannerView.reset();
     if (interstitialAd) interstitialAd->destroy();
     if (rewardedAd) rewardedAd->destroy();
     interstitialAd.reset();
