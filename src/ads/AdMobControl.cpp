@@ -1,5 +1,6 @@
 #include "ads/AdMobControl.hpp"
 
+#include <exception>
 #include <sstream>
 #include <string>
 
@@ -78,7 +79,12 @@ void AdMobControl::onDestroy() {
 }
 
 void AdMobControl::start() {
-    showAdds = ManejadorDatos::Instance().mostrarAnunciosAdMob();
+    try {
+        showAdds = ManejadorDatos::Instance().mostrarAnunciosAdMob();
+    } catch (const std::exception& e) {
+        // The flag keeps its value until set: ads stay on, as for a player with no pack.
+        Log::error(std::string("AdMobControl: the show-ads flag cannot be read (") + e.what() + "); ads stay on");
+    }
     Log::info(std::string("AdMobControl: show ads ") + (showAdds ? "true" : "false"));
     AdPlatform* ads = plataforma();
     if (!ads) {

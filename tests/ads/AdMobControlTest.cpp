@@ -337,5 +337,16 @@ TEST_F(AdMobControlTest, TheBannerOperationsActOnlyOnTheBannerHeld) {
     EXPECT_FALSE(registrado("INFO: Destroying banner ad."));
 }
 
+TEST_F(AdMobControlTest, AFlagThatCannotBeReadIsAnErrorAndLeavesAdsOn) {
+    engine.emplace();  // no preference store behind the data manager
+    Log::clearLines();
+    control = GameObject::create(AdMobControl::kObjeto)->addComponent<AdMobControl>();
+    control->plataformaAnuncios = &ads;
+    frame();
+    EXPECT_TRUE(Log::contains("ERROR: AdMobControl: the show-ads flag cannot be read"));
+    EXPECT_TRUE(control->ShowAdds());
+    EXPECT_EQ(ads.llamadas, (std::vector<std::string>{"initialize", "banner create", "banner load", "interstitial load", "rewarded load"}));
+}
+
 }  // namespace
 }  // namespace lirabelle
