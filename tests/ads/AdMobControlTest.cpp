@@ -337,6 +337,35 @@ TEST_F(AdMobControlTest, TheBannerOperationsActOnlyOnTheBannerHeld) {
     EXPECT_FALSE(registrado("INFO: Destroying banner ad."));
 }
 
+TEST_F(AdMobControlTest, EachEventOfAFullScreenAdWritesItsOwnLine) {
+    arrancar();
+    cargarTodo();
+    struct Caso {
+        bool video;
+        std::function<void(FullScreenAdEvents&)> evento;
+        const char* linea;
+    };
+    const std::vector<Caso> casos = {
+        {false, [](FullScreenAdEvents& e) { e.paid(120, "USD"); }, "INFO: Interstitial ad paid 120 USD."},
+        {false, [](FullScreenAdEvents& e) { e.impression(); }, "INFO: Interstitial ad recorded an impression."},
+        {false, [](FullScreenAdEvents& e) { e.clicked(); }, "INFO: Interstitial ad was clicked."},
+        {false, [](FullScreenAdEvents& e) { e.opened(); }, "INFO: Interstitial ad full screen content opened."},
+        {true, [](FullScreenAdEvents& e) { e.paid(7, "JPY"); }, "INFO: Rewarded ad paid 7 JPY."},
+        {true, [](FullScreenAdEvents& e) { e.impression(); }, "INFO: Rewarded ad recorded an impression."},
+        {true, [](FullScreenAdEvents& e) { e.clicked(); }, "INFO: Rewarded ad was clicked."},
+        {true, [](FullScreenAdEvents& e) { e.opened(); }, "INFO: Rewarded ad full screen content opened."},
+    };
+    for (const Caso& c : casos) {
+        Log::clearLines();
+        c.evento((c.video ? video : interstitial)->events);
+        EXPECT_EQ(Log::lines(), std::vector<std::string>{c.linea});
+    }
+    // A video's close and failure only load the next one.
+    Log::clearLines();
+    video->events.closed();
+    EXPECT_EQ(Log::lines(), std::vector<std::string>{"INFO: Loading the rewarded ad."});
+}
+
 TEST_F(AdMobControlTest, AFlagThatCannotBeReadIsAnErrorAndLeavesAdsOn) {
     engine.emplace();  // no preference store behind the data manager
     Log::clearLines();
