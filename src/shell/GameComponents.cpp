@@ -1,5 +1,6 @@
 #include "shell/GameComponents.hpp"
 
+#include "ads/ComponentesAnuncios.hpp"
 #include "decoration/ComponentesDecoracion.hpp"
 #include "editor/ComponentesCatalogo.hpp"
 #include "editor/ComponentesControlJuego.hpp"
@@ -27,6 +28,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerGaleriaComponents(r);
     registerDecoracionComponents(r);
     registerImagenesComponents(r);
+    registerAnunciosComponents(r);
 }
 
 }  // namespace lirabelle

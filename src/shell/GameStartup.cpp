@@ -4,6 +4,8 @@
 
 #include "editor/ContadorSpritesRecursos.hpp"
 #include "platform/base/Log.hpp"
+#include "ads/TextosAnuncioCasa.hpp"
+#include "languages/IdiomaController.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/services/DesktopPhotoGallery.hpp"
@@ -60,7 +62,8 @@ void GameStartup::engineCreated(Application& app) {
     services_.installInto(app.engine());
     if (!options_.headless && services_.mode() == GameServices::Mode::Desktop) watchDroppedFiles();
     // The house ads draw their full-screen panel over every scene of this engine.
-    HouseAdPanel::create(app.engine());
+    // Its words are English until the editor gives the player's language.
+    HouseAdPanel::create(app.engine())->setWords(TextosAnuncioCasa::palabrasDe(IdiomaController::actualOIngles()));
     PreferenceStore* store = services_.openPreferences(options_.dataDir);
     if (!store) {
         Log::error("lirabelle: the game runs without a preference store; nothing it keeps can be read or written");

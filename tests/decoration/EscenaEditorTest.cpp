@@ -2,6 +2,7 @@
 // background and floor reach the controller, the layer table and each other.
 #include <gtest/gtest.h>
 
+#include "ads/AdMobControl.hpp"
 #include "decoration/ControlFondo.hpp"
 #include "decoration/DragScript.hpp"
 #include "editor/ControlBotones.hpp"
@@ -38,7 +39,7 @@ TEST_F(EscenaEditor, ElControlEncuentraASusColaboradoresEnLaEscena) {
     EXPECT_EQ(componente(k.imagenes.get()), en("Canvas/PNGUploader")->getComponent<PNGUploader>());
     EXPECT_EQ(componente(k.fondo.get()), en("Canvas/Escenario/ControlFondo")->getComponent<ControlFondo>());
     EXPECT_EQ(componente(k.vista.get()), en("Canvas/ControlBotones")->getComponent<ControlBotones>());
-    EXPECT_EQ(k.publicidad.get(), nullptr);
+    EXPECT_EQ(componente(k.publicidad.get()), en("Canvas/ControlAdmob")->getComponent<AdMobControl>());
     EXPECT_FALSE(Log::contains("the scene has no")) << "a collaborator told missing";
     // The position tool's reference to the controller, typed by what the tool needs of it.
     const PositionController* posicion = en("Canvas/PositionController")->getComponent<PositionController>();

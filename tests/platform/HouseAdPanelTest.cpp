@@ -124,6 +124,28 @@ TEST_F(HouseAdPanelTest, AnInterstitialCountsDownThenTheCloseButtonHidesIt) {
     EXPECT_FALSE(services.houseAds().showing().has_value());
 }
 
+TEST_F(HouseAdPanelTest, TheCardShowsTheWordsItIsGivenAndFindFindsIt) {
+    EXPECT_EQ(HouseAdPanel::find(engine), panel);
+    const HouseAdPanel::Words words{"studio line", "a tagline", "PLAY", "TAG", "small print"};
+    panel->setWords(words);
+    showAd(AdFormat::Interstitial);
+    struct Caso {
+        const char* path;
+        const char* text;
+    };
+    for (Caso c : {Caso{"Tarjeta/Estudio", "studio line"}, Caso{"Tarjeta/Caja/Lema", "a tagline"},
+                   Caso{"Tarjeta/Jugar/Texto", "PLAY"}, Caso{"Tarjeta/Etiqueta/Texto", "TAG"}, Caso{"Tarjeta/Pie", "small print"}}) {
+        GameObject* o = panel->panel()->findPath(c.path);
+        ASSERT_NE(o, nullptr) << c.path;
+        EXPECT_EQ(o->getComponent<Label>()->text, c.text) << c.path;
+    }
+    // The advertised game's name is no word of a language.
+    EXPECT_EQ(part("Titulo").getComponent<Label>()->text, "Lunaria Sweets");
+    // Words given while it shows replace those on the card at once.
+    panel->setWords({"otra", "otro lema", "JUGAR", "ANUNCIO", "letra"});
+    EXPECT_EQ(panel->panel()->findPath("Tarjeta/Jugar/Texto")->getComponent<Label>()->text, "JUGAR");
+}
+
 TEST_F(HouseAdPanelTest, TappingTheCardIsAClickAndKeepsTheAdOnScreen) {
     showAd(AdFormat::Interstitial);
     part("Tarjeta").getComponent<Button>()->press();

@@ -1,7 +1,7 @@
 // The advertising placement the editor controller tells about its moments: a category
 // opened (counted towards an interstitial), the way to the scene of characters (the
-// interstitial), leaving the editor (the banner goes). The advertising component will
-// implement it; until a scene has one, ninguna() stands in and only logs each moment.
+// interstitial), leaving the editor (the banner goes). The editor's advertising
+// controller implements it; in a scene without one, ninguna() stands in and only logs.
 #pragma once
 
 #include <string>

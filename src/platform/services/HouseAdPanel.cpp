@@ -22,13 +22,8 @@ namespace {
 constexpr const char* kSkin = "Sprites/ui/skin";
 constexpr const char* kLogo = "Sprites/ui/logo";
 
-// The advertised game and the card's words.
-constexpr const char* kStudio = "A new game from our studio";
+// The advertised game's name; the card's words are set through setWords.
 constexpr const char* kTitle = "Lunaria Sweets";
-constexpr const char* kTagline = "Bake starry cakes, dress up your little bakers and open the cosiest café in town!";
-constexpr const char* kPlay = "PLAY FREE";
-constexpr const char* kAdTag = "AD";
-constexpr const char* kFooter = "Free to play, with new recipes every week";
 constexpr const char* kClose = "\xC3\x97";  // multiplication sign
 
 constexpr Color kBackdrop{0.17f, 0.08f, 0.16f, 0.72f};
@@ -88,6 +83,21 @@ HouseAdPanel* HouseAdPanel::create(Engine& engine) {
     return panel;
 }
 
+HouseAdPanel* HouseAdPanel::find(Engine& engine) {
+    GameObject* canvas = engine.scenes().persistent().root().child(kCanvas);
+    return canvas ? canvas->getComponent<HouseAdPanel>() : nullptr;
+}
+
+void HouseAdPanel::setWords(const Words& words) {
+    words_ = words;
+    if (!panel_) return;
+    estudio_->text = words_.studio;
+    lema_->text = words_.tagline;
+    jugar_->text = words_.play;
+    etiqueta_->text = words_.adTag;
+    pieTexto_->text = words_.footer;
+}
+
 void HouseAdPanel::awake() {
     if (!panel_) build();
 }
@@ -110,11 +120,12 @@ void HouseAdPanel::build() {
     });
 
     const float top = kCardHeight / 2.0f;
-    GameObject* tag = node("Etiqueta", card, {-kCardWidth / 2.0f + 110.0f, top - 70.0f}, {120.0f, 58.0f});
+    // Wide enough for the longest language's word for an ad.
+    GameObject* tag = node("Etiqueta", card, {-kCardWidth / 2.0f + 150.0f, top - 70.0f}, {200.0f, 58.0f});
     picture(tag, kSkin, "botonItemSeleccion");
-    label(node("Texto", tag, {0.0f, 0.0f}, {100.0f, 44.0f}), kAdTag, 32, kInk);
+    etiqueta_ = label(node("Texto", tag, {0.0f, 0.0f}, {176.0f, 44.0f}), words_.adTag.c_str(), 32, kInk);
 
-    label(node("Estudio", card, {0.0f, top - 150.0f}, {600.0f, 60.0f}), kStudio, 38, kLilac);
+    estudio_ = label(node("Estudio", card, {0.0f, top - 150.0f}, {600.0f, 60.0f}), words_.studio.c_str(), 38, kLilac);
 
     // The logo's ribbon and heart crown the card; the name sits under it.
     GameObject* logo = node("Logo", card, {0.0f, top - 320.0f}, {620.0f, 276.0f});
@@ -123,16 +134,16 @@ void HouseAdPanel::build() {
 
     GameObject* box = node("Caja", card, {0.0f, top - 760.0f}, {760.0f, 290.0f});
     picture(box, kSkin, "panel");
-    Label* tagline = label(node("Lema", box, {0.0f, 0.0f}, {640.0f, 220.0f}), kTagline, 44, kInk);
-    tagline->lineSpacing = 1.1f;
+    lema_ = label(node("Lema", box, {0.0f, 0.0f}, {640.0f, 220.0f}), words_.tagline.c_str(), 44, kInk);
+    lema_->lineSpacing = 1.1f;
 
     GameObject* play = node("Jugar", card, {0.0f, top - 1025.0f}, {580.0f, 140.0f});
     picture(play, kSkin, "boton");
-    label(node("Texto", play, {0.0f, 4.0f}, {520.0f, 100.0f}), kPlay, 60, kInk);
+    jugar_ = label(node("Texto", play, {0.0f, 4.0f}, {520.0f, 100.0f}), words_.play.c_str(), 60, kInk);
 
     // Where a video shows its progress, an interstitial shows a line of small print.
     pie_ = node("Pie", card, {0.0f, top - 1160.0f}, {720.0f, 56.0f});
-    label(pie_, kFooter, 34, kLilac);
+    pieTexto_ = label(pie_, words_.footer.c_str(), 34, kLilac);
 
     barra_ = node("Barra", card, {0.0f, top - 1165.0f}, {720.0f, 44.0f});
     picture(barra_, kSkin, "sliderFondo");
