@@ -7,6 +7,7 @@
 #include "editor/ComponentesNavegador.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "pictures/ComponentesImagenes.hpp"
+#include "rewards/ComponentesRecompensas.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -27,6 +28,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerGaleriaComponents(r);
     registerDecoracionComponents(r);
     registerImagenesComponents(r);
+    registerRecompensasComponents(r);
 }
 
 }  // namespace lirabelle

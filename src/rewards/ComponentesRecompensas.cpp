@@ -1,0 +1,29 @@
+#include "rewards/ComponentesRecompensas.hpp"
+
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Scrollbar.hpp"
+#include "rewards/CurrencyController.hpp"
+#include "rewards/StoreControl.hpp"
+
+namespace lirabelle {
+
+void registerRecompensasComponents(ComponentRegistry& r) {
+    r.define<CurrencyController>("CurrencyController")
+        .field("textoMonedas", &CurrencyController::textoMonedas)
+        .field("coinsAnimacion", &CurrencyController::coinsAnimacion)
+        .operation("AddCurrency", &CurrencyController::AddCurrency)
+        .operation("activarAnimacionMonedas", &CurrencyController::activarAnimacionMonedas);
+    r.define<StoreControl>("StoreControl")
+        .field("cofre", &StoreControl::cofre)
+        .field("items", &StoreControl::items)
+        .field("pack", &StoreControl::pack)
+        .field("btnsItems", &StoreControl::btnsItems)
+        .field("scrollbarT", &StoreControl::scrollbarT)
+        .field("audioClick", &StoreControl::audioClick)
+        .operation("cambiarPantalla", &StoreControl::cambiarPantalla)
+        .operation("cambiarPestañaItem", &StoreControl::cambiarPestañaItem);
+}
+
+}  // namespace lirabelle
