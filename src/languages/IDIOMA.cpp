@@ -52,6 +52,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(FULLBODY_FACE),
         LIRABELLE_ARREGLO(DATOS_DE_TUTORIAL_SUB),
         LIRABELLE_ARREGLO(AVISOS_DATOS),
+        LIRABELLE_ARREGLO(TEXTOS_TIENDA),
     };
     return lista;
 }

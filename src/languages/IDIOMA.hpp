@@ -1,4 +1,4 @@
-// The text table of one language: thirteen arrays of texts in field order, read from the
+// The text table of one language: fourteen arrays of texts in field order, read from the
 // language's data file (Data/idiomas/<code>.xml) when the table is built. Built and owned
 // by IdiomaController; whatever shows a text reads the current one at that moment.
 #pragma once
@@ -36,6 +36,7 @@ public:
     std::array<std::string, 2> FULLBODY_FACE;
     std::array<std::string, 4> DATOS_DE_TUTORIAL_SUB;
     std::array<std::string, 16> AVISOS_DATOS;  // 0, 1 values kept aside; 2, 3 nothing kept; 4-9 not saved, picture, share; 10, 11 a character that does not read; 12-15 background picture refused, no chooser
+    std::array<std::string, 3> TEXTOS_TIENDA;  // the shop's tabs: 0 chest, 1 items, 2 packs
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/2d/AudioSource.hpp"
+#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "rewards/CurrencyController.hpp"
@@ -22,6 +23,8 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("btnsItems", &StoreControl::btnsItems)
         .field("scrollbarT", &StoreControl::scrollbarT)
         .field("audioClick", &StoreControl::audioClick)
+        .field("pestanas", &StoreControl::pestanas)
+        .field("textosPestanas", &StoreControl::textosPestanas)
         .operation("cambiarPantalla", &StoreControl::cambiarPantalla)
         .operation("cambiarPestañaItem", &StoreControl::cambiarPestañaItem);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.hpp"
 
@@ -11,6 +12,8 @@ namespace lirabelle {
 
 class AudioSource;
 class GameObject;
+class Graphic;
+class Label;
 class Scrollbar;
 
 class StoreControl : public Component {
@@ -22,10 +25,15 @@ public:
     GameObject* btnsItems = nullptr;  // the items page's row of category buttons
     Scrollbar* scrollbarT = nullptr;  // the one vertical scrollbar the shown page's scroll view uses
     AudioSource* audioClick = nullptr;
+    // The tabs of the chest, items and packs pages, in that order: their pictures (the shown
+    // page's is marked) and their labels (texts of the current language).
+    std::vector<Graphic*> pestanas;
+    std::vector<Label*> textosPestanas;
 
     static StoreControl* Instance();  // null when none has started
 
     void awake() override;
+    void onEnable() override;  // the tabs' texts in the current language
 
     // "cofre", "items" or "packs": shows that page (with the category row for the items)
     // and gives its scroll view the scrollbar; any other value changes nothing.
@@ -35,6 +43,7 @@ public:
 
 private:
     void mostrarPagina(GameObject* pagina);
+    void marcarPestana();
 };
 
 }  // namespace lirabelle

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RecompensasFixture.hpp"
+#include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "rewards/StoreControl.hpp"
@@ -38,6 +39,9 @@ protected:
         control->pack = packs;
         control->btnsItems = fila;
         control->scrollbarT = scrollbar;
+        for (const char* nombre : {"pestanaCofre", "pestanaItems", "pestanaPacks"}) {
+            control->pestanas.push_back(GameObject::create(nombre, tienda)->addComponent<Picture>());
+        }
         paso();
     }
     ScrollView* vista(GameObject* p) { return p->getComponentInChildren<ScrollView>(true); }
@@ -75,6 +79,11 @@ TEST_P(Paginas, EachTabShowsItsPageAlone) {
         EXPECT_EQ(fila->activeSelf(), c.fila) << antes;
         GameObject* mostrada = c.cofre ? cofre : c.items ? items : packs;
         EXPECT_EQ(vista(mostrada)->verticalScrollbar, scrollbar) << antes;
+        // Only the shown page's tab is marked.
+        const bool marcadas[] = {c.cofre, c.items, c.packs};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(control->pestanas[i]->color == Color::white(), !marcadas[i]) << antes << " tab " << i;
+        }
     }
     EXPECT_EQ(StoreControl::Instance(), control);
 }
