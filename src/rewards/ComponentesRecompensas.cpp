@@ -1,10 +1,13 @@
 #include "rewards/ComponentesRecompensas.hpp"
 
+#include "editor/ControlJuego.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
 #include "platform/ui/Scrollbar.hpp"
+#include "rewards/ControlTienda.hpp"
 #include "rewards/CurrencyController.hpp"
 #include "rewards/StoreControl.hpp"
 
@@ -27,6 +30,12 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("textosPestanas", &StoreControl::textosPestanas)
         .operation("cambiarPantalla", &StoreControl::cambiarPantalla)
         .operation("cambiarPestañaItem", &StoreControl::cambiarPestañaItem);
+    r.define<ControlTienda>("ControlTienda")
+        .field("cj", &ControlTienda::cj)
+        .field("imagenCofre", &ControlTienda::imagenCofre)
+        .field("adButton", &ControlTienda::adButton)
+        .operation("comprar", &ControlTienda::comprar)
+        .operation("activarCofre", &ControlTienda::activarCofre);
 }
 
 }  // namespace lirabelle

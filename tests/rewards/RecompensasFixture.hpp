@@ -1,7 +1,8 @@
 // A running engine over the built resource store, a store in a fresh folder with the data
 // manager on it, and the coin bar as the editor lays it out: "Monedas" with the balance
 // label "Cantidad" and the pop-up "coinsAnimacion" (the game's animator "monedas_popup"
-// and its label "Texto"), kept by a CurrencyController. Shared by the reward suites.
+// and its label "Texto"), kept by a CurrencyController; the catalogue counts 5 locked eyes
+// and 3 locked mouths. Shared by the reward suites.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "platform/services/PreferenceStore.hpp"
 #include "platform/ui/Label.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "records/ManejadorDatosFixture.hpp"
 #include "rewards/ComponentesRecompensas.hpp"
 #include "rewards/CurrencyController.hpp"
 #include "support/TempDir.hpp"
@@ -35,7 +37,10 @@ protected:
         Log::setQuiet(true);
         Log::clearLines();
         store = std::make_unique<PreferenceStore>(dir.path());
-        ManejadorDatos::configurar(*store, nullptr);
+        // Two small locked sheets: 5 eyes and 3 mouths make the catalogue's 8 items.
+        hojas.poner("ojos", 5);
+        hojas.poner("boca", 3);
+        ManejadorDatos::configurar(*store, &hojas);
     }
 
     // What the store holds before the coin bar starts.
@@ -67,6 +72,7 @@ protected:
     }
 
     TempDir dir;
+    ContadorFijo hojas;
     std::unique_ptr<PreferenceStore> store;
     Engine engine;
     GameObject* monedas = nullptr;

@@ -1,0 +1,151 @@
+#include "rewards/ControlTienda.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "editor/ControlJuego.hpp"
+#include "languages/IDIOMA.hpp"
+#include "languages/IdiomaController.hpp"
+#include "platform/2d/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Picture.hpp"
+#include "records/ManejadorDatos.hpp"
+
+namespace lirabelle {
+
+namespace {
+
+Label* etiquetaDe(GameObject* dialogo, const char* nombre) {
+    GameObject* panel = dialogo ? dialogo->child("Panel") : nullptr;
+    GameObject* o = panel ? panel->child(nombre) : nullptr;
+    return o ? o->getComponent<Label>() : nullptr;
+}
+
+std::vector<ItemIndividual>& lista(std::optional<std::vector<ItemIndividual>>& l) {
+    if (!l) l.emplace();
+    return *l;
+}
+
+}  // namespace
+
+void ControlTienda::start() {
+    if (!cj) {
+        Log::error("ControlTienda: no editor controller (cj); no item can be offered or unlocked");
+        return;
+    }
+    llenarListas();
+}
+
+void ControlTienda::llenarListas() {
+    ManejadorDatos& datos = ManejadorDatos::Instance();
+    std::vector<ItemIndividual> todos;
+    try {
+        // Reading the stored list without writing it: a fresh installation stores its list
+        // only when a first item is unlocked.
+        todos = datos.store().HasKey(ManejadorDatos::ITEMS_COMPRA) ? datos.obtenerItemsCompra()
+                                                                     : datos.construirItemsCompra();
+    } catch (const std::exception& e) {
+        Log::error(std::string("ControlTienda: the item list cannot be built (") + e.what() + "); no item is locked");
+    }
+    auto& abiertos = lista(cj->itemsCompra);
+    auto& cerrados = lista(cj->itemNoComprados);
+    abiertos.clear();
+    cerrados.clear();
+    for (ItemIndividual& i : todos) (i.Disponible() ? abiertos : cerrados).push_back(std::move(i));
+}
+
+std::string ControlTienda::prefijoDe(const std::string& id) {
+    for (const char* p : {"ojos", "boca", "colitas", "orejas", "gorro", "cuernos"}) {
+        if (id.find(p) != std::string::npos) return p;
+    }
+    return "collar";
+}
+
+int ControlTienda::indiceDe(const std::string& id, const std::string& prefijo) {
+    const std::size_t en = id.find(prefijo);
+    const std::size_t desde = (en == std::string::npos ? 0 : en) + prefijo.size() + 7;  // past "Compra_"
+    if (desde >= id.size()) return -1;
+    int n = -1;
+    auto [p, ec] = std::from_chars(id.data() + desde, id.data() + id.size(), n);
+    return ec == std::errc() ? n : -1;
+}
+
+void ControlTienda::comprar(std::string id) {
+    if (id.find("ojo") != std::string::npos) {
+        std::replace(id.begin(), id.end(), 'D', 's');
+        std::replace(id.begin(), id.end(), 'I', 's');
+        Log::info(id);
+    }
+    if (!cj || !cj->itemNoComprados) return;
+    const auto& cerrados = *cj->itemNoComprados;
+    const auto it = std::find_if(cerrados.begin(), cerrados.end(), [&](const ItemIndividual& i) { return i.Nombre() == id; });
+    if (it == cerrados.end()) {
+        Log::info("the item does not exist");
+        return;
+    }
+    if (cj->panelCofre) cj->panelCofre->setActive(true);
+    const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
+    textosDialogo(textos[3], textos[4]);
+    const std::string prefijo = prefijoDe(id);
+    Log::info(prefijo);
+    const int indice = indiceDe(id, prefijo);
+    const auto hoja = Engine::current().resources().loadAll("Sprites/" + prefijo + "/" + prefijo + "Compra");
+    if (imagenCofre) {
+        if (indice >= 0 && static_cast<std::size_t>(indice) < hoja.size()) {
+            imagenCofre->setSprite(hoja[static_cast<std::size_t>(indice)]);
+        } else {
+            Log::error("ControlTienda: no picture " + std::to_string(indice) + " in Sprites/" + prefijo + "/" + prefijo +
+                       "Compra for " + id);
+        }
+    }
+    itemOfrecido = id;
+    if (adButton) adButton->setActive(true);
+}
+
+void ControlTienda::activarCofre(std::string nombreItem) {
+    if (nombreItem == "none") {
+        // The chest opening belongs to the chest page.
+        Log::warning("ControlTienda: the chest is not opened here yet");
+        return;
+    }
+    if (!cj || !cj->itemNoComprados) return;
+    const auto& cerrados = *cj->itemNoComprados;
+    const auto it =
+        std::find_if(cerrados.begin(), cerrados.end(), [&](const ItemIndividual& i) { return i.Nombre() == nombreItem; });
+    if (it == cerrados.end()) {
+        // Nothing to grant: the item was unlocked meanwhile or is no catalogue item.
+        Log::warning("ControlTienda: \"" + Log::printable(nombreItem) + "\" is not a locked item; nothing is unlocked");
+        return;
+    }
+    comprarItemIndividual(ItemIndividual(*it));
+    if (cj->surpriseSound) cj->surpriseSound->play();
+    if (cj->panelCofre) cj->panelCofre->setActive(true);
+    const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
+    textosDialogo(textos[5], textos[6]);
+    if (adButton) adButton->setActive(false);
+    if (nombreItem == itemOfrecido) itemOfrecido.clear();
+    if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
+}
+
+void ControlTienda::comprarItemIndividual(const ItemIndividual& obj) {
+    ManejadorDatos::Instance().actualizarItemCompra(obj.Nombre().value_or(""), true);
+    if (!cj) return;
+    ItemIndividual abierto = obj;
+    abierto.Disponible() = true;
+    lista(cj->itemsCompra).push_back(abierto);
+    auto& cerrados = lista(cj->itemNoComprados);
+    cerrados.erase(std::remove(cerrados.begin(), cerrados.end(), obj), cerrados.end());
+}
+
+void ControlTienda::textosDialogo(const std::string& titulo, const std::string& mensaje) {
+    if (!cj) return;
+    if (Label* l = etiquetaDe(cj->panelCofre, "texto1")) l->setText(titulo);
+    if (Label* l = etiquetaDe(cj->panelCofre, "texto2")) l->setText(mensaje);
+}
+
+}  // namespace lirabelle

@@ -1,0 +1,49 @@
+// The unlocking of catalogue items: fills the editor controller's unlocked and locked item
+// lists from the stored item list when the editor starts, offers a locked item in the
+// reward dialog (comprar) and unlocks it (activarCofre with its name). One per editor
+// scene, beside the shop; the shop's item cards and the rewarded video call it.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.hpp"
+#include "records/ItemIndividual.hpp"
+
+namespace lirabelle {
+
+class ControlJuego;
+class GameObject;
+class Picture;
+
+class ControlTienda : public Component {
+public:
+    // ---- Set in the scene ------------------------------------------------------------
+    ControlJuego* cj = nullptr;       // holds the item lists, the dialogs and the sounds
+    Picture* imagenCofre = nullptr;   // "ImageChest", the picture inside the reward dialog
+    GameObject* adButton = nullptr;   // the reward dialog's watch-video button
+
+    // ---- State -----------------------------------------------------------------------
+    // The locked item the reward dialog offers ("" when none): what a watched video grants.
+    std::string itemOfrecido;
+
+    void start() override;
+
+    // Offers the locked item named id in the reward dialog; a name that is not locked
+    // opens nothing. The eyes of either side ("ojoI", "ojoD") are looked up as "ojos".
+    void comprar(std::string id);
+    // "none": a chest (the chest opening follows). An item name: unlocks it and says so.
+    void activarCofre(std::string nombreItem);
+    // Marks obj unlocked in the stored list and moves it to the unlocked list.
+    void comprarItemIndividual(const ItemIndividual& obj);
+
+    // The category prefix of a locked item's name and its index in the category's locked
+    // sheet ("bocaCompra_12": "boca", 12); the index is -1 when the name has none.
+    static std::string prefijoDe(const std::string& id);
+    static int indiceDe(const std::string& id, const std::string& prefijo);
+
+private:
+    void llenarListas();
+    void textosDialogo(const std::string& titulo, const std::string& mensaje);
+};
+
+}  // namespace lirabelle
