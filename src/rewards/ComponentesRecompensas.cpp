@@ -9,6 +9,7 @@
 #include "platform/ui/Scrollbar.hpp"
 #include "rewards/ControlTienda.hpp"
 #include "rewards/CurrencyController.hpp"
+#include "rewards/PaginaItems.hpp"
 #include "rewards/StoreControl.hpp"
 
 namespace lirabelle {
@@ -36,6 +37,12 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("adButton", &ControlTienda::adButton)
         .operation("comprar", &ControlTienda::comprar)
         .operation("activarCofre", &ControlTienda::activarCofre);
+    r.define<PaginaItems>("PaginaItems")
+        .field("tienda", &PaginaItems::tienda)
+        .field("fila", &PaginaItems::fila)
+        .field("contenido", &PaginaItems::contenido)
+        .field("candado", &PaginaItems::candado)
+        .operation("elegirCategoria", &PaginaItems::elegirCategoria);
 }
 
 }  // namespace lirabelle
