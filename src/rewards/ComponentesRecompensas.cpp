@@ -35,6 +35,8 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("cj", &ControlTienda::cj)
         .field("imagenCofre", &ControlTienda::imagenCofre)
         .field("adButton", &ControlTienda::adButton)
+        .field("btnMonedas", &ControlTienda::btnMonedas)
+        .operation("comprarConMonedas", &ControlTienda::comprarConMonedas)
         .operation("comprar", &ControlTienda::comprar)
         .operation("activarCofre", &ControlTienda::activarCofre);
     r.define<PaginaItems>("PaginaItems")

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "rewards/CurrencyController.hpp"
 
 namespace lirabelle {
 
@@ -105,6 +106,29 @@ void ControlTienda::comprar(std::string id) {
     }
     itemOfrecido = id;
     if (adButton) adButton->setActive(true);
+    if (btnMonedas) {
+        btnMonedas->setActive(true);
+        if (Label* l = btnMonedas->getComponentInChildren<Label>(true)) l->setText(std::to_string(it->Precio()));
+    }
+}
+
+void ControlTienda::comprarConMonedas() {
+    if (!cj || !cj->itemNoComprados || itemOfrecido.empty()) return;
+    const auto& cerrados = *cj->itemNoComprados;
+    const auto it =
+        std::find_if(cerrados.begin(), cerrados.end(), [&](const ItemIndividual& i) { return i.Nombre() == itemOfrecido; });
+    if (it == cerrados.end()) return;
+    CurrencyController* monedas = CurrencyController::Instance();
+    if (!monedas) {
+        Log::error("ControlTienda: no coin balance in the scene; nothing can be bought");
+        return;
+    }
+    if (!monedas->RemoveCurrency(it->Precio())) {
+        const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
+        cj->PonerTextoPanel("panelConfirmacion", textos[7], textos[8], "btnCerrar", {}, false);
+        return;
+    }
+    activarCofre(itemOfrecido);
 }
 
 void ControlTienda::activarCofre(std::string nombreItem) {
@@ -128,6 +152,7 @@ void ControlTienda::activarCofre(std::string nombreItem) {
     const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
     textosDialogo(textos[5], textos[6]);
     if (adButton) adButton->setActive(false);
+    if (btnMonedas) btnMonedas->setActive(false);
     if (nombreItem == itemOfrecido) itemOfrecido.clear();
     if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
 }
@@ -140,6 +165,7 @@ void ControlTienda::comprarItemIndividual(const ItemIndividual& obj) {
     lista(cj->itemsCompra).push_back(abierto);
     auto& cerrados = lista(cj->itemNoComprados);
     cerrados.erase(std::remove(cerrados.begin(), cerrados.end(), obj), cerrados.end());
+    ++desbloqueos;
 }
 
 void ControlTienda::textosDialogo(const std::string& titulo, const std::string& mensaje) {

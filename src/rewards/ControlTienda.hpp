@@ -1,6 +1,7 @@
 // The unlocking of catalogue items: fills the editor controller's unlocked and locked item
 // lists from the stored item list when the editor starts, offers a locked item in the
-// reward dialog (comprar) and unlocks it (activarCofre with its name). One per editor
+// reward dialog (comprar) and unlocks it (activarCofre with its name, or bought with
+// coins). One per editor
 // scene, beside the shop; the shop's item cards and the rewarded video call it.
 #pragma once
 
@@ -21,10 +22,12 @@ public:
     ControlJuego* cj = nullptr;       // holds the item lists, the dialogs and the sounds
     Picture* imagenCofre = nullptr;   // "ImageChest", the picture inside the reward dialog
     GameObject* adButton = nullptr;   // the reward dialog's watch-video button
+    GameObject* btnMonedas = nullptr;  // the reward dialog's buy-with-coins button; its label shows the price
 
     // ---- State -----------------------------------------------------------------------
     // The locked item the reward dialog offers ("" when none): what a watched video grants.
     std::string itemOfrecido;
+    int desbloqueos = 0;  // grows with every item unlocked, for the cards to follow
 
     void start() override;
 
@@ -33,6 +36,9 @@ public:
     void comprar(std::string id);
     // "none": a chest (the chest opening follows). An item name: unlocks it and says so.
     void activarCofre(std::string nombreItem);
+    // Buys the offered item at its catalogue price and unlocks it; without enough coins
+    // the message dialog says so and nothing changes.
+    void comprarConMonedas();
     // Marks obj unlocked in the stored list and moves it to the unlocked list.
     void comprarItemIndividual(const ItemIndividual& obj);
 

@@ -50,6 +50,10 @@ void PaginaItems::onEnable() {
     llenarTarjetas();
 }
 
+void PaginaItems::update() {
+    if (tienda && tienda->desbloqueos != desbloqueosVistos_) llenarTarjetas();
+}
+
 void PaginaItems::llenarFila() {
     filaLlena_ = true;
     if (!fila) return;
@@ -82,6 +86,7 @@ void PaginaItems::llenarTarjetas() {
             }
         }
     }
+    desbloqueosVistos_ = tienda ? tienda->desbloqueos : 0;
     if (!contenido || categoriaActual.empty()) return;
     vaciar(contenido);
     const auto hoja =

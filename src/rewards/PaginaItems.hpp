@@ -26,6 +26,7 @@ public:
     std::string categoriaActual;
 
     void onEnable() override;  // the row (once) and the cards of the current category
+    void update() override;    // the cards again after an item was unlocked
 
     // Shows the cards of one category's locked sheet, in sheet order.
     void elegirCategoria(std::string categoria);
@@ -35,6 +36,7 @@ private:
     void llenarTarjetas();
     void pulsarTarjeta(const ItemIndividual& item, GameObject& tarjeta);
     bool filaLlena_ = false;
+    int desbloqueosVistos_ = 0;
 };
 
 }  // namespace lirabelle
