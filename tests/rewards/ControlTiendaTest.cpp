@@ -47,13 +47,23 @@ protected:
         video = GameObject::create("adButton", panel);
         cofre->setActive(false);
         video->setActive(false);
+        monedasBoton = GameObject::create("btnMonedas", panel);
+        GameObject::create("Precio", monedasBoton)->addComponent<Label>();
+        monedasBoton->setActive(false);
         cj->panelCofre = cofre;
+        aviso = GameObject::create("panelConfirmacion");
+        GameObject* panelAviso = GameObject::create("Panel", aviso);
+        tituloAviso = GameObject::create("texto1", panelAviso)->addComponent<Label>();
+        GameObject::create("texto2", panelAviso)->addComponent<Label>();
+        aviso->setActive(false);
+        cj->panelConfirmacion = aviso;
         opciones = GameObject::create("pnlOpciones");
         opciones->setTag("pnlElemento");
         tienda = GameObject::create("Tienda")->addComponent<ControlTienda>();
         tienda->cj = cj;
         tienda->imagenCofre = imagen;
         tienda->adButton = video;
+        tienda->btnMonedas = monedasBoton;
         paso();
     }
     bool desbloqueadoEnElAlmacen(const std::string& nombre) {
@@ -72,6 +82,9 @@ protected:
     Picture* imagen = nullptr;
     GameObject* video = nullptr;
     GameObject* opciones = nullptr;
+    GameObject* monedasBoton = nullptr;
+    GameObject* aviso = nullptr;
+    Label* tituloAviso = nullptr;
     ControlTienda* tienda = nullptr;
 };
 
@@ -167,6 +180,57 @@ TEST_F(ControlTiendaTest, UnlockingANameThatIsNotLockedChangesNothing) {
     }
     EXPECT_EQ(instantanea(*store), antes);
     EXPECT_EQ(nombres(cj->itemsCompra), std::vector<std::string>{"ojosCompra_4"});
+}
+
+// ---- Buying with coins ---------------------------------------------------------------------
+
+struct CasoCompra {
+    const char* nombre;
+    int saldo;         // stored before the editor starts
+    bool desbloquea;   // the catalogue price is 100
+    int saldoDespues;
+};
+
+class CompraConMonedas : public ControlTiendaTest, public ::testing::WithParamInterface<CasoCompra> {
+    void antesDeIniciar() override { store->SetInt("Monedas", GetParam().saldo); }
+};
+
+TEST_P(CompraConMonedas, SpendsThePriceOrSaysThereIsNotEnough) {
+    const CasoCompra& c = GetParam();
+    tienda->comprar("bocaCompra_2");
+    ASSERT_TRUE(monedasBoton->activeSelf());
+    EXPECT_EQ(monedasBoton->getComponentInChildren<Label>(true)->text, "100");
+    const auto antes = instantanea(*store);
+    tienda->comprarConMonedas();
+    EXPECT_EQ(store->GetInt("Monedas"), c.saldoDespues);
+    EXPECT_EQ(cantidad->text, std::to_string(c.saldoDespues));
+    if (c.desbloquea) {
+        EXPECT_TRUE(desbloqueadoEnElAlmacen("bocaCompra_2"));
+        EXPECT_EQ(nombres(cj->itemsCompra), std::vector<std::string>{"bocaCompra_2"});
+        EXPECT_EQ(titulo->text, "NEW ITEM");
+        EXPECT_FALSE(monedasBoton->activeSelf());
+        EXPECT_FALSE(aviso->activeSelf());
+    } else {
+        EXPECT_EQ(instantanea(*store), antes);
+        EXPECT_TRUE(nombres(cj->itemsCompra).empty());
+        EXPECT_TRUE(aviso->activeSelf());
+        EXPECT_EQ(tituloAviso->text, "NOT ENOUGH COINS");
+        EXPECT_EQ(titulo->text, "GET ITEM");
+        EXPECT_TRUE(monedasBoton->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tienda, CompraConMonedas,
+                         ::testing::Values(CasoCompra{"ExactlyThePrice", 100, true, 0},
+                                           CasoCompra{"MoreThanThePrice", 250, true, 150},
+                                           CasoCompra{"OneCoinShort", 99, false, 99},
+                                           CasoCompra{"NoCoins", 0, false, 0}),
+                         [](const ::testing::TestParamInfo<CasoCompra>& i) { return std::string(i.param.nombre); });
+
+TEST_F(ControlTiendaTest, NothingOfferedNothingBought) {
+    tienda->comprarConMonedas();
+    EXPECT_EQ(store->GetInt("Monedas"), 100);
+    EXPECT_FALSE(aviso->activeSelf());
 }
 
 struct CasoNombre {
