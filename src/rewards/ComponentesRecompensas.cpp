@@ -36,6 +36,9 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("imagenCofre", &ControlTienda::imagenCofre)
         .field("adButton", &ControlTienda::adButton)
         .field("btnMonedas", &ControlTienda::btnMonedas)
+        .field("panelPacks", &ControlTienda::panelPacks)
+        .operation("cargarElementosIndividualesTienda", &ControlTienda::cargarElementosIndividualesTienda)
+        .operation("comprarPaquete", &ControlTienda::comprarPaquete)
         .operation("comprarConMonedas", &ControlTienda::comprarConMonedas)
         .operation("comprar", &ControlTienda::comprar)
         .operation("activarCofre", &ControlTienda::activarCofre);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "editor/ControlJuego.hpp"
+#include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IDIOMA.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/2d/AudioSource.hpp"
@@ -12,6 +13,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
@@ -156,6 +158,53 @@ void ControlTienda::activarCofre(std::string nombreItem) {
     if (nombreItem == itemOfrecido) itemOfrecido.clear();
     if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
 }
+
+void ControlTienda::cargarElementosIndividualesTienda(std::string tipo) {
+    if (tipo == "Items") return;
+    Log::info("cargar elementos tienda");
+    if (!cj) return;
+    cj->paquetes = ManejadorDatos::Instance().obtenerPaquetes();
+    if (cj->paquetes->empty()) return;
+    if (panelPacks) {
+        for (GameObject* c : panelPacks->children()) {
+            c->setActive(false);
+            Engine::current().destroy(*c);
+        }
+    }
+    for (const Paquete& p : *cj->paquetes) {
+        if (p.IdCompraGooglePlay().value_or("").find("free") != std::string::npos) continue;
+        ponerElementoTienda(p, p.Indice());
+    }
+}
+
+void ControlTienda::ponerElementoTienda(const Paquete& obj, int indice) {
+    if (!cj || !cj->pacCompra || !panelPacks) {
+        Log::error("ControlTienda: no pack panel template (pacCompra) or packs list (PanelPacks); the pack is not shown");
+        return;
+    }
+    const std::string id = obj.IdCompraGooglePlay().value_or("");
+    GameObject* panel = GameObject::instantiate(*cj->pacCompra, panelPacks);
+    panel->setName("panelPack_" + id);
+    panel->setActive(true);
+    if (GameObject* oculto = panelPacks->child("panelPack_paquete_hidden_quillfern")) oculto->setAsFirstSibling();
+    try {
+        const auto capas = cj->obtenerSprite("paquete", indice);
+        GameObject* imagen = panel->child("Imagen");
+        Picture* p = (imagen ? imagen : panel)->getComponent<Picture>();
+        if (p && !capas.empty()) p->setSprite(capas.front());
+    } catch (const ErrorConfiguracion& e) {
+        Log::error(std::string("ControlTienda: no picture for the pack ") + id + " (" + e.what() + ")");
+    }
+    if (GameObject* b = panel->findInDescendants("btnComprar")) {
+        if (Button* boton = b->getComponent<Button>()) boton->onClick.set([this, id] { comprarPaquete(id); });
+    }
+    if (obj.Comprado()) {
+        panel->setActive(false);
+        Engine::current().destroy(*panel);
+    }
+}
+
+void ControlTienda::comprarPaquete(std::string) {}
 
 void ControlTienda::comprarItemIndividual(const ItemIndividual& obj) {
     ManejadorDatos::Instance().actualizarItemCompra(obj.Nombre().value_or(""), true);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.hpp"
 #include "records/ItemIndividual.hpp"
+#include "records/Paquete.hpp"
 
 namespace lirabelle {
 
@@ -22,6 +23,7 @@ public:
     ControlJuego* cj = nullptr;       // holds the item lists, the dialogs and the sounds
     Picture* imagenCofre = nullptr;   // "ImageChest", the picture inside the reward dialog
     GameObject* adButton = nullptr;   // the reward dialog's watch-video button
+    GameObject* panelPacks = nullptr;  // "PanelPacks" of the packs page: one panel per pack
     GameObject* btnMonedas = nullptr;  // the reward dialog's buy-with-coins button; its label shows the price
 
     // ---- State -----------------------------------------------------------------------
@@ -39,6 +41,13 @@ public:
     // Buys the offered item at its catalogue price and unlocks it; without enough coins
     // the message dialog says so and nothing changes.
     void comprarConMonedas();
+    // Fills the packs page with one panel per pack that is not free and not owned, the
+    // hidden pack first; "Items" leaves the page as it is. The page is emptied first, so
+    // opening it again lists every pack once.
+    void cargarElementosIndividualesTienda(std::string tipo);
+    void ponerElementoTienda(const Paquete& obj, int indice);
+    // A pack panel's button: takes the pack's identifier and does nothing.
+    void comprarPaquete(std::string id);
     // Marks obj unlocked in the stored list and moves it to the unlocked list.
     void comprarItemIndividual(const ItemIndividual& obj);
 

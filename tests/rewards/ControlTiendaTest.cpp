@@ -9,6 +9,7 @@
 
 #include "RecompensasFixture.hpp"
 #include "editor/ControlJuego.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Picture.hpp"
 #include "records/Helper.hpp"
 #include "rewards/ControlTienda.hpp"
@@ -64,6 +65,13 @@ protected:
         tienda->imagenCofre = imagen;
         tienda->adButton = video;
         tienda->btnMonedas = monedasBoton;
+        GameObject* plantillas = GameObject::create("Plantillas");
+        plantillas->setActive(false);
+        cj->pacCompra = GameObject::create("pacCompra", plantillas);
+        cj->pacCompra->addComponent<Picture>();
+        GameObject::create("btnComprar", cj->pacCompra)->addComponent<Button>();
+        packs = GameObject::create("PanelPacks");
+        tienda->panelPacks = packs;
         paso();
     }
     bool desbloqueadoEnElAlmacen(const std::string& nombre) {
@@ -85,6 +93,14 @@ protected:
     GameObject* monedasBoton = nullptr;
     GameObject* aviso = nullptr;
     Label* tituloAviso = nullptr;
+    GameObject* packs = nullptr;
+    std::vector<std::string> panelesMostrados() const {
+        std::vector<std::string> out;
+        for (GameObject* c : packs->children()) {
+            if (c->activeSelf() && !c->destroyPending()) out.push_back(c->name());
+        }
+        return out;
+    }
     ControlTienda* tienda = nullptr;
 };
 
@@ -231,6 +247,47 @@ TEST_F(ControlTiendaTest, NothingOfferedNothingBought) {
     tienda->comprarConMonedas();
     EXPECT_EQ(store->GetInt("Monedas"), 100);
     EXPECT_FALSE(aviso->activeSelf());
+}
+
+// ---- The packs page -------------------------------------------------------------------------
+
+// The regular packs in table order with the hidden one moved first; the five free packs
+// never get a panel.
+const std::vector<std::string> kPaneles{
+    "panelPack_paquete_hidden_quillfern",    "panelPack_paquete_manos_quillfern",
+    "panelPack_paquete_oriental_quillfern",  "panelPack_paquete_ojos_quillfern",
+    "panelPack_paquete_cyberpunk_quillfern", "panelPack_paquete_boca_quillfern",
+    "panelPack_paquete_nurse_quillfern",     "panelPack_paquete_spikes_quillfern",
+    "panelPack_paquete_victoriano_quillfern", "panelPack_paquete_pastel_quillfern",
+    "panelPack_paquete_braids_quillfern",    "panelPack_paquete_cuernos_quillfern",   "panelPack_paquete_orejas_quillfern",
+    "panelPack_paquete_alas_quillfern"};
+
+TEST_F(ControlTiendaTest, ThePacksPageListsTheRegularPacksHiddenFirst) {
+    tienda->cargarElementosIndividualesTienda("Items");
+    EXPECT_TRUE(panelesMostrados().empty());
+    tienda->cargarElementosIndividualesTienda("packs");
+    EXPECT_EQ(panelesMostrados(), kPaneles);
+    // Opening the page again lists every pack once.
+    paso();
+    tienda->cargarElementosIndividualesTienda("packs");
+    paso();
+    EXPECT_EQ(panelesMostrados(), kPaneles);
+}
+
+class PaqueteComprado : public ControlTiendaTest {
+    void antesDeIniciar() override {
+        auto paquetes = ManejadorDatos::construirPaquetes();
+        for (Paquete& p : paquetes) {
+            if (p.IdCompraGooglePlay() == "paquete_boca_quillfern") p.Comprado() = true;
+        }
+        store->SetText("oPaquetes", Helper::Serialize<std::vector<Paquete>>(paquetes));
+    }
+};
+
+TEST_F(PaqueteComprado, AnOwnedPackGetsNoPanel) {
+    tienda->cargarElementosIndividualesTienda("packs");
+    paso();
+    EXPECT_EQ(panelesMostrados(), sin(kPaneles, "panelPack_paquete_boca_quillfern"));
 }
 
 struct CasoNombre {
