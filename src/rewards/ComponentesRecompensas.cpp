@@ -7,6 +7,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/Scrollbar.hpp"
+#include "rewards/ChestScript.hpp"
 #include "rewards/ControlTienda.hpp"
 #include "rewards/CurrencyController.hpp"
 #include "rewards/PaginaItems.hpp"
@@ -40,8 +41,13 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .operation("cargarElementosIndividualesTienda", &ControlTienda::cargarElementosIndividualesTienda)
         .operation("comprarPaquete", &ControlTienda::comprarPaquete)
         .operation("comprarConMonedas", &ControlTienda::comprarConMonedas)
+        .operation("activarPanelConfirmacion", &ControlTienda::activarPanelConfirmacion)
         .operation("comprar", &ControlTienda::comprar)
         .operation("activarCofre", &ControlTienda::activarCofre);
+    r.define<ChestScript>("ChestScript")
+        .field("adButton", &ChestScript::adButton)
+        .field("chestTimer", &ChestScript::chestTimer)
+        .field("addchest", &ChestScript::addchest);
     r.define<PaginaItems>("PaginaItems")
         .field("tienda", &PaginaItems::tienda)
         .field("fila", &PaginaItems::fila)

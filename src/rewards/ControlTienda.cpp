@@ -17,6 +17,10 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "platform/2d/Animator.hpp"
+#include "platform/base/RandomSource.hpp"
+#include "platform/services/GameServices.hpp"
+#include "rewards/ChestScript.hpp"
 #include "rewards/CurrencyController.hpp"
 
 namespace lirabelle {
@@ -114,6 +118,60 @@ void ControlTienda::comprar(std::string id) {
     }
 }
 
+int ControlTienda::monedasDelCofre(int r) {
+    if (r <= 50) return 10;
+    if (r <= 70) return 15;
+    if (r <= 95) return 30;
+    return 40;
+}
+
+void ControlTienda::activarPanelConfirmacion() {
+    if (!cj) return;
+    if (cj->buttonClick) cj->buttonClick->play();
+    const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
+    ChestScript* cofre = ChestScript::Instance();
+    const bool espera = cofre && cofre->precioReal != 0;
+    if (espera && cofre->addchest != 1) {
+        cj->PonerTextoPanel("panelConfirmacion", textos[9], textos[10], "btnCerrar", {}, false);
+        return;
+    }
+    if (espera) {
+        cofre->addchest = 0;
+        if (adButton) adButton->setActive(true);
+    } else {
+        if (cofre) cofre->clickButton();
+        if (adButton) adButton->setActive(false);
+    }
+    if (btnMonedas) btnMonedas->setActive(false);
+    itemOfrecido.clear();
+    if (cj->panelCofre) cj->panelCofre->setActive(true);
+    GameServices* servicios = GameServices::currentOrNull();
+    auto azar = [&](int desde, int hasta) { return servicios ? servicios->random().range(desde, hasta) : desde; };
+    auto& cerrados = lista(cj->itemNoComprados);
+    if (!cerrados.empty()) {
+        const ItemIndividual item = cerrados[static_cast<std::size_t>(azar(0, static_cast<int>(cerrados.size())))];
+        comprarItemIndividual(item);
+        if (imagenCofre) {
+            try {
+                const auto capas = cj->obtenerSprite(item.Categoria().value_or("") + "Compra", item.Indice());
+                if (!capas.empty()) imagenCofre->setSprite(capas.front());
+            } catch (const ErrorConfiguracion& e) {
+                Log::error(std::string("ControlTienda: no picture for ") + item.Nombre().value_or("") + " (" + e.what() + ")");
+            }
+        }
+        if (cj->surpriseSound) cj->surpriseSound->play();
+        textosDialogo(textos[11], textos[12]);
+        return;
+    }
+    const int monedas = monedasDelCofre(azar(1, 100));
+    if (imagenCofre) imagenCofre->setSprite(Engine::current().resources().loadSpriteOrPlaceholder("Sprites/ui/moneda"));
+    if (CurrencyController* c = CurrencyController::Instance()) c->AddCurrency(monedas);
+    if (cj->surpriseSound) cj->surpriseSound->play();
+    std::string mensaje = textos[13];
+    if (const auto en = mensaje.find("{N}"); en != std::string::npos) mensaje.replace(en, 3, std::to_string(monedas));
+    textosDialogo(textos[11], mensaje);
+}
+
 void ControlTienda::comprarConMonedas() {
     if (!cj || !cj->itemNoComprados || itemOfrecido.empty()) return;
     const auto& cerrados = *cj->itemNoComprados;
@@ -135,8 +193,11 @@ void ControlTienda::comprarConMonedas() {
 
 void ControlTienda::activarCofre(std::string nombreItem) {
     if (nombreItem == "none") {
-        // The chest opening belongs to the chest page.
-        Log::warning("ControlTienda: the chest is not opened here yet");
+        if (cj && cj->buttonClick) cj->buttonClick->play();
+        if (GameObject* b = GameObject::find("btnComprar")) {
+            if (Animator* a = b->getComponent<Animator>()) a->setTrigger("isPressed");
+        }
+        invoke("activarPanelConfirmacion", 1.0f, [this] { activarPanelConfirmacion(); });
         return;
     }
     if (!cj || !cj->itemNoComprados) return;

@@ -38,6 +38,12 @@ public:
     void comprar(std::string id);
     // "none": a chest (the chest opening follows). An item name: unlocks it and says so.
     void activarCofre(std::string nombreItem);
+    // Opens the chest: while it waits (and no extra chest is left) the message dialog says
+    // so; otherwise a random locked item is unlocked, or, with none left, 10, 15, 30 or 40
+    // coins are paid. Reached one second after activarCofre("none").
+    void activarPanelConfirmacion();
+    // Coins a chest pays for a draw r from 1 to 99: 10 up to 50, 15 up to 70, 30 up to 95, else 40.
+    static int monedasDelCofre(int r);
     // Buys the offered item at its catalogue price and unlocks it; without enough coins
     // the message dialog says so and nothing changes.
     void comprarConMonedas();
