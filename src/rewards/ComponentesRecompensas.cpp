@@ -7,6 +7,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/Scrollbar.hpp"
+#include "rewards/AdsController.hpp"
 #include "rewards/ChestScript.hpp"
 #include "rewards/ControlTienda.hpp"
 #include "rewards/CurrencyController.hpp"
@@ -44,6 +45,13 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .operation("activarPanelConfirmacion", &ControlTienda::activarPanelConfirmacion)
         .operation("comprar", &ControlTienda::comprar)
         .operation("activarCofre", &ControlTienda::activarCofre);
+    r.define<AdsController>("AdsController")
+        .field("idItemCompra", &AdsController::idItemCompra)
+        .field("panelCofre", &AdsController::panelCofre)
+        .field("panelConfirmacion", &AdsController::panelConfirmacion)
+        .field("tienda", &AdsController::tienda)
+        .field("sonido", &AdsController::sonido)
+        .operation("verVideo", &AdsController::verVideo);
     r.define<ChestScript>("ChestScript")
         .field("adButton", &ChestScript::adButton)
         .field("chestTimer", &ChestScript::chestTimer)

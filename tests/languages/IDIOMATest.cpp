@@ -32,7 +32,7 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 81u);
+    EXPECT_EQ(total, 83u);
     EXPECT_EQ(IDIOMA::arreglos().size(), 14u);
 
     const IDIOMA ingles(0, kCarpeta);
