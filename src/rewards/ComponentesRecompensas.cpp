@@ -9,6 +9,7 @@
 #include "platform/ui/Scrollbar.hpp"
 #include "rewards/AdsController.hpp"
 #include "rewards/ChestScript.hpp"
+#include "rewards/ControlFreeItems.hpp"
 #include "rewards/ControlTienda.hpp"
 #include "rewards/CurrencyController.hpp"
 #include "rewards/PaginaItems.hpp"
@@ -52,6 +53,12 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("tienda", &AdsController::tienda)
         .field("sonido", &AdsController::sonido)
         .operation("verVideo", &AdsController::verVideo);
+    r.define<ControlFreeItems>("ControlFreeItems")
+        .field("btnFreeItem", &ControlFreeItems::btnFreeItem)
+        .field("panelCofre", &ControlFreeItems::panelCofre)
+        .field("panelConfirmacion", &ControlFreeItems::panelConfirmacion)
+        .field("tienda", &ControlFreeItems::tienda)
+        .operation("getFreeDailyItem", &ControlFreeItems::getFreeDailyItem);
     r.define<ChestScript>("ChestScript")
         .field("adButton", &ChestScript::adButton)
         .field("chestTimer", &ChestScript::chestTimer)

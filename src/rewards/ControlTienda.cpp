@@ -172,6 +172,26 @@ void ControlTienda::activarPanelConfirmacion() {
     textosDialogo(textos[11], mensaje);
 }
 
+void ControlTienda::acticarcofreD() {
+    if (!cj) return;
+    GameServices* servicios = GameServices::currentOrNull();
+    const std::string categoria = cj->itmFD[static_cast<std::size_t>(servicios ? servicios->random().range(0, 3) : 0)];
+    const auto& cerrados = lista(cj->itemNoComprados);
+    const auto it = std::find_if(cerrados.begin(), cerrados.end(), [&](const ItemIndividual& i) {
+        return i.Categoria() == categoria && !i.Disponible();
+    });
+    if (it == cerrados.end()) {
+        Log::info("ControlTienda: no locked " + categoria + " left for the daily gift");
+        return;
+    }
+    const ItemIndividual item = *it;
+    if (cj->panelCofre) cj->panelCofre->setActive(true);
+    const auto hoja = Engine::current().resources().loadAll("Sprites/" + categoria + "/" + categoria + "Compra");
+    const auto i = static_cast<std::size_t>(item.Indice());
+    if (imagenCofre && i < hoja.size()) imagenCofre->setSprite(hoja[i]);
+    activarCofre(item.Nombre().value_or(""));
+}
+
 void ControlTienda::comprarConMonedas() {
     if (!cj || !cj->itemNoComprados || itemOfrecido.empty()) return;
     const auto& cerrados = *cj->itemNoComprados;

@@ -42,6 +42,9 @@ public:
     // so; otherwise a random locked item is unlocked, or, with none left, 10, 15, 30 or 40
     // coins are paid. Reached one second after activarCofre("none").
     void activarPanelConfirmacion();
+    // The daily gift's item: the first locked one of a category drawn among the first three
+    // of the controller's itmFD ("collar", "colitas", "cuernos"); nothing when none is left.
+    void acticarcofreD();
     // Coins a chest pays for a draw r from 1 to 99: 10 up to 50, 15 up to 70, 30 up to 95, else 40.
     static int monedasDelCofre(int r);
     // Buys the offered item at its catalogue price and unlocks it; without enough coins
