@@ -1,28 +1,15 @@
 #include "rewards/AdsController.hpp"
 
-#include "languages/IDIOMA.hpp"
-#include "languages/IdiomaController.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/services/GameServices.hpp"
-#include "platform/ui/Label.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "rewards/ControlTienda.hpp"
 #include "rewards/EsperaDiaria.hpp"
 
 namespace lirabelle {
 
-namespace {
-
-void poner(GameObject* dialogo, const char* nombre, const std::string& texto) {
-    GameObject* panel = dialogo ? dialogo->child("Panel") : nullptr;
-    GameObject* o = panel ? panel->child(nombre) : nullptr;
-    if (Label* l = o ? o->getComponent<Label>() : nullptr) l->setText(texto);
-}
-
-}  // namespace
 
 AdsController* AdsController::Instance() {
     Engine* e = Engine::currentOrNull();
@@ -31,18 +18,13 @@ AdsController* AdsController::Instance() {
 
 void AdsController::awake() { Engine::current().instances().claimOrDestroySelf(this); }
 
-std::uint64_t AdsController::ahora() {
-    GameServices* s = GameServices::currentOrNull();
-    return s ? static_cast<std::uint64_t>(s->clock().nowTicks()) : 0;
-}
-
 void AdsController::start() {
     ultimoAnuncioVisto = EsperaDiaria::leerTicks(ManejadorDatos::Instance().obtenerTiempoEspera(), ManejadorDatos::TIEMPO_ESPERA)
                              .value_or(0);
     if (!video.get() && !video.buscarEn(gameObject())) Log::warning("AdsController: the scene has no rewarded video (VideoRecompensa); videos cannot be watched");
 }
 
-bool AdsController::isRewardedAdReady() const { return EsperaDiaria::lista(ultimoAnuncioVisto, ahora()); }
+bool AdsController::isRewardedAdReady() const { return EsperaDiaria::lista(ultimoAnuncioVisto, EsperaDiaria::ahora()); }
 
 bool AdsController::ShowRewardedAd(bool chest) {
     if (sonido) sonido->play();
@@ -51,7 +33,7 @@ bool AdsController::ShowRewardedAd(bool chest) {
     if (chest) return true;
     if (isRewardedAdReady()) {
         if (vistos < limite) return true;
-        ultimoAnuncioVisto = ahora();
+        ultimoAnuncioVisto = EsperaDiaria::ahora();
         datos.actualizarTiempoEspera(std::to_string(ultimoAnuncioVisto));
         Log::info(std::to_string(EsperaDiaria::msToWait) + " you have reached your limit today!");
         showTimeLeft(ultimoAnuncioVisto);
@@ -62,13 +44,7 @@ bool AdsController::ShowRewardedAd(bool chest) {
     return false;
 }
 
-void AdsController::showTimeLeft(std::uint64_t desde) {
-    const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
-    if (panelCofre) panelCofre->setActive(false);
-    if (panelConfirmacion) panelConfirmacion->setActive(true);
-    poner(panelConfirmacion, "texto1", textos[14]);
-    poner(panelConfirmacion, "texto2", textos[15] + EsperaDiaria::cuentaAtras(EsperaDiaria::segundosRestantes(desde, ahora())));
-}
+void AdsController::showTimeLeft(std::uint64_t desde) { EsperaDiaria::mostrarTiempoRestante(panelCofre, panelConfirmacion, desde); }
 
 void AdsController::VideoADFinihsed(bool AdShowed) {
     if (!AdShowed) {

@@ -48,9 +48,6 @@ public:
     void VideoADFinihsed(bool AdShowed);
     // The watch button: the limit check, then the video.
     void verVideo();
-
-private:
-    static std::uint64_t ahora();
 };
 
 }  // namespace lirabelle

@@ -37,9 +37,6 @@ public:
 
     bool Freechest() const { return freechest; }
     void Freechest(bool v) { freechest = v; }
-
-private:
-    static std::uint64_t ahora();
 };
 
 }  // namespace lirabelle

@@ -29,9 +29,6 @@ public:
     bool isDailyChestReady() const;
     void getFreeDailyItem();
     void showTimeLeft(std::uint64_t desde);
-
-private:
-    static std::uint64_t ahora();
 };
 
 }  // namespace lirabelle

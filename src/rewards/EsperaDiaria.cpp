@@ -3,7 +3,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "languages/IDIOMA.hpp"
+#include "languages/IdiomaController.hpp"
+#include "platform/base/LocalClock.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/services/GameServices.hpp"
+#include "platform/ui/Label.hpp"
 
 namespace lirabelle {
 
@@ -33,6 +39,25 @@ std::optional<std::uint64_t> EsperaDiaria::leerTicks(const std::string& texto, c
         return std::nullopt;
     }
     return v;
+}
+
+std::uint64_t EsperaDiaria::ahora() {
+    GameServices* s = GameServices::currentOrNull();
+    return s ? static_cast<std::uint64_t>(s->clock().nowTicks()) : 0;
+}
+
+void EsperaDiaria::mostrarTiempoRestante(GameObject* panelCofre, GameObject* panelConfirmacion, std::uint64_t desde) {
+    const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
+    if (panelCofre) panelCofre->setActive(false);
+    if (!panelConfirmacion) return;
+    panelConfirmacion->setActive(true);
+    GameObject* panel = panelConfirmacion->child("Panel");
+    auto poner = [&](const char* nombre, const std::string& texto) {
+        GameObject* o = panel ? panel->child(nombre) : nullptr;
+        if (Label* l = o ? o->getComponent<Label>() : nullptr) l->setText(texto);
+    };
+    poner("texto1", textos[14]);
+    poner("texto2", textos[15] + cuentaAtras(segundosRestantes(desde, ahora())));
 }
 
 }  // namespace lirabelle
