@@ -53,6 +53,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(DATOS_DE_TUTORIAL_SUB),
         LIRABELLE_ARREGLO(AVISOS_DATOS),
         LIRABELLE_ARREGLO(ANUNCIO_CASA),
+        LIRABELLE_ARREGLO(TEXTOS_TIENDA),
     };
     return lista;
 }

@@ -8,6 +8,7 @@
 #include "editor/ComponentesNavegador.hpp"
 #include "languages/LanguageComponents.hpp"
 #include "pictures/ComponentesImagenes.hpp"
+#include "rewards/ComponentesRecompensas.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -29,6 +30,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerDecoracionComponents(r);
     registerImagenesComponents(r);
     registerAnunciosComponents(r);
+    registerRecompensasComponents(r);
 }
 
 }  // namespace lirabelle

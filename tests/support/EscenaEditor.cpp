@@ -1,6 +1,7 @@
 #include "support/EscenaEditor.hpp"
 
 #include "editor/ControlBotones.hpp"
+#include "editor/ContadorSpritesRecursos.hpp"
 #include "editor/ControlJuego.hpp"
 #include "editor/PartesRef.hpp"
 #include "platform/base/Log.hpp"
@@ -24,7 +25,8 @@ EscenaEditor::EscenaEditor() : engine_(EngineConfig{LIRABELLE_ASSETS_DIR}) {
     Log::setQuiet(true);
     Log::clearLines();
     store_ = std::make_unique<PreferenceStore>(dir_.path() / "datos");
-    ManejadorDatos::configurar(*store_, nullptr);
+    contador_ = std::make_unique<ContadorSpritesRecursos>(engine_.resources());
+    ManejadorDatos::configurar(*store_, contador_.get());
 }
 
 EscenaEditor::EscenaEditor(const fs::path& marco, const std::vector<std::string>& partes) : EscenaEditor() {

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/services/PreferenceStore.hpp"
+#include "records/ContadorSprites.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {
@@ -70,6 +71,8 @@ public:
 private:
     TempDir dir_;
     std::unique_ptr<PreferenceStore> store_;
+    // The locked sheets counted in the built resource store, as the game counts them.
+    std::unique_ptr<ContadorSprites> contador_;
     Engine engine_;
     std::string nombre_ = "Editor";
 };

@@ -1,6 +1,7 @@
-// The rewarded video as the reward dialog asks for it: whether one is ready, and showing
-// it with a call told once whether the player watched it to the end. Implemented by the
-// advertising controller of the editor scene; the rewards side calls it.
+// The rewarded video as the rewards see it: whether one is ready, and showing it with a
+// call told once whether the player watched it to the end. Implemented by the advertising
+// controller of the editor scene; the rewarded-video handler (AdsController) finds the first
+// component of its scene implementing it.
 #pragma once
 
 #include <functional>
