@@ -265,6 +265,16 @@ std::vector<Hoja> generarUI() {
         p.forma(Pincel::estrella(0, 0, 30, 13, 5), relleno(Tono::hex(0xfff6cf), 4));
     }));
 
+    // The padlock of a locked shop card: a golden body with a keyhole under a grey shackle.
+    sola("Sprites/ui/candado", dibujo("candado", 120, 140, [](Pincel& p) {
+        p.trazar(Pincel::abierta({{-26, 4}, {-26, 34}, {-20, 52}, {0, 60}, {20, 52}, {26, 34}, {26, 4}}), 20, Pincel::TODAS);
+        p.trazar(Pincel::abierta({{-26, 4}, {-26, 34}, {-20, 52}, {0, 60}, {20, 52}, {26, 34}, {26, 4}}), 10, Pincel::TODAS,
+                 Tono::hex(0xcfc6d6));
+        p.forma(Pincel::rect(-46, -58, 92, 70, 16), relleno(ORO, 6));
+        p.forma(Pincel::circulo(0, -16, 10), relleno(Pincel::TINTA, 2));
+        p.forma(Pincel::poligono({{-5, -20}, {5, -20}, {8, -44}, {-8, -44}}), relleno(Pincel::TINTA, 2));
+    }));
+
     // The colour picker's gradient: hue across, light to dark down; sampled pixel by pixel.
     {
         Lamina g = Lamina::lienzo("gradiente", 512, 512, [](cairo_t* cr) {
