@@ -275,6 +275,35 @@ std::vector<Hoja> generarUI() {
         p.forma(Pincel::poligono({{-5, -20}, {5, -20}, {8, -44}, {-8, -44}}), relleno(Pincel::TINTA, 2));
     }));
 
+    // The reward dialog's backdrop of its picture: a pink disc fading out to its edge.
+    {
+        Lamina halo = Lamina::lienzo("halo", 256, 256, [](cairo_t* cr) {
+            cairo_pattern_t* g = cairo_pattern_create_radial(128, 128, 0, 128, 128, 128);
+            cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.80, 0.88, 0.95);
+            cairo_pattern_add_color_stop_rgba(g, 0.65, 1.0, 0.86, 0.92, 0.75);
+            cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.92, 0.96, 0.0);
+            cairo_set_source(cr, g);
+            cairo_arc(cr, 128, 128, 128, 0, 6.2832);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        });
+        sola("Sprites/ui/halo", std::move(halo));
+    }
+    // The daily gift: a pink box with a golden ribbon and bow.
+    sola("Sprites/ui/regalo", dibujo("regalo", 200, 200, [](Pincel& p) {
+        p.forma(Pincel::curva({{-4, 52}, {-40, 88}, {-64, 70}, {-46, 50}}), relleno(ORO, 5));
+        p.forma(Pincel::curva({{4, 52}, {40, 88}, {64, 70}, {46, 50}}), relleno(ORO, 5));
+        p.forma(Pincel::rect(-70, -80, 140, 110, 12), relleno(ROSA, 6));
+        p.forma(Pincel::rect(-80, 22, 160, 36, 10), relleno(Tono::hex(0xff9fc0), 6));
+        p.forma(Pincel::rect(-14, -80, 28, 138), relleno(ORO, 4));
+        p.forma(Pincel::circulo(0, 56, 12), relleno(ORO, 4));
+    }));
+    // The watch-video button's symbol: a play triangle on a lilac screen.
+    sola("Sprites/ui/video", dibujo("video", 120, 120, [](Pincel& p) {
+        p.forma(Pincel::rect(-52, -40, 104, 80, 14), relleno(LILA, 5));
+        p.forma(Pincel::poligono({{-14, -22}, {-14, 22}, {24, 0}}), relleno(CREMA, 4));
+    }));
+
     // The colour picker's gradient: hue across, light to dark down; sampled pixel by pixel.
     {
         Lamina g = Lamina::lienzo("gradiente", 512, 512, [](cairo_t* cr) {

@@ -1,5 +1,8 @@
 #include "rewards/AdsController.hpp"
 
+#include "editor/ControlJuego.hpp"
+#include "languages/IDIOMA.hpp"
+#include "languages/IdiomaController.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
@@ -9,7 +12,6 @@
 #include "rewards/EsperaDiaria.hpp"
 
 namespace lirabelle {
-
 
 AdsController* AdsController::Instance() {
     Engine* e = Engine::currentOrNull();
@@ -67,7 +69,12 @@ void AdsController::verVideo() {
     if (!ShowRewardedAd(false)) return;
     VideoRecompensa* v = video.get();
     if (!v || !v->videoListo()) {
+        // The player is told, over the reward dialog, which stays open to try again.
         Log::warning("AdsController: no rewarded video is ready");
+        if (tienda && tienda->cj) {
+            const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
+            tienda->cj->PonerTextoPanel("panelConfirmacion", textos[18], textos[19], "btnCerrar", {}, false);
+        }
         return;
     }
     v->mostrarVideo([this](bool completo) { VideoADFinihsed(completo); });

@@ -46,7 +46,8 @@ public:
     void showTimeLeft(std::uint64_t desde);
     // The end of a rewarded video: watched to the end it grants the reward and counts.
     void VideoADFinihsed(bool AdShowed);
-    // The watch button: the limit check, then the video.
+    // The watch button: the limit check, then the video; with no video ready the message
+    // dialog says so.
     void verVideo();
 };
 

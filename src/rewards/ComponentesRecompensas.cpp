@@ -20,6 +20,7 @@ namespace lirabelle {
 void registerRecompensasComponents(ComponentRegistry& r) {
     r.define<CurrencyController>("CurrencyController")
         .field("textoMonedas", &CurrencyController::textoMonedas)
+        .field("textoTienda", &CurrencyController::textoTienda)
         .field("coinsAnimacion", &CurrencyController::coinsAnimacion)
         .operation("AddCurrency", &CurrencyController::AddCurrency)
         .operation("activarAnimacionMonedas", &CurrencyController::activarAnimacionMonedas);
@@ -32,6 +33,7 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("audioClick", &StoreControl::audioClick)
         .field("pestanas", &StoreControl::pestanas)
         .field("textosPestanas", &StoreControl::textosPestanas)
+        .field("textoRegalo", &StoreControl::textoRegalo)
         .operation("cambiarPantalla", &StoreControl::cambiarPantalla)
         .operation("cambiarPestañaItem", &StoreControl::cambiarPestañaItem);
     r.define<ControlTienda>("ControlTienda")

@@ -111,7 +111,7 @@ void ControlTienda::comprar(std::string id) {
         }
     }
     itemOfrecido = id;
-    if (adButton) adButton->setActive(true);
+    mostrarBotonVideo(true);
     if (btnMonedas) {
         btnMonedas->setActive(true);
         if (Label* l = btnMonedas->getComponentInChildren<Label>(true)) l->setText(std::to_string(it->Precio()));
@@ -137,10 +137,10 @@ void ControlTienda::activarPanelConfirmacion() {
     }
     if (espera) {
         cofre->addchest = 0;
-        if (adButton) adButton->setActive(true);
+        mostrarBotonVideo(true);
     } else {
         if (cofre) cofre->clickButton();
-        if (adButton) adButton->setActive(false);
+        mostrarBotonVideo(false);
     }
     if (btnMonedas) btnMonedas->setActive(false);
     itemOfrecido.clear();
@@ -234,7 +234,7 @@ void ControlTienda::activarCofre(std::string nombreItem) {
     if (cj->panelCofre) cj->panelCofre->setActive(true);
     const auto& textos = IdiomaController::actualOIngles().TEXTOS_TIENDA;
     textosDialogo(textos[5], textos[6]);
-    if (adButton) adButton->setActive(false);
+    mostrarBotonVideo(false);
     if (btnMonedas) btnMonedas->setActive(false);
     if (nombreItem == itemOfrecido) itemOfrecido.clear();
     if (GameObject* p = GameObject::findWithTag("pnlElemento")) p->setActive(false);
@@ -296,6 +296,14 @@ void ControlTienda::comprarItemIndividual(const ItemIndividual& obj) {
     auto& cerrados = lista(cj->itemNoComprados);
     cerrados.erase(std::remove(cerrados.begin(), cerrados.end(), obj), cerrados.end());
     ++desbloqueos;
+}
+
+void ControlTienda::mostrarBotonVideo(bool visible) {
+    if (!adButton) return;
+    if (Label* l = adButton->getComponentInChildren<Label>(true)) {
+        l->setText(IdiomaController::actualOIngles().TEXTOS_TIENDA[16]);
+    }
+    adButton->setActive(visible);
 }
 
 void ControlTienda::textosDialogo(const std::string& titulo, const std::string& mensaje) {

@@ -1,8 +1,8 @@
 // The unlocking of catalogue items: fills the editor controller's unlocked and locked item
 // lists from the stored item list when the editor starts, offers a locked item in the
 // reward dialog (comprar) and unlocks it (activarCofre with its name, or bought with
-// coins). One per editor
-// scene, beside the shop; the shop's item cards and the rewarded video call it.
+// coins). One per editor scene, beside the shop; the shop's item cards, the chest, the
+// daily gift and the rewarded video call it.
 #pragma once
 
 #include <string>
@@ -68,6 +68,8 @@ public:
 private:
     void llenarListas();
     void textosDialogo(const std::string& titulo, const std::string& mensaje);
+    // Shows or hides the watch-video button, its words in the player's language.
+    void mostrarBotonVideo(bool visible);
 };
 
 }  // namespace lirabelle

@@ -78,6 +78,7 @@ void CurrencyController::activarAnimacionMonedas() {
 
 void CurrencyController::mostrarSaldo() {
     if (textoMonedas) textoMonedas->setText(std::to_string(dineroDelJugador));
+    if (textoTienda) textoTienda->setText(std::to_string(dineroDelJugador));
 }
 
 }  // namespace lirabelle

@@ -1,7 +1,8 @@
 // The player's coin balance: read from the store when the editor starts, shown on the top
 // bar's coin label, grown by rewards (with the "+N" pop-up) and spent by purchases. One per
-// editor scene, reached through Instance(); a later one removes itself. The chest, the
-// shop's buy-with-coins button and the tests call it.
+// editor scene, reached through Instance(); a later one removes itself. The shop's header
+// shows the balance too, since the shop covers the top bar. The chest, the shop's
+// buy-with-coins button and the tests call it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ class CurrencyController : public Component {
 public:
     // ---- Set in the scene ------------------------------------------------------------
     Label* textoMonedas = nullptr;        // the balance, a plain decimal integer
+    Label* textoTienda = nullptr;         // the same balance in the shop's header, if set
     GameObject* coinsAnimacion = nullptr;  // the pop-up: a label and an animator with "aparecer"
 
     // ---- State -----------------------------------------------------------------------

@@ -31,6 +31,7 @@ void StoreControl::onEnable() {
     for (std::size_t i = 0; i < textosPestanas.size() && i < textos.size(); ++i) {
         if (textosPestanas[i]) textosPestanas[i]->setText(textos[i]);
     }
+    if (textoRegalo) textoRegalo->setText(textos[17]);
     marcarPestana();
 }
 

@@ -29,11 +29,12 @@ public:
     // page's is marked) and their labels (texts of the current language).
     std::vector<Graphic*> pestanas;
     std::vector<Label*> textosPestanas;
+    Label* textoRegalo = nullptr;  // the chest page's daily gift button, if set
 
     static StoreControl* Instance();  // null when none has started
 
     void awake() override;
-    void onEnable() override;  // the tabs' texts in the current language
+    void onEnable() override;  // the tabs' and the gift button's texts in the current language
 
     // "cofre", "items" or "packs": shows that page (with the category row for the items)
     // and gives its scroll view the scrollbar; any other value changes nothing.

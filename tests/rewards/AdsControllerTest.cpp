@@ -96,11 +96,18 @@ TEST_F(AdsControllerTest, AVideoStoppedEarlyGrantsAndCountsNothing) {
     EXPECT_TRUE(registrado("El ad se detuvo antes de terminar por completo."));
 }
 
-TEST_F(AdsControllerTest, NoVideoReadyShowsNothing) {
+TEST_F(AdsControllerTest, NoVideoReadySaysSoOverTheOfferAndGrantsNothing) {
+    tienda->comprar("bocaCompra_2");
     doble->listo = false;
     ads->verVideo();
     EXPECT_EQ(doble->vistos, 0);
     EXPECT_EQ(cuenta(), 0);
+    EXPECT_TRUE(cj->itemsCompra->empty());
+    // The offer stays open under the message, to try again or buy with coins.
+    EXPECT_TRUE(cj->panelCofre->activeSelf());
+    EXPECT_TRUE(cj->panelConfirmacion->activeSelf());
+    EXPECT_EQ(texto(cj->panelConfirmacion, "texto1"), "NO VIDEO YET");
+    EXPECT_EQ(texto(cj->panelConfirmacion, "texto2"), "No video is ready right now. Please try again in a moment.");
 }
 
 }  // namespace
