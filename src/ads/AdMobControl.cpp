@@ -268,7 +268,7 @@ void AdMobControl::mostrarVideoCon(std::function<void(bool completo)> alTerminar
 
 // The editor controller's moments.
 
-void AdMobControl::contarInterstitial() {
+void AdMobControl::seDebeMostrarAD(int& currentNum) {
     ++currentNum;
     if (currentNum < kEleccionesPorInterstitial) return;
     if (showAdds) ShowAdinterstitial();

@@ -34,8 +34,6 @@ public:
     bool ShowAdds() const { return showAdds; }
     void ShowAdds(bool valor) { showAdds = valor; }
 
-    // Category choices since this editor screen opened, towards the next interstitial.
-    int currentNum = 0;
     // The platform ads come from; unset, the running services' (a test puts a double here).
     AdPlatform* plataformaAnuncios = nullptr;
 
@@ -64,7 +62,7 @@ public:
     bool isRewardedAdLoad();
 
     // Publicidad: the editor controller's moments.
-    void contarInterstitial() override;    // a category chosen
+    void seDebeMostrarAD(int& currentNum) override;  // a category chosen
     void mostrarInterstitial() override;   // on the way to the scene of characters
     void destruirPublicidad() override;    // leaving the editor: the banner and this controller go
 

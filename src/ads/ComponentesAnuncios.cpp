@@ -10,7 +10,6 @@ namespace lirabelle {
 
 void registerAnunciosComponents(ComponentRegistry& r) {
     r.define<AdMobControl>("AdMobControl")
-        .field("currentNum", &AdMobControl::currentNum)
         .operation("LoadAdBanner", &AdMobControl::LoadAdBanner)
         .operation("CreateBannerView", &AdMobControl::CreateBannerView)
         .operation("DestroyAd", &AdMobControl::DestroyAd)

@@ -88,7 +88,7 @@ public:
     int max = 15;
     std::array<std::string, 4> itmFD{"collar", "colitas", "cuernos", "alas"};
     GameObject* btnCategoriaActual = nullptr;
-    int currentNum = 0;
+    int currentNum = 0;  // category choices since the last interstitial; the advertising grows it
 
     // ---- Class-wide ------------------------------------------------------------------
     static std::map<std::string, Vector3> pInicial;
@@ -103,15 +103,16 @@ public:
     // The components whose steps the controller takes, each seen through its interface
     // and held by its weak handle. Filled once at start from the scene (buscarColaboradores);
     // a collaborator the scene lacks is one logged set-up error there, and its steps are
-    // then skipped. The advertising is the exception: none in the scene is the expected
-    // case until it exists, and publicidad() stands in with Publicidad::ninguna().
+    // then skipped. The advertising is the exception: a scene without it (a test's, or the
+    // editor once "exit2" has taken it away) is normal, and publicidad() stands in with
+    // Publicidad::ninguna().
     struct Colaboradores {
         Colaborador<ZoomFigura> zoom;                  // ZoomPersonaje
         Colaborador<HerramientaPosicion> posicion;     // PositionController
         Colaborador<SubidaImagenes> imagenes;          // PNGUploader
         Colaborador<FondoEscena> fondo;                // ControlFondo
         Colaborador<VistaEscenaPersonajes> vista;      // ControlBotones
-        Colaborador<Publicidad> publicidad;            // the advertising, once it exists
+        Colaborador<Publicidad> publicidad;            // AdMobControl
     } colaboradores;
     // The controller's own steps that the menus, the gallery, the scene of characters and
     // the sticker layer take; the controller's by default, never null. Tests put a

@@ -176,7 +176,7 @@ void ControlJuego::ConstruirPanelCategoria(std::string categoria) {
     ActivePanel = categoria;
     marcarBotonCategoria(btnCategoriaActual, categoria, true);
 
-    publicidad().contarInterstitial();
+    publicidad().seDebeMostrarAD(currentNum);
     sonidoClick();
 
     if (!contiene(kSinZoom, categoria)) {

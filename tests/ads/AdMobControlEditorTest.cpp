@@ -50,9 +50,11 @@ TEST_F(AdMobControlEditor, TheTwentiethCategoryChoiceAndTheWayToTheSceneShowAnIn
     for (int i = 0; i < 19; ++i) control->ConstruirPanelCategoria(categorias[i % 4]);
     segundos(0.1);
     EXPECT_FALSE(interstitialEnPantalla()) << "19 choices";
+    EXPECT_EQ(control->currentNum, 19) << "the editor controller keeps the count";
     control->ConstruirPanelCategoria("ojos");
     segundos(0.1);
     EXPECT_TRUE(interstitialEnPantalla()) << "the 20th choice";
+    EXPECT_EQ(control->currentNum, 0);
     cerrarInterstitial();
 
     control->cambioMenu("exit1");

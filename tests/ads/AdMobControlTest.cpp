@@ -144,7 +144,7 @@ protected:
     int elegir(int n) {
         int mostrados = 0;
         for (int i = 0; i < n; ++i) {
-            control->contarInterstitial();
+            control->seDebeMostrarAD(currentNum);
             if (interstitial && interstitial->mostrado) {
                 ++mostrados;
                 auto visto = interstitial;
@@ -166,6 +166,7 @@ protected:
     PlataformaDoble ads;
     GameObject* objeto = nullptr;
     AdMobControl* control = nullptr;
+    int currentNum = 0;  // the editor controller's count of category choices
     std::shared_ptr<PlataformaDoble::Anuncio> interstitial, video;
 };
 
@@ -199,10 +200,11 @@ TEST_F(AdMobControlTest, AnInterstitialShowsOnTheTwentiethChoiceAndEveryTwentiet
     };
     for (const Caso& c : {Caso{19, 0, 19}, Caso{20, 1, 0}, Caso{21, 1, 1}, Caso{39, 1, 19}, Caso{40, 2, 0}, Caso{60, 3, 0}}) {
         ads = PlataformaDoble{};
+        currentNum = 0;
         arrancar();
         cargarTodo();
         EXPECT_EQ(elegir(c.elecciones), c.mostrados) << c.elecciones << " choices";
-        EXPECT_EQ(control->currentNum, c.cuentaDespues) << c.elecciones << " choices";
+        EXPECT_EQ(currentNum, c.cuentaDespues) << c.elecciones << " choices";
         EXPECT_EQ(veces("INFO: Showing interstitial ad."), c.mostrados) << c.elecciones << " choices";
     }
 }
@@ -241,7 +243,7 @@ TEST_F(AdMobControlTest, AnInterstitialThatFailedToLoadAtStartIsNotLoadedAgainAn
     elegir(20);
     control->mostrarInterstitial();
     EXPECT_EQ(veces("ERROR: Interstitial ad is not ready yet."), 2);
-    EXPECT_EQ(control->currentNum, 0) << "the count returns to 0 though nothing showed";
+    EXPECT_EQ(currentNum, 0) << "the count returns to 0 though nothing showed";
     EXPECT_EQ(cuenta(ads.llamadas, "interstitial load"), 1);
     EXPECT_EQ(veces("INFO: Showing interstitial ad."), 0);
 }
@@ -278,6 +280,7 @@ TEST_F(AdMobControlTest, TheRewardedVideoAnswersOnceCompleteOnlyWhenTheRewardWas
     for (const Caso& c : {Caso{"watched to the end", true, false, true}, Caso{"closed early", false, false, false},
                           Caso{"failed to open", false, true, false}}) {
         ads = PlataformaDoble{};
+        currentNum = 0;
         arrancar();
         cargarTodo();
         ASSERT_TRUE(control->videoListo()) << c.nombre;

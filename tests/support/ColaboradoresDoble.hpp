@@ -90,7 +90,7 @@ public:
     void verEditorMulti(std::string tipo) override { llamar(paso.verEditorMulti, tipo); }
     void ocultarVistaPersonaje() override { llamar(paso.ocultarVistaPersonaje); }
     GameObject* contenedorFiguras() const override { return paso.contenedorFiguras ? paso.contenedorFiguras() : nullptr; }
-    void contarInterstitial() override { llamar(paso.contarInterstitial); }
+    void seDebeMostrarAD(int&) override { llamar(paso.contarInterstitial); }
     void mostrarInterstitial() override { llamar(paso.mostrarInterstitial); }
     void destruirPublicidad() override { llamar(paso.destruirPublicidad); }
 
