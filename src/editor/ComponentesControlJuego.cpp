@@ -70,6 +70,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("cerrarPanel", &ControlJuego::cerrarPanel)
         .operation("MostrarOpciones", &ControlJuego::MostrarOpciones)
         .operation("mostrarTienda", &ControlJuego::mostrarTienda)
+        .operation("monstrarTienda", &ControlJuego::monstrarTienda)
         .operation("CerrarApplicacion", &ControlJuego::CerrarApplicacion);
 
     // Random character.

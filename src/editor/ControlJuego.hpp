@@ -193,6 +193,7 @@ public:
     // the field's edit has ended (later in the same frame).
     void confirmarNombre();
     void mostrarTienda();
+    void monstrarTienda() {}  // an older name of the shop button's step; does nothing
     void CerrarApplicacion();
 
     // ---- Random character (ControlJuego_aleatorio.cpp) --------------------------------

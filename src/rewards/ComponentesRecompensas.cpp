@@ -9,6 +9,7 @@
 #include "platform/ui/Scrollbar.hpp"
 #include "rewards/AdsController.hpp"
 #include "rewards/ChestScript.hpp"
+#include "rewards/ControlItemsDeCompra.hpp"
 #include "rewards/ControlFreeItems.hpp"
 #include "rewards/ControlTienda.hpp"
 #include "rewards/CurrencyController.hpp"
@@ -65,6 +66,7 @@ void registerRecompensasComponents(ComponentRegistry& r) {
         .field("adButton", &ChestScript::adButton)
         .field("chestTimer", &ChestScript::chestTimer)
         .field("addchest", &ChestScript::addchest);
+    r.define<ControlItemsDeCompra>("ControlItemsDeCompra");
     r.define<PaginaItems>("PaginaItems")
         .field("tienda", &PaginaItems::tienda)
         .field("fila", &PaginaItems::fila)
