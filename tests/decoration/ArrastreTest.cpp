@@ -190,7 +190,7 @@ TEST_F(Arrastre, SinDedoEnPantallaLaPapeleraNoBorra) {
 TEST_F(Arrastre, UnaFiguraEnLaPapeleraSaleDeLaEscenaYLasPegatinasSeQuedan) {
     crear("sticker", "sticker_1");
     auto antes = guardadas();
-    GameObject* figura = figuraArrastrable("Luna", {200, 1500, 0}, {300, 300});
+    figuraArrastrable("Luna", {200, 1500, 0}, {300, 300});
     frame();
     std::vector<std::string> llamadas;
     PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
@@ -284,7 +284,7 @@ TEST_F(Arrastre, UnBotonEncimaDeUnaPegatinaSeLlevaElToque) {
 TEST_F(Arrastre, UnaFiguraConNombreDePegatinaSeGuardaComoFigura) {
     crear("sticker", "sticker_1");
     auto antes = guardadas();
-    GameObject* figura = figuraArrastrable("ObjetoDrag7", {200, 1500, 0}, {300, 300});
+    figuraArrastrable("ObjetoDrag7", {200, 1500, 0}, {300, 300});
     frame();
     std::vector<std::string> llamadas;
     PasosEditorDoble::instalar(*control).paso.actualizarEscenaPersonajes = [&](const std::string& n, const std::string& t) { llamadas.push_back(n + " " + t); };
