@@ -364,7 +364,8 @@ std::vector<Hoja> generarUI() {
         // A ribbon banner with a heart and sparkles; the name itself is set in text by the start scene.
         p.forma(Pincel::curva({{-330, 0}, {-300, 90}, {0, 120}, {300, 90}, {330, 0}, {300, -90}, {0, -120}, {-300, -90}}), relleno(ROSA, 8));
         p.forma(Pincel::curva({{-270, 0}, {-250, 60}, {0, 84}, {250, 60}, {270, 0}, {250, -60}, {0, -84}, {-250, -60}}), relleno(CREMA, 5));
-        p.forma(Pincel::corazon(0, 0, 56), relleno(Tono::hex(0xff8fb1), 6));
+        // The heart sits on the banner's top rim, leaving the cream middle to the name.
+        p.forma(Pincel::corazon(0, 112, 40), relleno(Tono::hex(0xff8fb1), 6));
         for (int k = 0; k < 5; ++k) p.forma(Pincel::estrella(-200 + k * 100.0, (k % 2 ? 100 : -100), 22, 8, 4), relleno(ORO, 4));
     }));
 

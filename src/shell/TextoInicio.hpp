@@ -24,6 +24,7 @@ public:
     static constexpr int CARGANDO = 7;
     static constexpr int NO_CARGA = 8;
     static constexpr int CERRAR = 9;
+    static constexpr int LEMA = 10;
 
     int ranura = 0;  // set in the scene
 
