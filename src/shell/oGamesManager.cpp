@@ -27,7 +27,8 @@ void oGamesManager::abrirJuego() {
         return;
     }
     // The shell opens http and https addresses only and logs a refusal.
-    s->shell().openAddress(direccionJuego());
+    const std::string direccion = direccionJuego();
+    if (s->shell().openAddress(direccion)) Log::info("oGamesManager: the other game's page opened: " + SystemShell::forLog(direccion));
 }
 
 }  // namespace lirabelle
