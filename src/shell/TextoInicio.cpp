@@ -12,21 +12,24 @@
 namespace lirabelle {
 
 namespace {
-// The start-up scenes' table of this run.
+// The start-up scenes' table of this run, kept while the stored language stays the same
+// (the editor may change it before the player comes back to the start screen).
 struct TablaInicio {
     std::optional<IDIOMA> tabla;
+    int idioma = -1;
 };
 }  // namespace
 
 const IDIOMA& TextoInicio::idioma() {
     TablaInicio& t = Engine::current().context().slot<TablaInicio>();
-    if (t.tabla) return *t.tabla;
     int cual = IdiomaController::INGLES;
     try {
         cual = ManejadorDatos::Instance().obtenerIdioma();
     } catch (const std::exception& e) {
         Log::error(std::string("TextoInicio: the stored language could not be read; English is shown: ") + e.what());
     }
+    if (t.tabla && t.idioma == cual) return *t.tabla;
+    t.idioma = cual;
     try {
         t.tabla.emplace(cual);
     } catch (const std::exception& e) {

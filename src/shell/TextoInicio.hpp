@@ -28,8 +28,8 @@ public:
 
     int ranura = 0;  // set in the scene
 
-    // The table of the stored language, read once per run (English when the store has no
-    // language or its table cannot be built).
+    // The table of the stored language, built again only when that language changes
+    // (English when the stored language cannot be read or its table cannot be built).
     static const IDIOMA& idioma();
     // Slot `ranura` of TEXTOS_INICIO; "" (logged) outside the table.
     static std::string texto(int ranura);

@@ -1,5 +1,7 @@
 #include "shell/introScript.hpp"
 
+#include <string>
+
 #include "platform/2d/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
@@ -48,7 +50,11 @@ void introScript::endAnimation() {
         Log::error("introScript: the scene has no \"LogoPanel\" to hide at the end of the logo");
     }
     fjoin = false;
-    invoke("closeApp", esperaInicio);
+    // Only while the intro still shows: a tap may have left it in this very frame.
+    const std::string intro = Engine::current().scenes().active().name();
+    invoke("aInicio", esperaInicio, [this, intro] {
+        if (Engine::current().scenes().active().name() == intro) closeApp();
+    });
 }
 
 void introScript::closeApp() {

@@ -197,6 +197,10 @@ const char* kInicio = R"(<scene>
     <component type="oGamesManager"><field name="pnlOGames" value="Canvas/pnlOGames"/></component>
   </node>
   <node name="pnlOGames" parent="Canvas" active="false"/>
+  <node name="Jugar" parent="Canvas">
+    <component type="Label"/>
+    <component type="TextoInicio"><field name="ranura" value="0"/></component>
+  </node>
 </scene>)";
 
 class IntroFixture : public InicioFixture {
@@ -288,6 +292,34 @@ TEST_F(IntroFixture, TheEndOfTheLogoHidesItAndTheStartScreenFollowsAfterTheWait)
     EXPECT_EQ(engine.scenes().active().name(), "Intro");
     frames(30);
     EXPECT_EQ(engine.scenes().active().name(), "Start");
+}
+
+TEST_F(IntroFixture, ATapThatLeavesTheIntroInTheFrameTheLogoEndsLeavesNoSecondTripPending) {
+    ASSERT_TRUE(engine.scenes().load("Intro"));
+    frames(1);
+    introScript* intro = introScript::Instance();
+    intro->closeApp();      // the tap on the intro
+    intro->endAnimation();  // the logo's last state, in the same frame
+    frames(1);
+    ASSERT_EQ(engine.scenes().active().name(), "Start");
+    ASSERT_TRUE(engine.scenes().load("Otra"));  // the player has gone on
+    frames(60);
+    EXPECT_EQ(engine.scenes().active().name(), "Otra");
+}
+
+TEST_F(IntroFixture, TheStartScreenSpeaksTheLanguageStoredWhenItOpens) {
+    // The play button's word, TEXTOS_INICIO slot 0 of data/idiomas/ja.xml and es.xml.
+    struct Case {
+        int idioma;
+        const char* jugar;
+    };
+    for (const Case c : {Case{6, "プレイ"}, Case{1, "JUGAR"}, Case{0, "PLAY"}}) {
+        SCOPED_TRACE(c.idioma);
+        ManejadorDatos::Instance().establecerIDIOMA(c.idioma);  // as the editor's selector stores it
+        ASSERT_TRUE(engine.scenes().load("Start"));
+        frames(1);
+        EXPECT_EQ(GameObject::find("Jugar")->getComponent<Label>()->text, c.jugar);
+    }
 }
 
 TEST_F(IntroFixture, TheMusicSwitchPressedTwiceRestoresTheMusicAndItsOnPicture) {
