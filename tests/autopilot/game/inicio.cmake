@@ -11,3 +11,5 @@ game_autopilot_test(inicio_salida inicio_salida.txt 0)
 game_autopilot_test(inicio_salida_tableta inicio_salida.txt 0 ARGS --screen 1536x2048)
 # The editor started on its own (as every editor script does) still reaches the start screen.
 game_autopilot_test(inicio_salida_editor inicio_salida_editor.txt 0 ARGS --scene Editor)
+# A language picked in the editor's settings is the start screen's on the way back.
+game_autopilot_test(inicio_idioma inicio_idioma.txt 0)
