@@ -132,12 +132,13 @@ TEST_F(InicioFixture, HeldBackAtNineTenthsTheScreenShowsTheWholeBarAndLetsTheSce
     ASSERT_NE(pantalla->carga(), nullptr);
     // Until the screen allows it, the load may not switch.
     EXPECT_FALSE(pantalla->carga()->allowActivation() && pantalla->carga()->progress() < 0.9f);
-    while (engine.scenes().active().name() == "Pantalla" && pantalla->carga()->progress() < 0.9f) frames(1);
-    if (engine.scenes().active().name() == "Pantalla") {
-        EXPECT_EQ(porcentaje(), "100%");
-        EXPECT_FLOAT_EQ(barra(), 1.0f);
-        frames(2);
-    }
+    for (int i = 0; i < 60 && pantalla->carga()->progress() < 0.9f; ++i) frames(1);
+    // The frame the load stops at 0.9 still shows the screen, full: the switch waits for it.
+    ASSERT_EQ(engine.scenes().active().name(), "Pantalla");
+    EXPECT_EQ(porcentaje(), "100%");
+    EXPECT_FLOAT_EQ(barra(), 1.0f);
+    EXPECT_TRUE(pantalla->carga()->allowActivation());
+    frames(2);
     EXPECT_EQ(engine.scenes().active().name(), "Destino");
 }
 
