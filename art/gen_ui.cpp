@@ -364,8 +364,66 @@ std::vector<Hoja> generarUI() {
         // A ribbon banner with a heart and sparkles; the name itself is set in text by the start scene.
         p.forma(Pincel::curva({{-330, 0}, {-300, 90}, {0, 120}, {300, 90}, {330, 0}, {300, -90}, {0, -120}, {-300, -90}}), relleno(ROSA, 8));
         p.forma(Pincel::curva({{-270, 0}, {-250, 60}, {0, 84}, {250, 60}, {270, 0}, {250, -60}, {0, -84}, {-250, -60}}), relleno(CREMA, 5));
-        p.forma(Pincel::corazon(0, 0, 56), relleno(Tono::hex(0xff8fb1), 6));
+        // The heart sits on the banner's top rim, leaving the cream middle to the name.
+        p.forma(Pincel::corazon(0, 112, 40), relleno(Tono::hex(0xff8fb1), 6));
         for (int k = 0; k < 5; ++k) p.forma(Pincel::estrella(-200 + k * 100.0, (k % 2 ? 100 : -100), 22, 8, 4), relleno(ORO, 4));
+    }));
+
+    // The card of the maker's other game, Harborlight: a lighthouse on a rock by a calm
+    // evening sea, its light sweeping over the water.
+    sola("Sprites/ui/harborlight", dibujo("harborlight", 520, 360, [](Pincel& p) {
+        p.forma(Pincel::rect(-250, -170, 500, 340, 36), relleno(Tono::hex(0xffd9c2), 6));
+        p.pintar(Pincel::rect(-240, -20, 480, 180, 30), Tono::hex(0xffc2b0), Pincel::TODAS);
+        p.pintar(Pincel::circulo(150, 70, 46), Tono::hex(0xfff1a8), Pincel::TODAS);
+        p.pintar(Pincel::poligono({{-70, 96}, {-240, 150}, {-240, 40}}), Tono::hex(0xfff6cf, 0.8), Pincel::TODAS);
+        p.forma(Pincel::rect(-246, -166, 492, 150, 30), relleno(Tono::hex(0x9fc4ff), 5));
+        for (int k = 0; k < 3; ++k)
+            p.trazar(Pincel::abierta({{-200.0 + k * 140, -60.0 - k * 30}, {-170.0 + k * 140, -48.0 - k * 30}, {-140.0 + k * 140, -60.0 - k * 30}}),
+                     5, Pincel::TODAS, Tono::hex(0xffffff));
+        p.forma(Pincel::curva({{-190, -40}, {-150, 0}, {-40, 10}, {0, -30}, {-20, -60}, {-170, -66}}), relleno(Tono::hex(0xcfc6d6), 5));
+        p.forma(Pincel::poligono({{-120, -10}, {-70, -10}, {-80, 110}, {-110, 110}}), relleno(Tono::hex(0xffffff), 5));
+        for (double y : {20.0, 70.0}) p.forma(Pincel::rect(-118, y, 46, 18), relleno(Tono::hex(0xff8fb1), 3));
+        p.forma(Pincel::rect(-114, 110, 38, 30, 6), relleno(Tono::hex(0xfff1a8), 4));
+        p.forma(Pincel::poligono({{-120, 140}, {-70, 140}, {-95, 168}}), relleno(Tono::hex(0xff8fb1), 4));
+    }));
+    // The start screen's backdrop: a pastel sky fading to pink, with soft clouds and stars.
+    {
+        Lamina cielo = Lamina::lienzo("fondoInicio", 540, 960, [](cairo_t* cr) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 960);
+            cairo_pattern_add_color_stop_rgb(g, 0, 0.80, 0.86, 1.0);
+            cairo_pattern_add_color_stop_rgb(g, 0.55, 1.0, 0.90, 0.94);
+            cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.80, 0.88);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+            const double nubes[][3] = {{90, 180, 50}, {150, 170, 60}, {210, 190, 44}, {380, 330, 46}, {440, 320, 58}, {500, 340, 40},
+                                       {60, 700, 40}, {120, 690, 52}, {420, 780, 44}, {480, 770, 50}};
+            for (const auto& n : nubes) {
+                cairo_arc(cr, n[0], n[1], n[2], 0, 6.2832);
+                cairo_fill(cr);
+            }
+            cairo_set_source_rgba(cr, 1, 0.97, 0.75, 0.9);
+            const double estrellas[][2] = {{60, 90}, {300, 60}, {470, 140}, {250, 260}, {40, 450}, {510, 520}, {300, 880}, {180, 560}};
+            for (const auto& e : estrellas) {
+                cairo_arc(cr, e[0], e[1], 7, 0, 6.2832);
+                cairo_fill(cr);
+            }
+        });
+        sola("Sprites/ui/fondoInicio", std::move(cielo));
+    }
+    // The music switch's symbol: a pair of joined notes.
+    sola("Sprites/ui/musica", dibujo("musica", 120, 120, [](Pincel& p) {
+        p.forma(Pincel::poligono({{-24, -26}, {-24, 40}, {34, 52}, {34, -14}, {26, -14}, {26, 36}, {-16, 28}, {-16, -26}}), relleno(Tono::hex(0xff8fb1), 3));
+        p.forma(Pincel::elipse(-30, -28, 18, 13), relleno(Tono::hex(0xff8fb1), 4));
+        p.forma(Pincel::elipse(20, -16, 18, 13), relleno(Tono::hex(0xff8fb1), 4));
+    }));
+    // The loading screen's spinner: a ring of dots growing round the circle; the screen turns it.
+    sola("Sprites/ui/cargando", dibujo("cargando", 200, 200, [](Pincel& p) {
+        for (int k = 0; k < 8; ++k) {
+            double a = k * 6.2832 / 8;
+            p.forma(Pincel::circulo(70 * std::cos(a), 70 * std::sin(a), 8 + k * 2), relleno(PASTEL[k % 8], 4));
+        }
     }));
 
     sola("Sprites/ui/subirFondo", dibujo("subirFondo", 150, 150, [](Pincel& p) {

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "editor/ControlJuego.hpp"
+#include "editor/colaboradores/Colaborador.hpp"
+#include "editor/colaboradores/SalidaAlInicio.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/2d/Animator.hpp"
@@ -106,7 +108,14 @@ void ControlJuego::cambioMenu(std::string valorReal) {
     } else if (valorReal == "exit2") {
         publicidad().destruirPublicidad();
         Log::info("ControlJuego: leaving the editor for the start scene");
-        if (!Engine::current().scenes().load("Start")) Log::error("ControlJuego: the start scene \"Start\" did not load");
+        // The intro controller, kept across scenes, takes the player back; an editor
+        // started on its own has none and loads the start scene itself.
+        Colaborador<SalidaAlInicio> salida;
+        if (salida.buscarEn(Engine::current().scenes().persistent().root())) {
+            salida.get()->closeApp();
+        } else if (!Engine::current().scenes().load("Start")) {
+            Log::error("ControlJuego: the start scene \"Start\" did not load");
+        }
     } else if (valorReal == "load") {
         pasos->cargarPersonajes();
     }

@@ -8,9 +8,11 @@
 
 #include "ads/AdMobControl.hpp"
 #include "platform/autopilot/ScriptedServices.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/HouseAds.hpp"
 #include "support/EscenaEditorFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace lirabelle::testing {
 namespace {
@@ -66,6 +68,9 @@ TEST_F(AdMobControlEditor, TheTwentiethCategoryChoiceAndTheWayToTheSceneShowAnIn
 TEST_F(AdMobControlEditor, LeavingTheEditorTakesTheBannerAndTheControllerAway) {
     segundos(1.0);
     ASSERT_TRUE(services.houseAds().bannerVisible());
+    // The editor stays for the later moments: no start scene to go to.
+    TempDir sinInicio;
+    engine.scenes().setSceneFolder(sinInicio.path().string());
     control->cambioMenu("exit2");
     segundos(0.1);
     EXPECT_FALSE(services.houseAds().bannerVisible());

@@ -1,0 +1,181 @@
+// Cold start to the first drawn editor frame: through the whole shell (the intro, its wait
+// skipped, the start screen's play, the loading screen) beside the editor started
+// directly, each from an empty store and from a store with 50 saved characters standing
+// on the scene and 100 stickers, all in one run; the figures are printed side by side.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/autopilot/ScriptedServices.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/render/SceneRenderer.hpp"
+#include "platform/services/PreferenceStore.hpp"
+#include "records/ManejadorDatos.hpp"
+#include "records/ObjetoDragable.hpp"
+#include "records/Personaje.hpp"
+#include "records/Personajes.hpp"
+#include "shell/GameComponents.hpp"
+#include "shell/GameStartup.hpp"
+#include "shell/StartScript.hpp"
+#include "shell/introScript.hpp"
+
+using namespace lirabelle;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, double> g_ms;
+
+fs::path carpetaNueva() {
+    static int n = 0;
+    fs::path p = fs::temp_directory_path() / ("lirabelle-bench-inicio-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+// A dressed character as the game stores it.
+Personaje vestido(const std::string& nombre) {
+    static const std::pair<const char*, const char*> partes[] = {
+        {"cuerpo", "cuerpo_0"},   {"ojos", "ojos_3"},       {"boca", "boca_2"},         {"cejas", "cejas_1"},
+        {"cabelloFrente", "cabelloFrente_2"}, {"cabelloAtras", "cabelloAtras_4"}, {"camiseta", "camiseta_4"},
+        {"faldaLarga", "faldaLarga_2"},     {"zapatos", "zapatos_1"},
+    };
+    Personaje p{TextoOpcional(nombre)};
+    p.Elementos() = std::vector<Elemento>{};
+    for (const auto& [c, item] : partes)
+        p.Elementos()->emplace_back(std::string(item), std::vector<Color>{Color::white(), Color::white()}, std::string(c), false,
+                                    Vector3{});
+    return p;
+}
+
+// The store an earlier run left: 50 characters on the scene and 100 stickers, written by
+// the game's own saving operations.
+void llenar(const std::string& dataDir) {
+    PreferenceStore s(dataDir);
+    ManejadorDatos m(s, nullptr);
+    Personajes escena;
+    escena.PersonajesLista().emplace();
+    escena.Fondo() = "";
+    for (int i = 0; i < 50; ++i) {
+        const std::string nombre = "Figura" + std::to_string(i);
+        m.guardar(vestido(nombre), nombre);
+        escena.PersonajesLista()->set(nombre, {float(i % 10) * 90.0f - 400.0f, float(i / 10) * 40.0f, 0.0f});
+    }
+    m.guardarPersonajes(escena);
+    ListaDragables pegatinas;
+    const char* hojas[] = {"sticker", "comida", "animal", "muebles"};
+    for (int i = 0; i < 100; ++i)
+        pegatinas.push_back(std::make_shared<ObjetoDragable>(float(i % 10) * 100.0f - 450.0f, float(i / 10) * 150.0f - 700.0f,
+                                                             std::string(hojas[i % 4]) + "_0_" + std::to_string(i % 8)));
+    m.guardarDrags(pegatinas);
+}
+
+// range(0): 1 through the shell, 0 the editor directly; range(1): 1 with the full store.
+void BM_ArranqueEnFrio(benchmark::State& state) {
+    static const bool registrado = [] {
+        registerGameComponents(ComponentRegistry::global());
+        return true;
+    }();
+    (void)registrado;
+    Log::setQuiet(true);
+    const bool porElInicio = state.range(0) == 1;
+    const bool lleno = state.range(1) == 1;
+    double total = 0;
+    long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path work = carpetaNueva();
+        AppOptions options;
+        options.headless = true;
+        options.script = (work / "guion.txt").string();
+        std::ofstream(options.script) << "frames 1\n";
+        options.scene = porElInicio ? "" : "Editor";
+        options.assetsDir = LIRABELLE_ASSETS_DIR;
+        options.dataDir = (work / "data").string();
+        options.galleryDir = (work / "gallery").string();
+        fs::create_directories(options.dataDir);
+        if (lleno) llenar(options.dataDir);
+        state.ResumeTiming();
+
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            GameStartup startup(options, servicesFor(options));
+            Application app(options);
+            startup.attach(app);
+            SceneRenderer renderer;
+            app.setRenderer(&renderer);
+            if (!app.start()) {
+                state.SkipWithError("the first scene did not load");
+                break;
+            }
+            bool llegado = false;
+            for (int cuadro = 0; cuadro < 600 && !llegado; ++cuadro) {
+                const std::string escena = app.engine().scenes().active().name();
+                if (escena == "Editor") {
+                    llegado = true;
+                    break;
+                }
+                // The player's way in, without the intro's wait: on to the start screen,
+                // then play.
+                if (escena == "Intro") {
+                    if (introScript* intro = introScript::Instance()) intro->closeApp();
+                } else if (escena == "Start") {
+                    if (GameObject* o = GameObject::find("StartScript")) o->getComponent<StartScript>()->jugar();
+                }
+                app.frame();
+            }
+            if (!llegado) {
+                state.SkipWithError("the editor was not reached");
+                break;
+            }
+            app.frame();
+            benchmark::DoNotOptimize(app.drawFrame());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            state.SetIterationTime(ms / 1000.0);
+            total += ms;
+            ++n;
+        }
+        state.PauseTiming();
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        state.ResumeTiming();
+    }
+    g_ms[std::string(porElInicio ? "shell" : "editor") + (lleno ? "-lleno" : "-vacio")] = total / std::max(1L, n);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArranqueEnFrio)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\n%-62s %10s %16s\n", "cold start to the first drawn editor frame", "the shell", "editor directly");
+    std::printf("%-62s %7.2f ms %13.2f ms  (aim under 500 ms)\n", "empty store", g_ms["shell-vacio"], g_ms["editor-vacio"]);
+    std::printf("%-62s %7.2f ms %13.2f ms  (aim under 1 s)\n", "50 characters on the scene and 100 stickers",
+                g_ms["shell-lleno"], g_ms["editor-lleno"]);
+    benchmark::Shutdown();
+    return 0;
+}
