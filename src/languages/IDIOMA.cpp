@@ -54,6 +54,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(AVISOS_DATOS),
         LIRABELLE_ARREGLO(ANUNCIO_CASA),
         LIRABELLE_ARREGLO(TEXTOS_TIENDA),
+        LIRABELLE_ARREGLO(TEXTOS_ENLACES),
     };
     return lista;
 }
