@@ -56,7 +56,7 @@ void CambiarImgBtn::onEnable() {
     AudioSource* a = fuente();
     Picture* p = imagen();
     if (!a || !p) return;
-    p->sprite = a->mute ? spOff : spOn;
+    if (const SpritePtr& s = a->mute ? spOff : spOn) p->sprite = s;
 }
 
 }  // namespace lirabelle
