@@ -456,8 +456,13 @@ std::vector<Hoja> generarUI() {
         cairo_arc(cr, 90, 90, 88, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
+        // A rose edge keeps the white ring visible on the pale panels.
+        cairo_set_source_rgba(cr, 0.93, 0.42, 0.6, 0.9);
+        cairo_set_line_width(cr, 11);
+        cairo_arc(cr, 90, 90, 62, 0, 2 * M_PI);
+        cairo_stroke(cr);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-        cairo_set_line_width(cr, 7);
+        cairo_set_line_width(cr, 5);
         cairo_arc(cr, 90, 90, 62, 0, 2 * M_PI);
         cairo_stroke(cr);
         for (int k = 0; k < 4; ++k) {

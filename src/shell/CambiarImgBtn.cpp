@@ -41,6 +41,7 @@ void CambiarImgBtn::silenciar(bool mudo) {
     }
     // The sound effects are the click on the controller's own object and the sounds kept
     // under it; the music is the one source of the intro controller.
+    Log::info("CambiarImgBtn: " + gameObject().name() + (mudo ? " mutes " : " unmutes ") + o->name());
     if (gameObject().name() == NOMBRE_CLICK) {
         o->forEachDescendant([mudo](GameObject& g) {
             for (const auto& c : g.components()) {

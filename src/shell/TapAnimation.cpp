@@ -49,6 +49,8 @@ TapAnimation* TapAnimation::crear(Engine& engine) {
     // Named before it is attached: an animator reads its controller when it wakes.
     auto nuevo = std::make_unique<Animator>();
     nuevo->controllerName = CONTROLADOR;
+    // Hidden for the frame a picture is read, it goes on fading afterwards.
+    nuevo->keepStateOnDisable = true;
     auto* animador = static_cast<Animator*>(anillo->addComponent(std::move(nuevo)));
     auto* efecto = anillo->addComponent<TapAnimation>();
     efecto->animator = animador;
