@@ -9,17 +9,13 @@ namespace lirabelle {
 
 void TextosEnlaces::start() { poner(); }
 
-// The language controller tells only its own labels of a switch; the table's index shows
-// it. Looked at a few times a second: finding the controller walks the scene.
 void TextosEnlaces::update() {
-    if (++cuadros_ < kCuadrosEntreMiradas) return;
-    cuadros_ = 0;
-    if (IdiomaController::actualOIngles().idioma() != idioma_) poner();
+    if (vigia_.cambio()) poner();
 }
 
 void TextosEnlaces::poner() {
     const IDIOMA& tabla = IdiomaController::actualOIngles();
-    idioma_ = tabla.idioma();
+    vigia_.visto(tabla.idioma());
     const auto& textos = tabla.TEXTOS_ENLACES;
     if (etiquetas.size() > textos.size()) {
         Log::error("TextosEnlaces: " + std::to_string(etiquetas.size()) + " labels for " + std::to_string(textos.size()) +

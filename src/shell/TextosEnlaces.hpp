@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "languages/VigiaIdioma.hpp"
 #include "platform/core/Component.hpp"
 
 namespace lirabelle {
@@ -20,9 +21,7 @@ public:
 
 private:
     void poner();
-    static constexpr int kCuadrosEntreMiradas = 10;
-    int idioma_ = -2;  // the language last written; -2 before the first
-    int cuadros_ = 0;
+    VigiaIdioma vigia_;
 };
 
 }  // namespace lirabelle
