@@ -438,9 +438,11 @@ std::vector<Hoja> generarUI() {
         }));
         ajustes.agregar(dibujo("enlaceInstagram", 120, 120, [](Pincel& p) {
             p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA, 5));
-            p.forma(Pincel::rect(-30, -26, 60, 52, 16), relleno(Tono::hex(0xffc9a8), 4));
-            p.forma(Pincel::circulo(0, 0, 13), relleno(Tono::hex(0xffffff), 4));
-            p.pintar(Pincel::circulo(18, 15, 4), Pincel::TINTA, Pincel::TODAS);
+            // A plain camera with its viewfinder on top, not a rounded-square logo.
+            p.forma(Pincel::rect(-14, 12, 24, 14, 4), relleno(Tono::hex(0xffc9a8), 4));
+            p.forma(Pincel::rect(-34, -24, 68, 42, 8), relleno(Tono::hex(0xffc9a8), 4));
+            p.forma(Pincel::circulo(0, -3, 14), relleno(Tono::hex(0xffffff), 4));
+            p.pintar(Pincel::rect(20, 8, 8, 5, 2), Pincel::TINTA, Pincel::TODAS);
         }));
         hojas.push_back(std::move(ajustes));
     }
