@@ -1,6 +1,7 @@
 // The UI set: category button pictures (normal and selected, in the browser's index
 // order), the buttons sheet, pack pictures, the coin, the colour picker's gradient
-// (readable), the selection frame, the trash can, the chest, the logo, and one skin for
+// (readable), the selection frame, the trash can, the chest, the logo, the settings'
+// switches and link symbols, the tap effect, and one skin for
 // panels, dialogs, buttons, sliders, toggles and item buttons with nine-slice borders.
 #include <cmath>
 
@@ -444,6 +445,101 @@ std::vector<Hoja> generarUI() {
             glifo(p, 17, 1.1);
         }));
     hojas.push_back(std::move(mover));
+
+    // The settings' switches, each in its on and off picture (off: greyed and struck
+    // through), and the link buttons' small symbols: a shield for the privacy policy, a
+    // speech bubble and a camera for the maker's pages.
+    {
+        Hoja ajustes("Sprites/ui/ajustes");
+        auto tachado = [](Pincel& p) {
+            p.trazar(Pincel::abierta({{-40, 40}, {40, -40}}), 18, Pincel::TODAS);
+            p.trazar(Pincel::abierta({{-40, 40}, {40, -40}}), 8, Pincel::TODAS, Tono::hex(0xff6f91));
+        };
+        auto nota = [](Pincel& p, Tono t) {
+            p.forma(Pincel::elipse(-14, -24, 16, 12), relleno(t, 5));
+            p.forma(Pincel::rect(-2, -24, 9, 62), relleno(t, 4));
+            p.forma(Pincel::curva({{6, 38}, {26, 30}, {30, 12}, {20, 20}, {6, 22}}), relleno(t, 4));
+        };
+        auto altavoz = [](Pincel& p, Tono t, bool ondas) {
+            p.forma(Pincel::poligono({{-36, -12}, {-20, -12}, {0, -30}, {0, 30}, {-20, 12}, {-36, 12}}), relleno(t, 5));
+            if (!ondas) return;
+            for (double r : {16.0, 30.0})
+                p.trazar([r](cairo_t* cr) { cairo_new_sub_path(cr); cairo_arc(cr, 4, 0, r, -0.8, 0.8); }, 7, Pincel::TODAS);
+        };
+        for (int apagado = 0; apagado < 2; ++apagado) {
+            const Tono fondo = apagado ? Tono::hex(0xe6e0ea) : LILA.mezcla(Tono::hex(0xffffff), 0.45);
+            const Tono tinta = apagado ? Tono::hex(0xcfc6d6) : ROSA;
+            ajustes.agregar(dibujo(apagado ? "musicaNo" : "musicaSi", 140, 140, [&](Pincel& p) {
+                p.forma(Pincel::circulo(0, 0, 62), relleno(fondo, 5));
+                nota(p, tinta);
+                if (apagado) tachado(p);
+            }));
+            ajustes.agregar(dibujo(apagado ? "sonidoNo" : "sonidoSi", 140, 140, [&](Pincel& p) {
+                p.forma(Pincel::circulo(0, 0, 62), relleno(fondo, 5));
+                cairo_save(p.cr());
+                cairo_translate(p.cr(), 6, 0);
+                altavoz(p, tinta, !apagado);
+                cairo_restore(p.cr());
+                if (apagado) tachado(p);
+            }));
+        }
+        ajustes.agregar(dibujo("enlacePrivacidad", 120, 120, [](Pincel& p) {
+            p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA, 5));
+            p.forma(Pincel::curva({{0, 34}, {26, 24}, {24, -6}, {0, -34}, {-24, -6}, {-26, 24}}), relleno(LILA, 4));
+            p.trazar(Pincel::abierta({{-10, 0}, {-2, -9}, {12, 10}}), 6, Pincel::TODAS, CREMA);
+        }));
+        ajustes.agregar(dibujo("enlaceFacebook", 120, 120, [](Pincel& p) {
+            p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA, 5));
+            p.forma(Pincel::poligono({{-16, -12}, {-22, -30}, {0, -14}}), relleno(Tono::hex(0xa7dff9), 4));
+            p.forma(Pincel::rect(-32, -16, 64, 44, 16), relleno(Tono::hex(0xa7dff9), 4));
+            for (int k = -1; k <= 1; ++k) p.pintar(Pincel::circulo(k * 14.0, 6, 4.5), Pincel::TINTA, Pincel::TODAS);
+        }));
+        ajustes.agregar(dibujo("enlaceInstagram", 120, 120, [](Pincel& p) {
+            p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA, 5));
+            // A plain camera with its viewfinder on top, not a rounded-square logo.
+            p.forma(Pincel::rect(-14, 12, 24, 14, 4), relleno(Tono::hex(0xffc9a8), 4));
+            p.forma(Pincel::rect(-34, -24, 68, 42, 8), relleno(Tono::hex(0xffc9a8), 4));
+            p.forma(Pincel::circulo(0, -3, 14), relleno(Tono::hex(0xffffff), 4));
+            p.pintar(Pincel::rect(20, 8, 8, 5, 2), Pincel::TINTA, Pincel::TODAS);
+        }));
+        hojas.push_back(std::move(ajustes));
+    }
+
+    // The tap effect: a soft pink halo around a white ring, with four sparkles; the
+    // animation grows it and fades it out.
+    sola("Sprites/ui/toque", Lamina::lienzo("toque", 180, 180, [](cairo_t* cr) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(90, 90, 40, 90, 90, 88);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.72, 0.81, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, 1.0, 0.72, 0.81, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.72, 0.81, 0.0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, 90, 90, 88, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        // A rose edge keeps the white ring visible on the pale panels.
+        cairo_set_source_rgba(cr, 0.93, 0.42, 0.6, 0.9);
+        cairo_set_line_width(cr, 11);
+        cairo_arc(cr, 90, 90, 62, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+        cairo_set_line_width(cr, 5);
+        cairo_arc(cr, 90, 90, 62, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        for (int k = 0; k < 4; ++k) {
+            const double a = M_PI / 4 + k * M_PI / 2, x = 90 + std::cos(a) * 76, y = 90 + std::sin(a) * 76;
+            cairo_move_to(cr, x, y - 9);
+            cairo_line_to(cr, x + 3, y - 3);
+            cairo_line_to(cr, x + 9, y);
+            cairo_line_to(cr, x + 3, y + 3);
+            cairo_line_to(cr, x, y + 9);
+            cairo_line_to(cr, x - 3, y + 3);
+            cairo_line_to(cr, x - 9, y);
+            cairo_line_to(cr, x - 3, y - 3);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 1.0, 0.95, 0.7, 1.0);
+            cairo_fill(cr);
+        }
+    }));
 
     // The skin: every piece nine-sliced so that one picture serves every size.
     Hoja skin("Sprites/ui/skin");

@@ -14,17 +14,13 @@ HouseAdPanel::Words TextosAnuncioCasa::palabrasDe(const IDIOMA& idioma) {
 
 void TextosAnuncioCasa::start() { poner(); }
 
-// The language controller tells only its own labels of a switch; the table's index shows
-// it. Looked at a few times a second: finding the controller walks the scene.
 void TextosAnuncioCasa::update() {
-    if (++cuadros_ < kCuadrosEntreMiradas) return;
-    cuadros_ = 0;
-    if (IdiomaController::actualOIngles().idioma() != idioma_) poner();
+    if (vigia_.cambio()) poner();
 }
 
 void TextosAnuncioCasa::poner() {
     const IDIOMA& tabla = IdiomaController::actualOIngles();
-    idioma_ = tabla.idioma();
+    vigia_.visto(tabla.idioma());
     const HouseAdPanel::Words palabras = palabrasDe(tabla);
     if (HouseAdPanel* panel = HouseAdPanel::find(Engine::current())) panel->setWords(palabras);
     if (etiquetaBanner) etiquetaBanner->text = palabras.adTag;

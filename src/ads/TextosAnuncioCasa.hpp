@@ -4,6 +4,7 @@
 // object; the game's start-up also uses palabrasDe for the panel's first words.
 #pragma once
 
+#include "languages/VigiaIdioma.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/services/HouseAdPanel.hpp"
 
@@ -23,9 +24,7 @@ public:
 
 private:
     void poner();
-    static constexpr int kCuadrosEntreMiradas = 10;
-    int idioma_ = -2;  // the language last given; -2 before the first
-    int cuadros_ = 0;
+    VigiaIdioma vigia_;
 };
 
 }  // namespace lirabelle

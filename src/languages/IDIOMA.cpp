@@ -55,6 +55,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(ANUNCIO_CASA),
         LIRABELLE_ARREGLO(TEXTOS_TIENDA),
         LIRABELLE_ARREGLO(TEXTOS_INICIO),
+        LIRABELLE_ARREGLO(TEXTOS_ENLACES),
     };
     return lista;
 }

@@ -214,13 +214,28 @@ void PNGUploader::ocultarControles() {
             ocultados_.push_back(o);
         }
     }
+    for (GameObject* o : GameObject::findAllWithTag(ETIQUETA_FUERA_DE_FOTO)) {
+        if (o->components().empty()) continue;
+        o->setActive(false);
+        ocultadosPorEtiqueta_.push_back(o->components().front()->handle());
+    }
 }
+
+void PNGUploader::mostrarEtiquetados() {
+    for (const auto& h : ocultadosPorEtiqueta_) {
+        if (auto c = h.lock()) (*c)->gameObject().setActive(true);
+    }
+    ocultadosPorEtiqueta_.clear();
+}
+
+void PNGUploader::onDestroy() { mostrarEtiquetados(); }
 
 void PNGUploader::mostrarControles() {
     if (botones) botones->setActive(true);
     if (principal) principal->setActive(true);
     for (GameObject* o : ocultados_) o->setActive(true);
     ocultados_.clear();
+    mostrarEtiquetados();
 }
 
 // The kind and names travel with the routine: a second picture asked for before this one

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     static constexpr const char* ARCHIVO_FONDO = "LoadedFondo.JPG";
     static constexpr const char* NOMBRE_FONDO = "LoadedFondo";
     static constexpr int CALIDAD_JPEG = 75;
+    // Objects of any live scene that carry this tag (the tap effect's canvas) are hidden for
+    // the frames a picture is read and shown again after it.
+    static constexpr const char* ETIQUETA_FUERA_DE_FOTO = "fueraDeFoto";
 
     // ---- Set in the scene ---------------------------------------------------------------
     GameObject* botones = nullptr;       // the editor's button bar, hidden while shooting
@@ -80,6 +84,8 @@ public:
     PNGUploader();
 
     void start() override;
+    // A picture cut short by the end of the scene still gives back what outlives the scene.
+    void onDestroy() override;
 
     // A picture of kind "capture" (into the album) or "icon" (a character thumbnail)
     // named `nombre`; nothing happens without the gallery's read permission.
@@ -124,6 +130,7 @@ private:
     void ocultarControles();
     GameObject* capaPegatinas() const;
     void mostrarControles();
+    void mostrarEtiquetados();
     void ponerTextos(const std::string& titulo, const std::string& mensaje);
     void avisar(std::size_t ranuraTitulo);  // AVISOS_DATOS[ranuraTitulo] and the next, in the dialog
     std::filesystem::path carpeta() const;
@@ -136,6 +143,9 @@ private:
     bool areaMovida_ = false;
     Vector3 posicionArea_;
     std::vector<GameObject*> ocultados_;    // of ocultarTambien, hidden by the picture in progress
+    // The tagged objects hidden by the picture in progress, through their first component's
+    // handle: one destroyed meanwhile is not shown again.
+    std::vector<std::weak_ptr<Component*>> ocultadosPorEtiqueta_;
 };
 
 }  // namespace lirabelle

@@ -10,6 +10,7 @@
 #include "pictures/ComponentesImagenes.hpp"
 #include "rewards/ComponentesRecompensas.hpp"
 #include "shell/ComponentesInicio.hpp"
+#include "shell/ComponentesDetalles.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -33,6 +34,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerAnunciosComponents(r);
     registerRecompensasComponents(r);
     registerInicioComponents(r);
+    registerDetallesComponents(r);
 }
 
 }  // namespace lirabelle

@@ -11,6 +11,7 @@
 #include "platform/services/DesktopPhotoGallery.hpp"
 #include "platform/services/HouseAdPanel.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "shell/TapAnimation.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
@@ -64,6 +65,8 @@ void GameStartup::engineCreated(Application& app) {
     // The house ads draw their full-screen panel over every scene of this engine.
     // Its words are English until the editor gives the player's language.
     HouseAdPanel::create(app.engine())->setWords(TextosAnuncioCasa::palabrasDe(IdiomaController::actualOIngles()));
+    // The tap effect follows the first touch over every scene, the house ad included.
+    TapAnimation::crear(app.engine());
     PreferenceStore* store = services_.openPreferences(options_.dataDir);
     if (!store) {
         Log::error("lirabelle: the game runs without a preference store; nothing it keeps can be read or written");

@@ -19,6 +19,8 @@
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/media/ImageDecoder.hpp"
 #include "platform/media/ImageEncoder.hpp"
@@ -338,6 +340,43 @@ TEST_F(PNGUploaderTest, TheScenePictureIsTheTopOfTheScreenAfterTheFrame) {
     EXPECT_TRUE(dialogo->activeSelf());
     EXPECT_EQ(titulo->text, "Saved successfully!");
     EXPECT_EQ(mensaje->text, "Save direction: lirabelle");
+}
+
+TEST_F(PNGUploaderTest, WhatIsTaggedOutOfPicturesInAnySceneIsHiddenForTheFrameReadAndShownAfter) {
+    // The tap effect's canvas lives in the persistent scene; a second tagged object goes
+    // while the picture waits, and a third was hidden already.
+    auto etiquetado = [this](const char* nombre, GameObject* padre) {
+        GameObject* o = GameObject::create(nombre, padre);
+        o->setTag(PNGUploader::ETIQUETA_FUERA_DE_FOTO);
+        o->addComponent<Label>();
+        return o;
+    };
+    GameObject* persistente = etiquetado("Toques", &engine.scenes().persistent().root());
+    GameObject* seVa = etiquetado("SeVa", GameObject::find("Canvas"));
+    GameObject* yaOculto = etiquetado("YaOculto", GameObject::find("Canvas"));
+    yaOculto->setActive(false);
+    GameObject* sinEtiqueta = GameObject::create("SinEtiqueta", &engine.scenes().persistent().root());
+    uploader->capturarImagen("capture", "captureX");
+    EXPECT_FALSE(persistente->activeSelf());
+    EXPECT_FALSE(seVa->activeSelf());
+    EXPECT_TRUE(sinEtiqueta->activeSelf());
+    engine.destroy(*seVa);
+    paso();
+    ASSERT_EQ(galeria().saved().size(), 1u);
+    EXPECT_TRUE(persistente->activeSelf());
+    EXPECT_FALSE(yaOculto->activeSelf()) << "what was hidden before stays hidden";
+    EXPECT_EQ(GameObject::find("SeVa"), nullptr);
+}
+
+TEST_F(PNGUploaderTest, APictureCutShortByTheEndOfItsSceneGivesBackWhatIsTaggedOutOfPictures) {
+    GameObject* persistente = GameObject::create("Toques", &engine.scenes().persistent().root());
+    persistente->setTag(PNGUploader::ETIQUETA_FUERA_DE_FOTO);
+    persistente->addComponent<Label>();
+    uploader->capturarImagen("capture", "captureX");
+    ASSERT_FALSE(persistente->activeSelf());
+    engine.destroy(uploader->gameObject());
+    engine.flushDestroyed();
+    EXPECT_TRUE(persistente->activeSelf());
 }
 
 TEST_F(PNGUploaderTest, TheThumbnailIsTheSquareUnderTheTopOfTheScreen) {

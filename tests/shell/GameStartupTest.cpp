@@ -23,6 +23,8 @@
 #include "platform/services/PhotoGallery.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "shell/GameComponents.hpp"
+#include "shell/TapAnimation.hpp"
 
 namespace lirabelle {
 namespace {
@@ -118,6 +120,39 @@ TEST_F(GameStartupTest, EachEngineGetsOneHouseAdPanel) {
     EXPECT_EQ(panels(), 1);
     ASSERT_TRUE(app.restart());
     EXPECT_EQ(panels(), 1);
+}
+
+// The game's own store has the ring: each engine gets one tap effect, drawn after (over)
+// the house ad's canvas; a store without the ring's picture gets none, and says so.
+TEST_F(GameStartupTest, EachEngineOfTheGameGetsOneTapEffectOverTheHouseAd) {
+    registerGameComponents(ComponentRegistry::global());
+    options.assetsDir = LIRABELLE_ASSETS_DIR;
+    options.scene = "Editor";
+    GameStartup startup(options, servicesFor(options));
+    Application app(options);
+    startup.attach(app);
+    auto efectos = [&app] {
+        std::vector<std::string> nombres;
+        for (GameObject* o : app.engine().scenes().persistent().topLevel()) {
+            if (o->getComponent<HouseAdPanel>()) nombres.push_back("anuncio");
+            if (o->child(TapAnimation::OBJETO) && o->child(TapAnimation::OBJETO)->getComponent<TapAnimation>())
+                nombres.push_back("toque");
+        }
+        return nombres;
+    };
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(efectos(), (std::vector<std::string>{"anuncio", "toque"}));
+    ASSERT_TRUE(app.restart());
+    EXPECT_EQ(efectos(), (std::vector<std::string>{"anuncio", "toque"}));
+}
+
+TEST_F(GameStartupTest, AStoreWithoutTheRingGetsNoTapEffect) {
+    GameStartup startup(options, servicesFor(options));
+    Application app(options);
+    startup.attach(app);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(TapAnimation::buscar(app.engine()), nullptr);
+    EXPECT_TRUE(Log::contains("TapAnimation: the resource store has no Sprites/ui/toque"));
 }
 
 TEST_F(GameStartupTest, StandInsOnlyForScriptedRuns) {
