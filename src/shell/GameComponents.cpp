@@ -9,6 +9,7 @@
 #include "languages/LanguageComponents.hpp"
 #include "pictures/ComponentesImagenes.hpp"
 #include "rewards/ComponentesRecompensas.hpp"
+#include "shell/ComponentesPrimeraVez.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -31,6 +32,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerImagenesComponents(r);
     registerAnunciosComponents(r);
     registerRecompensasComponents(r);
+    registerPrimeraVezComponents(r);
 }
 
 }  // namespace lirabelle
