@@ -48,9 +48,15 @@ void ReviewScript::start() {
     if (btnRename) btnRename->setActive(false);
     btnCerrar->onClick.bind(*this, "noPreguntarDenuevo");
     btnAceptar->onClick.bind(*this, "PedirReview");
+    preguntando_ = true;
+}
+
+void ReviewScript::update() {
+    if (preguntando_ && panelConfirmar && !panelConfirmar->activeInHierarchy()) quitarAcciones();
 }
 
 void ReviewScript::quitarAcciones() {
+    preguntando_ = false;
     if (btnCerrar) btnCerrar->onClick.unbind(*this, "noPreguntarDenuevo");
     if (btnAceptar) btnAceptar->onClick.unbind(*this, "PedirReview");
 }

@@ -32,9 +32,14 @@ public:
     void noPreguntarDenuevo();
     // As noPreguntarDenuevo, then opens the store page.
     void PedirReview();
+    // A dialog closed without an answer (Escape) takes the added steps back too, so that a
+    // later question in the same dialog does not answer the prompt; it asks again at the
+    // next start.
+    void update() override;
 
 private:
     void quitarAcciones();
+    bool preguntando_ = false;
 };
 
 }  // namespace lirabelle

@@ -307,6 +307,19 @@ TEST_F(ReviewRespuestaTest, AcceptDeclinesForGoodAndOpensTheStorePageOnce) {
     EXPECT_EQ(abiertas().size(), 1u);
 }
 
+TEST_F(ReviewRespuestaTest, ADialogClosedWithoutAnAnswerLeavesNoAnswerOnItsButtonsAndAsksAgainLater) {
+    control->cerrar();  // as Escape does
+    esperar(1.0f);
+    EXPECT_FALSE(visible("Canvas/panelConfirmar"));
+    soloLasDeLaEscena();
+    EXPECT_TRUE(ManejadorDatos::Instance().mostrarParaEnviarReview());
+    control->cambioMenu("save");
+    ASSERT_TRUE(visible("Canvas/panelConfirmar"));
+    cerrar->press();
+    EXPECT_TRUE(ManejadorDatos::Instance().mostrarParaEnviarReview());
+    EXPECT_TRUE(abiertas().empty());
+}
+
 TEST_F(ReviewRespuestaTest, AStorePageThatIsNoWebAddressIsRefusedAndLogged) {
     editor.componente<ReviewScript>("Canvas/PrimeraVez")->direccionTienda = "file:///etc/passwd";
     aceptar->press();
