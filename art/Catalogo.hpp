@@ -95,6 +95,8 @@ class Hoja;
 // The UI set (gen_ui.cpp): category buttons, buttons, pack pictures, coin, gradient,
 // frames, chest, trash can, logo and the skin of panels and controls.
 std::vector<Hoja> generarUI();
+// The tutorial's five page pictures (gen_tutorial.cpp), one sheet in page order.
+std::vector<Hoja> generarTutorial();
 // The sounds (gen_sonido.cpp): click, reward jingle and the looping music, as WAV.
 bool generarSonidos(const std::string& raiz, std::string& error);
 

@@ -447,6 +447,7 @@ bool Generador::ejecutar() {
         trabajos.push_back([this] {
             bool ok = true;
             for (const Hoja& h : generarUI()) ok = escribir(h) && ok;
+            for (const Hoja& h : generarTutorial()) ok = escribir(h) && ok;
             return ok;
         });
     }

@@ -5,21 +5,12 @@
 // panels, dialogs, buttons, sliders, toggles and item buttons with nine-slice borders.
 #include <cmath>
 
-#include "Catalogo.hpp"
 #include "Hoja.hpp"
+#include "gen_ui.hpp"
 
 namespace lirabelle {
 
-namespace {
-
-const Tono CREMA = Tono::hex(0xfff7f1);
-const Tono ROSA = Tono::hex(0xffb7cf);
-const Tono LILA = Tono::hex(0xc9b6ff);
-const Tono ORO = Tono::hex(0xf6d77a);
-const Tono PASTEL[] = {Tono::hex(0xffb7cf), Tono::hex(0xa7dff9), Tono::hex(0xfff1a8), Tono::hex(0xc9b6ff),
-                       Tono::hex(0xb9f2c9), Tono::hex(0xffc9a8), Tono::hex(0xff8fb1), Tono::hex(0x9fc4ff)};
-
-Pincel::Estilo relleno(Tono t, double g = 5) {
+Pincel::Estilo relleno(Tono t, double g) {
     Pincel::Estilo e;
     e.relleno = t;
     e.grosor = g;
@@ -29,7 +20,6 @@ Pincel::Estilo relleno(Tono t, double g = 5) {
     return e;
 }
 
-// A picture drawn in pixel units with y upwards and the origin at the centre.
 Lamina dibujo(const std::string& nombre, int w, int h, const std::function<void(Pincel&)>& f) {
     Lamina l = Lamina::lienzo(nombre, w, h, [&](cairo_t* cr) {
         cairo_translate(cr, w / 2.0, h / 2.0);
@@ -40,7 +30,6 @@ Lamina dibujo(const std::string& nombre, int w, int h, const std::function<void(
     return l;
 }
 
-// Small symbols for buttons, one per number.
 void glifo(Pincel& p, int g, double s) {
     const Tono tinta = Pincel::TINTA;
     auto linea = [&](std::vector<Punto> q, double w = 9) {
@@ -86,6 +75,8 @@ void glifo(Pincel& p, int g, double s) {
         default: p.forma(Pincel::estrella(0, 0, 20 * s, 9 * s, 5), relleno(ORO, 3.5 * s)); break;
     }
 }
+
+namespace {
 
 // Symbols for the category buttons, by the browser's picture index.
 void simboloCategoria(Pincel& p, int i) {

@@ -9,8 +9,9 @@
 #include "languages/LanguageComponents.hpp"
 #include "pictures/ComponentesImagenes.hpp"
 #include "rewards/ComponentesRecompensas.hpp"
-#include "shell/ComponentesInicio.hpp"
 #include "shell/ComponentesDetalles.hpp"
+#include "shell/ComponentesInicio.hpp"
+#include "shell/ComponentesPrimeraVez.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
@@ -35,6 +36,7 @@ void registerGameComponents(ComponentRegistry& r) {
     registerRecompensasComponents(r);
     registerInicioComponents(r);
     registerDetallesComponents(r);
+    registerPrimeraVezComponents(r);
 }
 
 }  // namespace lirabelle

@@ -155,6 +155,30 @@ TEST(AlmacenTest, UiSetAndFixedPictures) {
     EXPECT_GE(conBorde, 5) << "panels, dialogs, buttons and item buttons are nine-sliced";
 }
 
+TEST(AlmacenTest, TheTutorialsPicturesAreTheOnesItsSceneShowsInPageOrder) {
+    const std::vector<Sprite> hoja = sprites("Sprites/ui/tutorial");
+    std::vector<std::string> nombres;
+    for (const Sprite& s : hoja) nombres.push_back(s.nombre);
+    EXPECT_EQ(nombres, (std::vector<std::string>{"tutorial_0", "tutorial_1", "tutorial_2", "tutorial_3", "tutorial_4"}));
+    // The scene's pictures, in the order of the tutorial's cuadros, name exactly those.
+    pugi::xml_document escena;
+    ASSERT_TRUE(escena.load_file((std::string(LIRABELLE_SOURCE_DIR) + "/data/scenes/editor/primera_vez.xml").c_str()));
+    std::vector<std::string> enEscena;
+    for (pugi::xml_node n : escena.child("part").children("node")) {
+        if (!std::string(n.attribute("parent").value()).ends_with("/Cuadros")) continue;
+        for (pugi::xml_node f : n.child("component").children("field")) {
+            if (std::string(f.attribute("name").value()) == "sprite") enEscena.push_back(f.attribute("value").value());
+        }
+    }
+    std::vector<std::string> esperadas;
+    for (const std::string& n : nombres) esperadas.push_back("Sprites/ui/tutorial:" + n);
+    EXPECT_EQ(enEscena, esperadas);
+    for (const Sprite& s : hoja) {
+        EXPECT_GT(s.w, 300) << s.nombre;
+        EXPECT_GT(s.h, 250) << s.nombre;
+    }
+}
+
 TEST(AlmacenTest, SoundsAndFonts) {
     for (const char* s : {"click", "recompensa", "musica"}) {
         std::ifstream f(RAIZ + "/Sounds/" + s + ".wav", std::ios::binary);

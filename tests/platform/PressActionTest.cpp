@@ -47,6 +47,23 @@ TEST_F(PressActionTest, SetFromCodeReplacesEveryEarlierActionAddAppends) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "only", "only", "more"}));
 }
 
+TEST_F(PressActionTest, UnbindDropsOnlyThatComponentsOperationAndKeepsEveryOtherAction) {
+    Controlador* otro = GameObject::create("Otro")->addComponent<Controlador>();
+    int callbacks = 0;
+    ASSERT_TRUE(action.bind(*ctl, "cerrar"));
+    ASSERT_TRUE(action.bind(*otro, "cerrar"));
+    ASSERT_TRUE(action.bind(*ctl, "cambioMenu", std::string("save")));
+    action.add([&] { ++callbacks; });
+    ASSERT_TRUE(action.bind(*ctl, "cerrar"));  // the same call twice: both go
+
+    EXPECT_EQ(action.unbind(*ctl, "cerrar"), 2u);
+    EXPECT_EQ(action.unbind(*ctl, "cerrar"), 0u);  // nothing left to drop
+    action.invoke(button);
+    EXPECT_EQ(ctl->calls, (std::vector<std::string>{"cambioMenu(save)"}));
+    EXPECT_EQ(otro->calls, (std::vector<std::string>{"cerrar()"}));
+    EXPECT_EQ(callbacks, 1);
+}
+
 TEST_F(PressActionTest, OneThrowingActionIsLoggedWithTheButtonAndTheRestRun) {
     action.add([] { throw std::runtime_error("sin panel"); });
     action.bind(*ctl, "cerrar");

@@ -31,6 +31,15 @@ bool PressAction::bind(Component& target, std::string_view operation, CallArgume
     return true;
 }
 
+std::size_t PressAction::unbind(const Component& target, std::string_view operation) {
+    const std::size_t antes = calls_.size();
+    std::erase_if(calls_, [&](const BoundCall& c) {
+        auto h = c.target.lock();
+        return h && *h == &target && c.operation == operation;
+    });
+    return antes - calls_.size();
+}
+
 void PressAction::clear() {
     calls_.clear();
     callbacks_.clear();

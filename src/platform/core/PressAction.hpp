@@ -36,6 +36,9 @@ public:
     // Binds target's registered operation; false (and logged) when the operation is
     // unknown or takes another kind of argument.
     bool bind(Component& target, std::string_view operation, CallArgument argument = {});
+    // Drops the bound calls of target's operation (a step that added itself takes itself
+    // back); every other action stays. Returns how many were dropped.
+    std::size_t unbind(const Component& target, std::string_view operation);
     void clear();
     bool empty() const { return calls_.empty() && callbacks_.empty(); }
 

@@ -1,0 +1,27 @@
+# The review prompt after two saved characters and a restart, answered with the close
+# button or the accept button (which opens the store page the build was given), in
+# English and Japanese on a phone, a tablet and a tall phone.
+set(review_fuente ${CMAKE_CURRENT_SOURCE_DIR}/game/review.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${review_fuente})
+file(READ ${review_fuente} review_texto)
+set(review_casos "cerrar|btnCerrar|# the close button opens nothing"
+                 "aceptar|btnConfirmar|expect-log ReviewScript: opening the store page ${LIRABELLE_STORE_PAGE}")
+foreach(caso ${review_casos})
+  string(REPLACE "|" ";" partes "${caso}")
+  list(GET partes 0 nombre)
+  list(GET partes 1 boton)
+  list(GET partes 2 abre)
+  foreach(idioma "en|0" "ja|6")
+    string(REPLACE "|" ";" i "${idioma}")
+    list(GET i 0 sufijo)
+    list(GET i 1 indice)
+    string(REPLACE "@RESPUESTA@" "${boton}" texto "${review_texto}")
+    string(REPLACE "@ABRE@" "${abre}" texto "${texto}")
+    string(REPLACE "@IDIOMA@" "${indice}" texto "${texto}")
+    set(guion ${CMAKE_CURRENT_BINARY_DIR}/game/review_${nombre}_${sufijo}.txt)
+    file(WRITE ${guion} "${texto}")
+    game_autopilot_test(review_${nombre}_${sufijo} ${guion} 0 ARGS --scene Editor)
+    game_autopilot_test(review_${nombre}_${sufijo}_tableta ${guion} 0 ARGS --scene Editor --screen 1536x2048)
+    game_autopilot_test(review_${nombre}_${sufijo}_alto ${guion} 0 ARGS --scene Editor --screen 1080x2400)
+  endforeach()
+endforeach()
