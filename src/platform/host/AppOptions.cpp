@@ -106,17 +106,32 @@ std::string AppOptions::defaultGalleryDir() {
 }
 
 std::string AppOptions::defaultAssetsDir() {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        fs::path dir = exe.parent_path();
-        // build/<preset>/src/app/lirabelle -> build/<preset>/assets
-        for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
-        }
+        if (auto dir = assetsDirBeside(exe.parent_path())) return dir->string();
     }
     return "assets";
+}
+
+std::optional<std::filesystem::path> AppOptions::assetsDirBeside(const std::filesystem::path& exeDir) {
+    namespace fs = std::filesystem;
+    // A folder counts as the store only when it holds the application settings, so that an
+    // unrelated "assets" folder above an installed game (~/assets for ~/.local/bin) is passed by.
+    auto isStore = [](const fs::path& dir) {
+        std::error_code ec;
+        return fs::is_regular_file(dir / "Data" / "app.xml", ec);
+    };
+    // Installed: PREFIX/bin/lirabelle -> PREFIX/share/lirabelle.
+    const fs::path installed = exeDir.parent_path() / "share" / "lirabelle";
+    if (isStore(installed)) return installed.lexically_normal();
+    // A build tree: build/<preset>/src/app/lirabelle -> build/<preset>/assets.
+    fs::path dir = exeDir;
+    for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (isStore(dir / "assets")) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lirabelle
