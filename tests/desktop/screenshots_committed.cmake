@@ -1,6 +1,7 @@
 # Every screenshot the AppStream metadata names (URL/NAME.png) is a committed picture
 # FOLDER/NAME.png, and every committed picture is named, so the metadata and the README
 # show the same screens.   -DMETAINFO=file -DFOLDER=dir -DURL=prefix
+cmake_minimum_required(VERSION 3.25)
 file(READ "${METAINFO}" text)
 string(REGEX MATCHALL "<image>[^<]*</image>" images "${text}")
 if(NOT images)
