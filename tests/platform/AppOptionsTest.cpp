@@ -96,42 +96,34 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-// The pictures folder comes from the user's folder settings under XDG_CONFIG_HOME (or
-// ~/.config), and the game's album is a "lirabelle" folder inside it.
-TEST(AppOptionsTest, GalleryFolderFollowsTheUsersFolderSettings) {
+// The command line's defaults: the game's album is a "lirabelle" folder inside the user's
+// pictures folder (UserFoldersTest has the folder rules), and the data folder is the XDG one.
+TEST(AppOptionsTest, DefaultFoldersAreTheUsersOnes) {
     testing::TempDir tmp;
     const std::string home = (tmp.path() / "home").string();
-    const std::string config = (tmp.path() / "config").string();
     struct Case {
-        const char* where;      // "xdg": $XDG_CONFIG_HOME/user-dirs.dirs, "home": ~/.config/..., "": none
-        const char* text;
-        std::string expected;
+        const char* userDirs;  // the text of ~/.config/user-dirs.dirs; nullptr: no file
+        std::string gallery;
     };
     const Case cases[] = {
-        {"xdg", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home + "/Bilder/lirabelle"},
-        {"home", "XDG_PICTURES_DIR=\"$HOME/Imágenes\"\n", home + "/Imágenes/lirabelle"},
-        {"xdg", "XDG_PICTURES_DIR=\"/srv/fotos\"\n", "/srv/fotos/lirabelle"},
-        // The home folder itself is how the settings say "no pictures folder".
-        {"xdg", "XDG_PICTURES_DIR=\"$HOME/\"\n", home + "/Pictures/lirabelle"},
-        {"", "", home + "/Pictures/lirabelle"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home + "/Bilder/lirabelle"},
+        {nullptr, home + "/Pictures/lirabelle"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.where) + ": " + c.text);
+        SCOPED_TRACE(c.userDirs ? c.userDirs : "no file");
         std::filesystem::remove_all(tmp.path());
+        if (c.userDirs) {
+            std::filesystem::create_directories(home + "/.config");
+            std::ofstream(home + "/.config/user-dirs.dirs") << c.userDirs;
+        }
         EnvFor env;
         env.set("HOME", home);
-        const std::string where = c.where;
-        env.set("XDG_CONFIG_HOME", where == "xdg" ? std::optional<std::string>(config) : std::nullopt);
-        const std::string folder = where == "xdg" ? config : home + "/.config";
-        if (!where.empty()) {
-            std::filesystem::create_directories(folder);
-            std::ofstream(folder + "/user-dirs.dirs") << c.text;
-        }
-        EXPECT_EQ(AppOptions::defaultGalleryDir(), c.expected);
+        env.set("XDG_CONFIG_HOME", std::nullopt);
+        env.set("XDG_DATA_HOME", std::nullopt);
         AppOptions o;
         bool help = false;
         ASSERT_FALSE(AppOptions::parse({"--headless"}, o, help));
-        EXPECT_EQ(o.galleryDir, c.expected);
+        EXPECT_EQ(o.galleryDir, c.gallery);
         EXPECT_EQ(o.dataDir, home + "/.local/share/lirabelle");
     }
 }
