@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 # One screen a line: the picture in docs/screenshots, the game script's test (as
 # registered by tests/autopilot/game/*.cmake, without "autopilot_") and the shot it takes.
+# Each picture is also named in desktop/lirabelle.metainfo.xml.in (the test
+# desktop_metainfo_screenshots checks that both list the same pictures).
 SCREENS=(
   "editor.png   pantallas  pantalla_editor.png"
   "browser.png  pantallas  pantalla_navegador.png"

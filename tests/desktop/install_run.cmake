@@ -10,6 +10,8 @@ if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
 else()
   set(tmp_root /tmp)
 endif()
+# The game names its store by the resolved path of its executable.
+file(REAL_PATH "${tmp_root}" tmp_root)
 string(RANDOM LENGTH 10 tag)
 set(tmp "${tmp_root}/lirabelle-install-${tag}")
 set(prefix "${tmp}/prefix")
@@ -49,8 +51,9 @@ foreach(size 64 128 256 512)
   expect_file("${prefix}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
 
-# Plays the script in HOME `home` with the extra environment `env_args` (cmake -E env
-# arguments); the store inspector then reads the same data folder by its own default.
+# Plays the script in HOME `home` with the extra environment given after the folders
+# (cmake -E env arguments); the store inspector then reads the same data folder by its
+# own default.
 function(play label home data_dir pictures_dir)
   set(run "${tmp}/${label}-run")
   file(MAKE_DIRECTORY "${run}" "${home}")
