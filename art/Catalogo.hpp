@@ -95,7 +95,7 @@ class Hoja;
 // The UI set (gen_ui.cpp): category buttons, buttons, pack pictures, coin, gradient,
 // frames, chest, trash can, logo and the skin of panels and controls.
 std::vector<Hoja> generarUI();
-// The desktop icon (gen_icono.cpp): carpeta/hicolor/NxN/apps/nombre.png at the usual
+// The desktop icon (gen_ui.cpp): carpeta/hicolor/NxN/apps/nombre.png at the usual
 // sizes. False and `error` when a file cannot be written.
 bool generarIconos(const std::string& carpeta, const std::string& nombre, std::string& error);
 // The sounds (gen_sonido.cpp): click, reward jingle and the looping music, as WAV.
