@@ -97,6 +97,9 @@ class Hoja;
 std::vector<Hoja> generarUI();
 // The tutorial's five page pictures (gen_tutorial.cpp), one sheet in page order.
 std::vector<Hoja> generarTutorial();
+// The desktop icon (gen_ui.cpp): carpeta/hicolor/NxN/apps/nombre.png at the usual
+// sizes. False and `error` when a file cannot be written.
+bool generarIconos(const std::string& carpeta, const std::string& nombre, std::string& error);
 // The sounds (gen_sonido.cpp): click, reward jingle and the looping music, as WAV.
 bool generarSonidos(const std::string& raiz, std::string& error);
 

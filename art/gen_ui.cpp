@@ -1,9 +1,11 @@
 // The UI set: category button pictures (normal and selected, in the browser's index
 // order), the buttons sheet, pack pictures, the coin, the colour picker's gradient
 // (readable), the selection frame, the trash can, the chest, the logo, the settings'
-// switches and link symbols, the tap effect, and one skin for
-// panels, dialogs, buttons, sliders, toggles and item buttons with nine-slice borders.
+// switches and link symbols, the tap effect, and one skin for panels, dialogs, buttons,
+// sliders, toggles and item buttons with nine-slice borders; and the desktop icon, written
+// outside the store (the desktop shows it, the game never loads it).
 #include <cmath>
+#include <filesystem>
 
 #include "Hoja.hpp"
 #include "gen_ui.hpp"
@@ -201,6 +203,30 @@ Lamina panel(const std::string& nombre, int lado, double radio, Tono t, Tono bor
     });
     for (int& x : l.borde) x = b;
     return l;
+}
+
+// The desktop icon in the drawing's own 512 units: a dress on a hanger over the skin's
+// rounded tile, with a heart and sparkles.
+void dibujarIcono(Pincel& p) {
+    const Tono fresa = Tono::hex(0xff8fb1);
+    // The tile: the skin's panel, a pink border around cream.
+    p.forma(Pincel::rect(-236, -236, 472, 472, 104), relleno(ROSA, 12));
+    p.forma(Pincel::rect(-200, -200, 400, 400, 76), relleno(CREMA, 8));
+    // The hanger.
+    p.trazar(Pincel::abierta({{-16, 150}, {-20, 178}, {0, 196}, {20, 178}, {0, 150}}), 12, Pincel::TODAS);
+    p.forma(Pincel::poligono({{0, 156}, {128, 96}, {-128, 96}}), relleno(Tono::hex(0xe8a874), 8));
+    // The dress: a fitted bodice and a flared skirt with a scalloped hem.
+    p.forma(Pincel::curva({{-150, -170}, {-60, -190}, {0, -176}, {60, -190}, {150, -170}, {56, 20}, {-56, 20}}),
+            relleno(LILA, 10));
+    p.forma(Pincel::poligono({{-70, 104}, {-36, 120}, {0, 96}, {36, 120}, {70, 104}, {58, 20}, {-58, 20}}),
+            relleno(LILA, 10));
+    p.forma(Pincel::rect(-62, 4, 124, 30, 12), relleno(ROSA, 8));
+    p.forma(Pincel::corazon(0, 60, 32), relleno(fresa, 8));
+    for (double x : {-80.0, 0.0, 80.0}) p.forma(Pincel::circulo(x, -130, 12), relleno(CREMA, 6));
+    // Sparkles.
+    p.forma(Pincel::estrella(-148, 120, 34, 12, 4), relleno(ORO, 7));
+    p.forma(Pincel::estrella(150, 40, 26, 9, 4), relleno(ORO, 6));
+    p.forma(Pincel::estrella(-150, -40, 20, 7, 4), relleno(ORO, 5));
 }
 
 }  // namespace
@@ -556,6 +582,29 @@ std::vector<Hoja> generarUI() {
     }
     hojas.push_back(std::move(skin));
     return hojas;
+}
+
+bool generarIconos(const std::string& carpeta, const std::string& nombre, std::string& error) {
+    constexpr double LADO = 512;
+    for (int lado : {32, 48, 64, 128, 256, 512}) {
+        Lamina l = Lamina::lienzo(nombre, lado, lado, [lado](cairo_t* cr) {
+            cairo_scale(cr, lado / LADO, lado / LADO);
+            cairo_translate(cr, LADO / 2, LADO / 2);
+            cairo_scale(cr, 1, -1);
+            Pincel p(cr, Pincel::TODAS);
+            dibujarIcono(p);
+        });
+        const std::string tam = std::to_string(lado) + "x" + std::to_string(lado);
+        const std::filesystem::path dir = std::filesystem::path(carpeta) / "hicolor" / tam / "apps";
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            error = dir.string() + ": cannot be created";
+            return false;
+        }
+        if (!Hoja::escribirPng((dir / (nombre + ".png")).string(), l.ancho, l.alto, l.px, error)) return false;
+    }
+    return true;
 }
 
 }  // namespace lirabelle

@@ -23,6 +23,8 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk
   # the desktop services: opening addresses and shared files, the picture chooser
   xdg-utils zenity
+  # the installed desktop entry and AppStream metadata, checked by the tests
+  appstream desktop-file-utils
 )
 
 missing=()

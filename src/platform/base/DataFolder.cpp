@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/base/Log.hpp"
+#include "platform/base/UserFolders.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
@@ -17,12 +18,7 @@ DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
 }
 
 fs::path DataFolder::defaultRoot() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
-        return fs::path(xdg) / "lirabelle";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".local" / "share" / "lirabelle";
-    }
+    if (auto dir = UserFolders::gameData()) return *dir;
     return fs::path("lirabelle-data");
 }
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/base/UserFolders.hpp"
 
 namespace lirabelle {
 namespace {
@@ -71,52 +71,46 @@ std::optional<std::string> AppOptions::parse(const std::vector<std::string>& arg
 }
 
 std::string AppOptions::defaultDataDir() {
-    std::string base = env("XDG_DATA_HOME");
-    if (base.empty() || base[0] != '/') base = home() + "/.local/share";
-    return base + "/lirabelle";
+    if (auto dir = UserFolders::gameData()) return dir->string();
+    return home() + "/.local/share/lirabelle";
 }
 
 std::optional<std::string> AppOptions::picturesDirFromUserDirs(const std::string& text, const std::string& homeDir) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string key = "XDG_PICTURES_DIR=";
-        auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
-        std::string v = line.substr(start + key.size());
-        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-        if (v.rfind("$HOME", 0) == 0) v = homeDir + v.substr(5);
-        // A setting of the home folder itself means "no pictures folder".
-        if (v.empty() || v[0] != '/' || v == homeDir || v == homeDir + "/") return std::nullopt;
-        return v;
-    }
-    return std::nullopt;
+    return UserFolders::picturesDirFromUserDirs(text, homeDir);
 }
 
 std::string AppOptions::defaultGalleryDir() {
-    std::string config = env("XDG_CONFIG_HOME");
-    if (config.empty() || config[0] != '/') config = home() + "/.config";
-    std::ifstream in(config + "/user-dirs.dirs");
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (auto dir = picturesDirFromUserDirs(ss.str(), home())) return *dir + "/lirabelle";
-    }
+    if (auto dir = UserFolders::pictures()) return (*dir / "lirabelle").string();
     return home() + "/Pictures/lirabelle";
 }
 
 std::string AppOptions::defaultAssetsDir() {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        fs::path dir = exe.parent_path();
-        // build/<preset>/src/app/lirabelle -> build/<preset>/assets
-        for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
-        }
+        if (auto dir = assetsDirBeside(exe.parent_path())) return dir->string();
     }
     return "assets";
+}
+
+std::optional<std::filesystem::path> AppOptions::assetsDirBeside(const std::filesystem::path& exeDir) {
+    namespace fs = std::filesystem;
+    // A folder counts as the store only when it holds the application settings, so that an
+    // unrelated "assets" folder above an installed game (~/assets for ~/.local/bin) is passed by.
+    auto isStore = [](const fs::path& dir) {
+        std::error_code ec;
+        return fs::is_regular_file(dir / "Data" / "app.xml", ec);
+    };
+    // Installed: PREFIX/bin/lirabelle -> PREFIX/share/lirabelle.
+    const fs::path installed = exeDir.parent_path() / "share" / "lirabelle";
+    if (isStore(installed)) return installed.lexically_normal();
+    // A build tree: build/<preset>/src/app/lirabelle -> build/<preset>/assets.
+    fs::path dir = exeDir;
+    for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (isStore(dir / "assets")) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lirabelle

@@ -3,6 +3,7 @@
 // to the Application.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,14 @@ struct AppOptions {
     // The pictures folder of the user's XDG folder settings + "/lirabelle", or
     // ~/Pictures/lirabelle when no pictures folder is configured.
     static std::string defaultGalleryDir();
-    // The resource store beside the executable (build/<preset>/assets in a build tree).
+    // The resource store found from the running executable (assetsDirBeside), else
+    // "assets" in the working folder.
     static std::string defaultAssetsDir();
+    // The resource store of an executable in `exeDir`: PREFIX/share/lirabelle for
+    // PREFIX/bin when installed, else the nearest "assets" folder of a build tree at most
+    // three folders up (build/<preset>/assets for build/<preset>/src/app). A folder counts
+    // only when it holds Data/app.xml.
+    static std::optional<std::filesystem::path> assetsDirBeside(const std::filesystem::path& exeDir);
     // Reads XDG_PICTURES_DIR from a user-dirs.dirs text; "$HOME" is expanded.
     static std::optional<std::string> picturesDirFromUserDirs(const std::string& text, const std::string& home);
 };

@@ -6,6 +6,7 @@
 
 #include "platform/base/DataFolder.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/UserFolders.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
@@ -25,21 +26,8 @@ DesktopPhotoGallery::DesktopPhotoGallery(MainThreadQueue& queue, fs::path galler
     : queue_(queue), root_(std::move(galleryRoot)) {}
 
 fs::path DesktopPhotoGallery::defaultRoot() {
-    const char* homeEnv = std::getenv("HOME");
-    const fs::path home = homeEnv && *homeEnv ? fs::path(homeEnv) : fs::current_path();
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const fs::path dirs = (config && *config ? fs::path(config) : home / ".config") / "user-dirs.dirs";
-    std::ifstream in(dirs);
-    std::string line;
-    while (std::getline(in, line)) {
-        // XDG_PICTURES_DIR="$HOME/Pictures"
-        const std::string key = "XDG_PICTURES_DIR=\"";
-        if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0) return home / fs::path(value.substr(5)).relative_path();
-        if (fs::path(value).is_absolute()) return value;
-    }
-    return home / "Pictures";
+    if (auto dir = UserFolders::pictures()) return *dir;
+    return fs::current_path() / "Pictures";
 }
 
 fs::path DesktopPhotoGallery::albumFolder(const std::string& album) const {

@@ -1,6 +1,7 @@
 #include "platform/services/PreferenceStore.hpp"
 
 #include "platform/base/Log.hpp"
+#include "platform/base/UserFolders.hpp"
 
 #include <sqlite3.h>
 
@@ -99,15 +100,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& dataDir, const Opt
 PreferenceStore::~PreferenceStore() { closeDatabase(); }
 
 std::filesystem::path PreferenceStore::defaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "lirabelle";
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "lirabelle";
-    }
-    return {};
+    return UserFolders::gameData().value_or(std::filesystem::path());
 }
 
 void PreferenceStore::openDatabase() {
