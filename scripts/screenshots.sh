@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 # Each picture is also named in desktop/lirabelle.metainfo.xml.in (the test
 # desktop_metainfo_screenshots checks that both list the same pictures).
 SCREENS=(
+  "start.png    arranque_completo  completo_start.png"
+  "tutorial.png arranque_completo  completo_tutorial.png"
   "editor.png   pantallas  pantalla_editor.png"
   "browser.png  pantallas  pantalla_navegador.png"
   "colour.png   pantallas  pantalla_color.png"
