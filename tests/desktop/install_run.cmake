@@ -42,8 +42,8 @@ if(NOT status EQUAL 0)
   fail("cmake --install failed (${status}): ${err}")
 endif()
 
-foreach(f bin/lirabelle bin/lirabelle-prefs share/lirabelle/Data/app.xml share/lirabelle/Data/scenes/Editor.xml
-          share/lirabelle/Sprites/ui/skin.png share/applications/${APP_ID}.desktop
+foreach(f bin/lirabelle bin/lirabelle-prefs share/games/lirabelle/Data/app.xml share/games/lirabelle/Data/scenes/Editor.xml
+          share/games/lirabelle/Sprites/ui/skin.png share/applications/${APP_ID}.desktop
           share/metainfo/${APP_ID}.metainfo.xml)
   expect_file("${prefix}/${f}")
 endforeach()
@@ -65,8 +65,8 @@ function(play label home data_dir pictures_dir)
   if(NOT status EQUAL 0)
     fail("${label}: the installed game ended with ${status}\n${err}")
   endif()
-  if(NOT err MATCHES "assets ${prefix}/share/lirabelle")
-    fail("${label}: the installed game did not use the store in ${prefix}/share/lirabelle\n${err}")
+  if(NOT err MATCHES "assets ${prefix}/share/games/lirabelle")
+    fail("${label}: the installed game did not use the store in ${prefix}/share/games/lirabelle\n${err}")
   endif()
   expect_file("${data_dir}/prefs.sqlite")
   expect_file("${data_dir}/Ana.JPG")

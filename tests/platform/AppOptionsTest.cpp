@@ -144,12 +144,12 @@ TEST(AppOptionsTest, ResourceStoreBesideTheExecutable) {
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {{"prefix/share/lirabelle"}, {}, "prefix/bin", "prefix/share/lirabelle"},
+        {{"prefix/share/games/lirabelle"}, {}, "prefix/bin", "prefix/share/games/lirabelle"},
         // ~/.local/bin with a stray ~/assets holding no store, and the installed store.
-        {{"home/.local/share/lirabelle"}, {"home/assets"}, "home/.local/bin", "home/.local/share/lirabelle"},
+        {{"home/.local/share/games/lirabelle"}, {"home/assets"}, "home/.local/bin", "home/.local/share/games/lirabelle"},
         {{"build/release/assets"}, {}, "build/release/src/app", "build/release/assets"},
         {{"build/release/assets"}, {}, "build/release/tests/platform", "build/release/assets"},
-        {{}, {"home/assets", "home/.local/share/lirabelle"}, "home/.local/bin", std::nullopt},
+        {{}, {"home/assets", "home/.local/share/games/lirabelle"}, "home/.local/bin", std::nullopt},
         {{}, {}, "prefix/bin", std::nullopt},
     };
     for (const Case& c : cases) {

@@ -101,8 +101,9 @@ std::optional<std::filesystem::path> AppOptions::assetsDirBeside(const std::file
         std::error_code ec;
         return fs::is_regular_file(dir / "Data" / "app.xml", ec);
     };
-    // Installed: PREFIX/bin/lirabelle -> PREFIX/share/lirabelle.
-    const fs::path installed = exeDir.parent_path() / "share" / "lirabelle";
+    // Installed: PREFIX/bin/lirabelle -> PREFIX/share/games/lirabelle (games' own folder, so
+    // that a game installed under ~/.local never shares ~/.local/share/lirabelle, the saves').
+    const fs::path installed = exeDir.parent_path() / "share" / "games" / "lirabelle";
     if (isStore(installed)) return installed.lexically_normal();
     // A build tree: build/<preset>/src/app/lirabelle -> build/<preset>/assets.
     fs::path dir = exeDir;

@@ -33,7 +33,7 @@ struct AppOptions {
     // The resource store found from the running executable (assetsDirBeside), else
     // "assets" in the working folder.
     static std::string defaultAssetsDir();
-    // The resource store of an executable in `exeDir`: PREFIX/share/lirabelle for
+    // The resource store of an executable in `exeDir`: PREFIX/share/games/lirabelle for
     // PREFIX/bin when installed, else the nearest "assets" folder of a build tree at most
     // three folders up (build/<preset>/assets for build/<preset>/src/app). A folder counts
     // only when it holds Data/app.xml.
