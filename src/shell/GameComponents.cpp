@@ -13,6 +13,7 @@
 #include "shell/ComponentesInicio.hpp"
 #include "shell/ComponentesPrimeraVez.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/services/ServicesComponents.hpp"
 #include "platform/ui/PlatformComponents.hpp"
 #include "tools/ComponentesCapas.hpp"
 #include "tools/ComponentesColor.hpp"
@@ -22,6 +23,7 @@ namespace lirabelle {
 
 void registerGameComponents(ComponentRegistry& r) {
     registerPlatformComponents(r);
+    registerServicesComponents(r);
     registerCatalogoComponents(r);
     registerCapasComponents(r);
     registerControlJuegoComponents(r);

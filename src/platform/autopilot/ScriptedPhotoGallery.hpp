@@ -39,6 +39,12 @@ public:
     PickStart pickImage(const std::string& title, const std::string& mimeType, PickDone done,
                         ChooserFailed failed = {}) override;
     bool holds(const std::string& album, const std::string& fileName) const override;
+    // The folder given with keepAlbumIn(); none for an album kept in memory only.
+    std::optional<std::filesystem::path> albumFolderOnDisk(const std::string& album) const override {
+        const auto folder = albumFolders_.find(album);
+        if (folder == albumFolders_.end()) return std::nullopt;
+        return folder->second;
+    }
 
     void setReadPermission(bool granted) { readPermission_ = granted; }
     // A full or read-only album: every save fails (logged) and nothing is kept.

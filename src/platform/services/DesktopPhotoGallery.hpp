@@ -27,6 +27,9 @@ public:
     void keepAlbumIn(const std::string& album, std::filesystem::path folder) { albumFolders_[album] = std::move(folder); }
     std::filesystem::path albumFolder(const std::string& album) const;
     bool holds(const std::string& album, const std::string& fileName) const override;
+    std::optional<std::filesystem::path> albumFolderOnDisk(const std::string& album) const override {
+        return albumFolder(album);
+    }
 
     bool readPermissionGranted() const override { return true; }
     bool saveImage(std::span<const uint8_t> encoded, const std::string& album, const std::string& fileName) override;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -34,6 +35,12 @@ public:
         (void)album;
         (void)fileName;
         return false;
+    }
+    // The folder on disk that holds `album`'s files, for a writer that streams a file
+    // straight into the album (the GIF recorder); none when the album is not a folder.
+    virtual std::optional<std::filesystem::path> albumFolderOnDisk(const std::string& album) const {
+        (void)album;
+        return std::nullopt;
     }
     // Runs on the main thread when the chooser a pick opened fails (it could not run, was
     // killed, or ended with an error rather than a cancel); the pick stays open for a
