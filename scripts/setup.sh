@@ -9,6 +9,8 @@ PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the GIF benchmark's baseline (convert), and montage for looking at screenshots
+  imagemagick
   # records and storage
   libpugixml-dev libsqlite3-dev
   # engine, rendering, pictures, sound
