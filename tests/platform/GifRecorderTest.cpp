@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,14 +16,19 @@
 #include <thread>
 #include <vector>
 
+#include "platform/autopilot/ProbeComponents.hpp"
+#include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/render/FrameRenderer.hpp"
 #include "platform/media/Texture.hpp"
 #include "platform/render/ScreenSource.hpp"
+#include "platform/services/GameServices.hpp"
 #include "platform/services/GifFrameRing.hpp"
 #include "platform/services/ServicesComponents.hpp"
 
@@ -308,6 +314,67 @@ TEST(GifRecorderScene, DeclaredInASceneItTakesTheScreenOfTheFramesAtItsRate) {
     for (int i = 0; i < 30; ++i) engine.step(1 / 60.0f);
     EXPECT_EQ(r->framesKept(), 20);
     ScreenSource::set({});
+}
+
+// Paints the whole frame with a grey that counts its renders.
+class CountingRender : public FrameRenderer {
+public:
+    void render(Texture& target, const CanvasScaler&) override {
+        ++renders;
+        const uint32_t v = static_cast<uint32_t>(renders * 16) & 0xFF;
+        std::fill(target.pixels().begin(), target.pixels().end(), 0xFF000000u | v << 16 | v << 8 | v);
+    }
+    int renders = 0;
+};
+
+// In a headless run the recorder draws only the frames it keeps, and its file goes into
+// the game's album: the gallery folder of the run.
+TEST(GifRecorderApplication, AHeadlessRunDrawsOnlyTheKeptFramesAndSavesIntoTheGalleryFolder) {
+    Log::setQuiet(true);
+    // The autopilot's scenes hold probes.
+    registerProbeComponents(ComponentRegistry::global());
+    const fs::path work = fs::temp_directory_path() / "lirabelle_gif_application";
+    fs::remove_all(work);
+    AppOptions options;
+    options.headless = true;
+    options.assetsDir = std::string(LIRABELLE_SOURCE_DIR) + "/tests/autopilot/assets";
+    options.dataDir = (work / "data").string();
+    options.galleryDir = (work / "gallery").string();
+    CountingRender render;
+    Told told;
+    {
+        // The services as a scripted run has them: the game's album is the gallery folder.
+        GameServices services{scriptedServices, work / "gallery"};
+        Application app(options);
+        app.setRenderer(&render);
+        ASSERT_TRUE(app.start());
+        services.installInto(app.engine());
+        app.frame();
+        auto* r = GameObject::create("Grabador")->addComponent<GifRecorder>();
+        r->width = 54;
+        r->setNotifications(told.notifications());
+        app.frame();
+        r->Record();
+        for (int i = 0; i < 60; ++i) app.frame();
+        // One second of frames at 1/60 s: 15 kept, and only those drawn.
+        EXPECT_EQ(r->framesKept(), 15);
+        EXPECT_EQ(render.renders, 15);
+        r->Save();
+        r->waitForEncoding();
+        ASSERT_EQ(told.failed.size(), 0u) << told.failed.front().second;
+        ASSERT_EQ(told.saved.size(), 1u);
+        const fs::path saved = told.saved[0].second;
+        EXPECT_EQ(saved.parent_path(), work / "gallery");
+        const ReadGif gif = readGif(saved);
+        ASSERT_TRUE(gif.ok);
+        EXPECT_EQ(gif.frames, 15);
+        EXPECT_EQ(gif.width, 54);
+        ASSERT_EQ(gif.rgb.size(), 15u);
+        // Each kept frame is the screen drawn for it: the greys step up by 16 (the palette
+        // may round a grey by one).
+        for (int i = 0; i < 15; ++i) EXPECT_NEAR(gif.rgb[static_cast<std::size_t>(i)][0], 16 * (i + 1), 1) << i;
+    }
+    fs::remove_all(work);
 }
 
 TEST(GifRecorderDefaults, AreTheGameAlbumsClipOfFourSecondsAt15PerSecond) {
