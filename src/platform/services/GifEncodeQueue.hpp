@@ -2,11 +2,6 @@
 // each job owns its frames, its temporary file in the album folder and its id, so a save
 // made while another encodes waits its turn and never shares a file. Owned by GifRecorder,
 // which submits the jobs on the main thread.
-//
-// The notifications run on the encoding thread, one at a time, under a lock that the
-// destructor also takes: once the destructor has begun, no notification starts, and none
-// is running when it returns. Destroying the queue cancels the job in progress and drops
-// the waiting ones; their temporary files are removed, so no half file is left.
 #pragma once
 
 #include <atomic>
@@ -39,6 +34,10 @@ public:
     using Writer = std::function<std::size_t(std::FILE* file, const uint8_t* data, std::size_t size)>;
 
     GifEncodeQueue() = default;
+    // The notifications run on the encoding thread, one at a time, under a lock that the
+    // destructor takes first: once it has begun no notification starts, and none is still
+    // running. It then cancels the job in progress and drops the waiting ones, removing
+    // their temporary files (no half file is left), and joins the thread.
     ~GifEncodeQueue();
     GifEncodeQueue(const GifEncodeQueue&) = delete;
     GifEncodeQueue& operator=(const GifEncodeQueue&) = delete;

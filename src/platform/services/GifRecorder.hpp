@@ -1,8 +1,7 @@
-// The animated-GIF recorder: while it records it takes the composed screen at its rate,
-// scaled down to its width, into a ring of the most recent frames; Save hands them to its
-// encoding thread (GifEncodeQueue), which writes the GIF into the gallery's album. A
-// component declared in a scene with its settings as fields; the record button's
-// controller finds it through AnimatedGifRecorder. docs/gif-recorder.md tells the rules.
+// The animated-GIF recorder: while recording it keeps the composed screen, scaled down, in a
+// ring of the latest frames; Save hands them to its encoding thread (GifEncodeQueue) for a
+// GIF in the gallery's album (docs/gif-recorder.md). A component declared in a scene; the
+// record button's controller finds it through AnimatedGifRecorder.
 #pragma once
 
 #include <cstddef>
