@@ -13,6 +13,7 @@
 #include "languages/IDIOMA.hpp"
 #include "languages/IdiomaController.hpp"
 #include "pictures/Record.hpp"
+#include "platform/autopilot/GifRecorderProbe.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -308,6 +309,43 @@ TEST(RecordSinGrabador, WithoutARecorderTheButtonIsHiddenAndAPressDoesNothing) {
     EXPECT_FALSE(r->contando);
     EXPECT_EQ(etiqueta->text, "");
 }
+
+// The stand-in that scripted scenes use, driven by Record frame by frame: the progress rises
+// in twentieths to 100.00%, then the saved or the failure message shows.
+class RecordConSustituto : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RecordConSustituto, TheProgressRisesThenTheSaveEnds) {
+    const bool fallar = GetParam();
+    Log::setQuiet(true);
+    Engine engine;
+    IDIOMA::establecerCarpeta(kIdiomas);
+    GameObject* o = GameObject::create("Grabacion");
+    auto* sustituto = o->addComponent<GifRecorderProbe>();
+    sustituto->fallar = fallar;
+    Record* r = o->addComponent<Record>();
+    Label* etiqueta = GameObject::create("Texto")->addComponent<Label>();
+    r->textoaMostrar = etiqueta;
+    engine.step(1.0f / 60.0f);
+    r->empezaraCapturar();
+    EXPECT_EQ(sustituto->state(), AnimatedGifRecorder::State::Recording);
+    std::vector<std::string> vistos;
+    for (int i = 0; i < 6 * 60; ++i) {
+        engine.step(1.0f / 60.0f);
+        if (!etiqueta->text.empty() && etiqueta->text.back() == '%' && (vistos.empty() || vistos.back() != etiqueta->text))
+            vistos.push_back(etiqueta->text);
+    }
+    ASSERT_FALSE(vistos.empty());
+    EXPECT_EQ(vistos.back(), "100.00%");
+    EXPECT_EQ(vistos.front(), "0.00%") << "shown from the end of the preparation";
+    EXPECT_EQ(vistos.size(), 21u) << "then a twentieth each frame";
+    EXPECT_EQ(vistos[7], "35.00%");
+    const IDIOMA en(IdiomaController::INGLES, kIdiomas);
+    EXPECT_EQ(etiqueta->text, fallar ? en.TEXTOS_GIF[2] : kGuardado);
+    EXPECT_FALSE(r->ocupado());
+    EXPECT_EQ(sustituto->state(), fallar ? AnimatedGifRecorder::State::Idle : AnimatedGifRecorder::State::Paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(GuardaOFalla, RecordConSustituto, ::testing::Bool());
 
 }  // namespace
 }  // namespace lirabelle
