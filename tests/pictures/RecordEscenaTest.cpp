@@ -1,6 +1,6 @@
 // The record button, the label's pill and the blocker as the editor scene lays them out, at
 // the three screen sizes: the button stands in the top bar clear of every other button, the
-// pill under the bar clear of the full-screen button, and the blocker covers the screen.
+// pill under the bar clear of the zoom and full-screen buttons, and the blocker covers the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,7 +66,8 @@ TEST_P(RecordEscena, ThePillLiesUnderTheTopBarAndTheBlockerCoversTheScreen) {
     const Rect lienzo = rect("Canvas");
     EXPECT_LE(aviso.y + aviso.h, barra.y);
     EXPECT_TRUE(dentro(aviso, lienzo));
-    EXPECT_FALSE(seCruzan(aviso, rect("Canvas/btnPantallaCompleta")));
+    for (const char* otro : {"Canvas/btnPantallaCompleta", "Canvas/Interfaz/btnZoom", "Canvas/Interfaz/btnZoom/Texto"})
+        EXPECT_FALSE(seCruzan(aviso, rect(otro))) << otro;
     EXPECT_TRUE(dentro(lienzo, rect("Canvas/Grabacion/Bloqueo")));
 }
 
