@@ -450,6 +450,15 @@ std::vector<Hoja> generarUI() {
         glifo(p, 6, 1.0);
     }));
 
+    // The record button's icon (a red dot in a ring) and the pulsing dot of a recording.
+    sola("Sprites/ui/grabar", dibujo("grabar", 150, 150, [](Pincel& p) {
+        p.forma(Pincel::circulo(0, 0, 58), relleno(CREMA, 5));
+        p.forma(Pincel::circulo(0, 0, 30), relleno(Tono::hex(0xf0506e), 4));
+    }));
+    sola("Sprites/ui/grabando", dibujo("grabando", 100, 100, [](Pincel& p) {
+        p.forma(Pincel::circulo(0, 0, 38), relleno(Tono::hex(0xe8344f), 4));
+    }));
+
     Hoja zoom("Sprites/ui/zoom");
     zoom.agregar(dibujo("zoomCuerpo", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 18, 14), relleno(Tono::hex(0xffe3d3), 4)); p.forma(Pincel::rect(-14, -30, 28, 40, 8), relleno(Tono::hex(0xffe3d3), 4)); }));
     zoom.agregar(dibujo("zoomCara", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 0, 30), relleno(Tono::hex(0xffe3d3), 4)); }));

@@ -56,6 +56,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(TEXTOS_TIENDA),
         LIRABELLE_ARREGLO(TEXTOS_INICIO),
         LIRABELLE_ARREGLO(TEXTOS_ENLACES),
+        LIRABELLE_ARREGLO(TEXTOS_GIF),
     };
     return lista;
 }

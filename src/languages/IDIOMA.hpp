@@ -40,6 +40,7 @@ public:
     std::array<std::string, 20> TEXTOS_TIENDA;  // 0-2 the shop's tabs (chest, items, packs); 3-6 the reward dialog: offer title and message, unlocked title and message; 7, 8 not enough coins; 9-13 the chest: waiting title and message, reward title, item and coins ({N}: the amount); 14, 15 the daily limit: title and the words before the time left; 16 the watch-video button; 17 the daily gift button; 18, 19 no video ready: title and message
     std::array<std::string, 11> TEXTOS_INICIO;  // the start-up scenes: 0 play, 1 the menu's title, 2 music, 3 more games, 4 exit, 5 the other game's panel title, 6 its download button, 7 loading, 8 the next screen did not load, 9 close, 10 the start screen's tagline
     std::array<std::string, 3> TEXTOS_ENLACES;  // the settings' link buttons: 0 the privacy policy, 1 Facebook, 2 Instagram
+    std::array<std::string, 3> TEXTOS_GIF;  // the animated capture's label: 0 while recording, 1 saved, 2 not saved
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

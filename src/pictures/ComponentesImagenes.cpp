@@ -2,6 +2,7 @@
 
 #include "editor/ControlJuego.hpp"
 #include "pictures/PNGUploader.hpp"
+#include "pictures/Record.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -26,6 +27,16 @@ void registerImagenesComponents(ComponentRegistry& r) {
         .operation("PickImage", &PNGUploader::PickImage)
         .operation("guardarFondoPersonaje", &PNGUploader::guardarFondoPersonaje)
         .operation("administrarAnimaciones", &PNGUploader::administrarAnimaciones);
+    r.define<Record>("Record")
+        .field("boton", &Record::boton)
+        .field("textoaMostrar", &Record::textoaMostrar)
+        .field("aviso", &Record::aviso)
+        .field("bloqueo", &Record::bloqueo)
+        .field("punto", &Record::punto)
+        .field("ocultarAlGrabar", &Record::ocultarAlGrabar)
+        .operation("empezaraCapturar", &Record::empezaraCapturar)
+        .operation("CapturarGif", &Record::CapturarGif)
+        .operation("cerrarAviso", &Record::cerrarAviso);
 }
 
 }  // namespace lirabelle

@@ -141,7 +141,8 @@ TEST(AlmacenTest, UiSetAndFixedPictures) {
     for (int i = 0; i < 19; ++i) EXPECT_EQ(sprites("Sprites/paquete/paquete_" + std::to_string(i)).size(), 1u);
     for (const char* r : {"mascara", "Sprites/manos/manosBASE", "Sprites/manos/base_mano", "Sprites/cuerpo/cabeza",
                           "Sprites/ui/moneda", "Sprites/ui/recuadro", "Sprites/ui/basura", "Sprites/ui/cofre",
-                          "Sprites/ui/logo", "Sprites/ui/skin", "Sprites/ui/subirFondo"})
+                          "Sprites/ui/logo", "Sprites/ui/skin", "Sprites/ui/subirFondo", "Sprites/ui/grabar",
+                          "Sprites/ui/grabando"})
         EXPECT_FALSE(sprites(r).empty()) << r;
     EXPECT_EQ(sprites("mascara")[0].nombre, "mascara");
     EXPECT_EQ(sprites("Sprites/manos/manosBASE")[0].nombre, "manosBASE");

@@ -1,6 +1,7 @@
 #include "platform/autopilot/ProbeComponents.hpp"
 
 #include "platform/autopilot/ControlProbe.hpp"
+#include "platform/autopilot/GifRecorderProbe.hpp"
 #include "platform/autopilot/ServiceProbe.hpp"
 #include "platform/autopilot/TriggerProbe.hpp"
 #include "platform/core/ComponentRegistry.hpp"
@@ -44,6 +45,7 @@ void registerProbeComponents(ComponentRegistry& r) {
         .operation("showRewarded", &ServiceProbe::showRewarded)
         .operation("showInterstitial", &ServiceProbe::showInterstitial);
     r.define<TriggerProbe>("TriggerProbe").field("label", &TriggerProbe::label);
+    r.define<GifRecorderProbe>("GifRecorderProbe").field("fallar", &GifRecorderProbe::fallar);
 }
 
 }  // namespace lirabelle
