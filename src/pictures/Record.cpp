@@ -6,6 +6,7 @@
 
 #include "languages/IDIOMA.hpp"
 #include "languages/IdiomaController.hpp"
+#include "pictures/PNGUploader.hpp"
 #include "platform/base/DataFolder.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
@@ -192,11 +193,23 @@ void Record::ocultarControles() {
             ocultados_.push_back(o);
         }
     }
+    // What a picture leaves out stays out of the recorded frames too, but for this
+    // recording's own pill and blocker.
+    ocultadosPorEtiqueta_.clear();
+    for (GameObject* o : GameObject::findAllWithTag(PNGUploader::ETIQUETA_FUERA_DE_FOTO)) {
+        if (o == &gameObject() || o->isDescendantOf(gameObject()) || o->components().empty()) continue;
+        o->setActive(false);
+        ocultadosPorEtiqueta_.push_back(o->components().front()->handle());
+    }
 }
 
 void Record::devolverControles() {
     for (GameObject* o : ocultados_) o->setActive(true);
     ocultados_.clear();
+    for (const auto& h : ocultadosPorEtiqueta_) {
+        if (auto c = h.lock()) (*c)->gameObject().setActive(true);
+    }
+    ocultadosPorEtiqueta_.clear();
 }
 
 }  // namespace lirabelle

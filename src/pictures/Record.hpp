@@ -81,6 +81,9 @@ private:
     bool fallo_ = false;
     bool ocupado_ = false;
     std::vector<GameObject*> ocultados_;
+    // Objects kept out of pictures (the tap effect) hidden while recording, by weak handle:
+    // a fading copy may go meanwhile.
+    std::vector<std::weak_ptr<Component*>> ocultadosPorEtiqueta_;
 };
 
 }  // namespace lirabelle

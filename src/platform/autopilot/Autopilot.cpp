@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/base/Log.hpp"
@@ -535,6 +537,25 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
                 return line.optional ? Outcome::Skip : fail(line, quoted(line.name.text) + " inactive", "no such object");
             }
             return Outcome::Ok;
+        }
+        case ScriptCommand::WaitText: {
+            // Work on other threads (an encoder) takes real time, which simulated frames
+            // do not wait for: frames run, with a short pause each, until the text shows or
+            // a minute of real time has passed.
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            std::string ultimo;
+            bool has = false;
+            while (true) {
+                if (GameObject* o = resolve(line.name).object) {
+                    ultimo = textOf(*o, has);
+                    if (has && ultimo == line.text) return Outcome::Ok;
+                }
+                if (std::chrono::steady_clock::now() > limite) break;
+                frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            return fail(line, "text " + quoted(visible(line.text)) + " within a minute",
+                        has ? quoted(visible(ultimo)) : "no label or text field shown");
         }
         case ScriptCommand::ExpectText: {
             GameObject* o = target(line, line.name, out);

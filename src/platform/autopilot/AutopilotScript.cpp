@@ -175,12 +175,14 @@ struct Parser {
             }
             return true;
         }
-        if (cmd == "type" || cmd == "expect-text") {
-            line.command = cmd == "type" ? ScriptCommand::Type : ScriptCommand::ExpectText;
+        if (cmd == "type" || cmd == "expect-text" || cmd == "wait-text") {
+            line.command = cmd == "type"          ? ScriptCommand::Type
+                           : cmd == "wait-text"   ? ScriptCommand::WaitText
+                                                  : ScriptCommand::ExpectText;
             auto first = words(args, 1, &rest);
             if (first.empty()) return fail("'" + cmd + "' needs NAME");
             line.text = cmd == "type" ? rest : decodeLineBreaks(rest);
-            return name(first[0], line.name, line.command == ScriptCommand::ExpectText);
+            return name(first[0], line.name, line.command != ScriptCommand::Type);
         }
         if (cmd == "text") {
             line.command = ScriptCommand::TypeFocused;
