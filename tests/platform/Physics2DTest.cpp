@@ -118,5 +118,58 @@ TEST_F(Physics2DTest, TriggerAreasReportEveryOtherColliderStayingInsideEachStep)
     EXPECT_EQ(contacts->seen, (std::vector<std::string>{"ObjetoDrag1", "ObjetoDrag2"}));
 }
 
+long boxesWorkedOut(const std::vector<BoxCollider2D*>& cs) {
+    long n = 0;
+    for (BoxCollider2D* c : cs) n += c->boxComputations();
+    return n;
+}
+
+TEST_F(Physics2DTest, AStepWorksOutAgainOnlyTheBoxesOfWhatMoved) {
+    BoxCollider2D* area = collider("area", 540, 200, 300, 200);
+    area->isTrigger = true;
+    area->gameObject().addComponent<Contacts>();
+    GameObject* group = GameObject::create("group", canvas);
+    BoxCollider2D* inGroup1 = collider("one", 300, 900, 100, 100, "Default", group);
+    BoxCollider2D* inGroup2 = collider("two", 500, 900, 100, 100, "Default", group);
+    BoxCollider2D* alone = collider("alone", 800, 900, 100, 100);
+    GameObject* panel = GameObject::create("panel", canvas);
+    panel->addRect().sizeDelta = {200, 200};
+    GameObject* fill = GameObject::create("fill", panel);
+    fill->addRect().anchorMax = {1, 1};
+    fill->rect()->anchorMin = {0, 0};
+    fill->rect()->sizeDelta = {0, 0};
+    BoxCollider2D* fromRect = fill->addComponent<BoxCollider2D>();
+    const std::vector<BoxCollider2D*> all{area, inGroup1, inGroup2, alone, fromRect};
+
+    frame();
+    for (BoxCollider2D* c : all) EXPECT_EQ(c->boxComputations(), 1) << c->gameObject().name();
+    frames(5);
+    Physics2D::overlapPoint({300, 900});
+    EXPECT_EQ(boxesWorkedOut(all), 5) << "nothing moved";
+
+    group->setPosition({10, 0, 0});  // moves both of its colliders, nothing else
+    frames(2);
+    EXPECT_EQ(inGroup1->boxComputations(), 2);
+    EXPECT_EQ(inGroup2->boxComputations(), 2);
+    EXPECT_EQ(boxesWorkedOut(all), 7);
+
+    panel->rect()->sizeDelta = {300, 200};  // the stretched child's box follows its parent's rectangle
+    frame();
+    EXPECT_EQ(fromRect->boxComputations(), 2);
+    alone->size = {50, 50};
+    frame();
+    EXPECT_EQ(alone->boxComputations(), 2);
+    EXPECT_EQ(boxesWorkedOut(all), 9);
+
+    // Hidden and shown again without moving: the box it had still holds.
+    alone->gameObject().setActive(false);
+    frame();
+    alone->gameObject().setActive(true);
+    frame();
+    EXPECT_EQ(alone->boxComputations(), 2);
+    EXPECT_TRUE(alone->overlapsPoint({820, 920}));
+    EXPECT_FALSE(alone->overlapsPoint({840, 900}));
+}
+
 }  // namespace
 }  // namespace lirabelle

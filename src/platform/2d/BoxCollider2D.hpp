@@ -5,13 +5,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/OrientedBox.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/RectTransform.hpp"
 
 namespace lirabelle {
 
 class Engine;
+class GameObject;
 
 class BoxCollider2D : public Component {
 public:
@@ -26,16 +29,38 @@ public:
     ~BoxCollider2D() override;
 
     Vector2 effectiveSize() const;
-    // The box in scene units now.
+    // The box in scene units now. Worked out again only when what it depends on changed
+    // (this collider's size or offset, the transform or rectangle of its object or of any
+    // parent, or the parents themselves).
     OrientedBox sceneBox() const;
     bool overlapsPoint(Vector2 scenePoint) const { return sceneBox().contains(scenePoint); }
+    // How many times the box has been worked out afresh.
+    long boxComputations() const { return boxComputations_; }
 
     void onEnable() override;
     void onDisable() override;
 
 private:
+    // What one object on the way up contributes to the box.
+    struct Link {
+        const GameObject* object = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool hasRect = false;
+        RectTransform rect;
+    };
+    bool cacheFresh() const;
+    void recordInputs() const;
+    OrientedBox computeBox() const;
     void leavePhysics();
+
     Engine* engine_ = nullptr;  // whose physics holds it while enabled
+    mutable std::vector<Link> inputs_;  // from this object up to its top-level one
+    mutable Vector2 cachedSize_{}, cachedOffset_{};
+    mutable bool cached_ = false;
+    mutable OrientedBox box_;
+    mutable long boxComputations_ = 0;
 };
 
 }  // namespace lirabelle

@@ -1,6 +1,7 @@
 #include "platform/2d/Physics2D.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/2d/BoxCollider2D.hpp"
 #include "platform/2d/TriggerListener.hpp"
@@ -100,29 +101,91 @@ void Physics2D::step() {
     if (Engine* e = Engine::currentOrNull()) step(*e);
 }
 
+namespace {
+
+// A live collider as the step found it: its box then, and the box's bounds on the scene's
+// axes, widened so that every pair the exact test accepts (edges touching, within its
+// tolerance) has overlapping bounds.
+struct Found {
+    BoxCollider2D* collider;
+    std::size_t order;  // in the collider list
+    OrientedBox box;
+    float minX, maxX, minY, maxY;
+};
+
+Found found(BoxCollider2D* c, std::size_t order) {
+    const OrientedBox b = c->sceneBox();
+    const float ex = b.halfExtents.x * std::fabs(b.axisX.x) + b.halfExtents.y * std::fabs(b.axisY.x);
+    const float ey = b.halfExtents.x * std::fabs(b.axisX.y) + b.halfExtents.y * std::fabs(b.axisY.y);
+    const float mx = 1e-3f + 1e-5f * (std::fabs(b.center.x) + ex);
+    const float my = 1e-3f + 1e-5f * (std::fabs(b.center.y) + ey);
+    return {c, order, b, b.center.x - ex - mx, b.center.x + ex + mx, b.center.y - ey - my, b.center.y + ey + my};
+}
+
+bool hasListener(const GameObject& o) {
+    for (auto& comp : o.components()) {
+        if (dynamic_cast<TriggerListener*>(comp.get())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Physics2D::step(Engine& engine) {
-    // Pairs are found first, then reported, so listeners may add or destroy colliders.
-    std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>> pairs;
+    // Every box is taken before anything is reported, so listeners may move, add or
+    // destroy colliders: what they change counts from the next step on. A trigger's
+    // contacts are worked out when its turn to report comes; one whose object has no
+    // listener then hears nothing, and nothing can change until it would.
     const auto& r = engine.context().colliders();
     const auto snapshot = r;
-    for (BoxCollider2D* trigger : snapshot) {
-        if (!trigger->isTrigger || !live(*trigger)) continue;
-        const OrientedBox area = trigger->sceneBox();
-        for (BoxCollider2D* other : snapshot) {
-            if (other == trigger || !live(*other)) continue;
-            if (&other->gameObject() == &trigger->gameObject()) continue;
-            if (area.overlaps(other->sceneBox())) pairs.emplace_back(trigger, other);
-        }
+    std::vector<Found> live;
+    live.reserve(snapshot.size());
+    std::vector<std::size_t> triggers;  // indices into live, in list order
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        BoxCollider2D* c = snapshot[i];
+        if (!lirabelle::live(*c)) continue;
+        if (c->isTrigger) triggers.push_back(live.size());
+        live.push_back(found(c, i));
     }
-    for (const auto& pair : pairs) {
-        BoxCollider2D* trigger = pair.first;
-        BoxCollider2D* other = pair.second;
-        if (std::find(r.begin(), r.end(), trigger) == r.end() || std::find(r.begin(), r.end(), other) == r.end()) continue;
-        if (!live(*trigger) || !live(*other)) continue;
-        for (auto& comp : trigger->gameObject().components()) {
-            auto* listener = dynamic_cast<TriggerListener*>(comp.get());
-            if (!listener || !comp->isActiveAndEnabled()) continue;
-            runContained("trigger contact", &trigger->gameObject(), [&] { listener->onTriggerStay2D(*other, *trigger); });
+    if (triggers.empty()) return;
+
+    // Sweep along x: the live colliders by their left edge, so that a trigger looks only
+    // at those starting left of its right edge.
+    std::vector<std::size_t> byLeft;
+    std::vector<float> lefts;
+    std::vector<std::size_t> candidates;
+    bool reported = false;  // until a listener runs, every collider found is still there
+    for (std::size_t t : triggers) {
+        BoxCollider2D* trigger = live[t].collider;
+        if (reported && std::find(r.begin(), r.end(), trigger) == r.end()) continue;
+        if (!hasListener(trigger->gameObject())) continue;
+        if (byLeft.empty()) {
+            byLeft.resize(live.size());
+            for (std::size_t i = 0; i < live.size(); ++i) byLeft[i] = i;
+            std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t a, std::size_t b) { return live[a].minX < live[b].minX; });
+            lefts.reserve(live.size());
+            for (std::size_t i : byLeft) lefts.push_back(live[i].minX);
+        }
+        const Found& area = live[t];
+        candidates.clear();
+        const auto end = std::upper_bound(lefts.begin(), lefts.end(), area.maxX) - lefts.begin();
+        for (std::ptrdiff_t k = 0; k < end; ++k) {
+            const Found& o = live[byLeft[static_cast<std::size_t>(k)]];
+            if (o.maxX < area.minX || o.maxY < area.minY || o.minY > area.maxY) continue;
+            if (o.collider == trigger || &o.collider->gameObject() == &trigger->gameObject()) continue;
+            if (area.box.overlaps(o.box)) candidates.push_back(byLeft[static_cast<std::size_t>(k)]);
+        }
+        std::sort(candidates.begin(), candidates.end());  // list order, as live is
+        for (std::size_t i : candidates) {
+            BoxCollider2D* other = live[i].collider;
+            if (std::find(r.begin(), r.end(), trigger) == r.end() || std::find(r.begin(), r.end(), other) == r.end()) continue;
+            if (!lirabelle::live(*trigger) || !lirabelle::live(*other)) continue;
+            for (auto& comp : trigger->gameObject().components()) {
+                auto* listener = dynamic_cast<TriggerListener*>(comp.get());
+                if (!listener || !comp->isActiveAndEnabled()) continue;
+                reported = true;
+                runContained("trigger contact", &trigger->gameObject(), [&] { listener->onTriggerStay2D(*other, *trigger); });
+            }
         }
     }
 }

@@ -85,6 +85,8 @@ public:
 
     // ---- Transform ----------------------------------------------------------------------
     Vector3 localPosition() const;
+    // The position as stored; with a rectangle its x and y follow from the rectangle.
+    const Vector3& storedLocalPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 p);
     const Quaternion& localRotation() const { return localRotation_; }
     void setLocalRotation(Quaternion q) { localRotation_ = q; }
