@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/2d/BoxCollider2D.hpp"
 #include "platform/2d/TriggerListener.hpp"
@@ -50,10 +51,15 @@ const std::vector<BoxCollider2D*>& Physics2D::colliders(Engine& engine) { return
 
 void Physics2D::add(Engine& engine, BoxCollider2D& c) {
     auto& r = engine.context().colliders();
-    if (std::find(r.begin(), r.end(), &c) == r.end()) r.push_back(&c);
+    if (std::find(r.begin(), r.end(), &c) == r.end()) {
+        r.push_back(&c);
+        ++engine.context().colliderChanges();
+    }
 }
 
-void Physics2D::remove(Engine& engine, BoxCollider2D& c) { std::erase(engine.context().colliders(), &c); }
+void Physics2D::remove(Engine& engine, BoxCollider2D& c) {
+    if (std::erase(engine.context().colliders(), &c) > 0) ++engine.context().colliderChanges();
+}
 
 std::vector<BoxCollider2D*> Physics2D::overlapPointAll(Vector2 p, std::string_view layer) {
     std::vector<BoxCollider2D*> out;
@@ -154,10 +160,23 @@ void Physics2D::step(Engine& engine) {
     std::vector<std::size_t> byLeft;
     std::vector<float> lefts;
     std::vector<std::size_t> candidates;
-    bool reported = false;  // until a listener runs, every collider found is still there
+    // Until a collider joins or leaves the list, every one found is still in it (and still
+    // there to be asked); after, the list is looked up again.
+    const long changesAtStart = engine.context().colliderChanges();
+    long changesSeen = changesAtStart;
+    std::unordered_set<const BoxCollider2D*> listed;
+    auto stillListed = [&](const BoxCollider2D* c) {
+        const long now = engine.context().colliderChanges();
+        if (now == changesAtStart) return true;
+        if (now != changesSeen) {
+            listed = std::unordered_set<const BoxCollider2D*>(r.begin(), r.end());
+            changesSeen = now;
+        }
+        return listed.contains(c);
+    };
     for (std::size_t t : triggers) {
         BoxCollider2D* trigger = live[t].collider;
-        if (reported && std::find(r.begin(), r.end(), trigger) == r.end()) continue;
+        if (!stillListed(trigger)) continue;
         if (!hasListener(trigger->gameObject())) continue;
         if (byLeft.empty()) {
             byLeft.resize(live.size());
@@ -178,12 +197,11 @@ void Physics2D::step(Engine& engine) {
         std::sort(candidates.begin(), candidates.end());  // list order, as live is
         for (std::size_t i : candidates) {
             BoxCollider2D* other = live[i].collider;
-            if (std::find(r.begin(), r.end(), trigger) == r.end() || std::find(r.begin(), r.end(), other) == r.end()) continue;
+            if (!stillListed(trigger) || !stillListed(other)) continue;
             if (!lirabelle::live(*trigger) || !lirabelle::live(*other)) continue;
             for (auto& comp : trigger->gameObject().components()) {
                 auto* listener = dynamic_cast<TriggerListener*>(comp.get());
                 if (!listener || !comp->isActiveAndEnabled()) continue;
-                reported = true;
                 runContained("trigger contact", &trigger->gameObject(), [&] { listener->onTriggerStay2D(*other, *trigger); });
             }
         }

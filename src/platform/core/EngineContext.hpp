@@ -31,6 +31,9 @@ public:
     // The enabled colliders of this engine's objects, in the order they were enabled.
     std::vector<BoxCollider2D*>& colliders() { return colliders_; }
     const std::vector<BoxCollider2D*>& colliders() const { return colliders_; }
+    // Counts the colliders joining and leaving that list, so that the physics step knows
+    // whether the list it started from still holds.
+    long& colliderChanges() { return colliderChanges_; }
 
     // The screen every canvas of this engine follows; set by the Application (tests set
     // their own) before scenes load.
@@ -80,6 +83,7 @@ public:
 
 private:
     std::vector<BoxCollider2D*> colliders_;
+    long colliderChanges_ = 0;
     CanvasScaler screen_;
     ScreenSource screenSource_;
     Input* input_ = nullptr;
