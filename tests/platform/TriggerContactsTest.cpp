@@ -1,6 +1,7 @@
 // The trigger step's contacts over a table of arrangements: each case builds its
 // colliders, runs one step, changes something, runs another, and lists the contacts
 // every step reported, as "trigger:other" in the order the listeners heard them.
+#include <cstdint>
 #include <functional>
 
 #include "platform/2d/BoxCollider2D.hpp"
@@ -212,6 +213,49 @@ const ContactCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, TriggerContactsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ContactCase>& info) { return info.param.name; });
+
+// Many boxes on a grid of 50 units, sized in hundreds, some turned and scaled, so that
+// edges and corners touch all over: every trigger hears exactly the colliders of other
+// objects its box overlaps, in the order they were enabled.
+class CrowdedContactsTest : public testing::UiFixture {};
+
+TEST_F(CrowdedContactsTest, EveryTriggerHearsEveryOverlappingColliderInEnablingOrder) {
+    std::vector<std::string> log;
+    std::vector<BoxCollider2D*> all;
+    std::uint32_t seed = 7;
+    auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const float turns[] = {0, 90, 180, 45, -45};
+    const float scales[] = {0.5f, 1, 2};
+    for (int i = 0; i < 150; ++i) {
+        GameObject* o = GameObject::create("c" + std::to_string(i), canvas);
+        o->setPosition({50.0f * static_cast<float>(next(20)), 50.0f * static_cast<float>(next(30)), 0});
+        o->setLocalRotation(Quaternion::eulerZ(turns[next(5)]));
+        const float k = scales[next(3)];
+        o->setLocalScale({k, k, 1});
+        auto* c = o->addComponent<BoxCollider2D>();
+        c->size = {100.0f * static_cast<float>(1 + next(3)), 100.0f * static_cast<float>(1 + next(2))};
+        if (next(4) == 0) {
+            c->isTrigger = true;
+            o->addComponent<Heard>()->log = &log;
+        }
+        all.push_back(c);
+    }
+    frame();
+    std::vector<std::string> expected;
+    for (BoxCollider2D* t : all) {
+        if (!t->isTrigger) continue;
+        for (BoxCollider2D* o : all) {
+            if (o != t && t->sceneBox().overlaps(o->sceneBox())) {
+                expected.push_back(t->gameObject().name() + ":" + o->gameObject().name());
+            }
+        }
+    }
+    EXPECT_GT(expected.size(), 100u);  // the crowd is crowded
+    EXPECT_EQ(log, expected);
+}
 
 }  // namespace
 }  // namespace lirabelle
