@@ -100,8 +100,8 @@ void registrar() {
 
 // One cold start from a fresh data folder filled by llenar: the milliseconds to the first
 // drawn editor frame, or a negative number with the failure in error.
-double arrancar(bool porElInicio, int personajes, int pegatinas, benchmark::State& state, std::string& error) {
-    state.PauseTiming();
+// The time is measured here, not by the benchmark's clock: making the store is left out.
+double arrancar(bool porElInicio, int personajes, int pegatinas, std::string& error) {
     const fs::path work = carpetaNueva();
     AppOptions options;
     options.headless = true;
@@ -113,7 +113,6 @@ double arrancar(bool porElInicio, int personajes, int pegatinas, benchmark::Stat
     options.galleryDir = (work / "gallery").string();
     fs::create_directories(options.dataDir);
     if (personajes > 0 || pegatinas > 0) llenar(options.dataDir, personajes, pegatinas);
-    state.ResumeTiming();
 
     double ms = -1.0;
     const auto t0 = std::chrono::steady_clock::now();
@@ -151,10 +150,8 @@ double arrancar(bool porElInicio, int personajes, int pegatinas, benchmark::Stat
             }
         }
     }
-    state.PauseTiming();
     std::error_code ec;
     fs::remove_all(work, ec);
-    state.ResumeTiming();
     return ms;
 }
 
@@ -174,7 +171,7 @@ void BM_ArranqueEnFrio(benchmark::State& state) {
     long n = 0;
     for (auto _ : state) {
         std::string error;
-        const double ms = arrancar(porElInicio, lleno ? 50 : 0, lleno ? 100 : 0, state, error);
+        const double ms = arrancar(porElInicio, lleno ? 50 : 0, lleno ? 100 : 0, error);
         if (ms < 0) {
             state.SkipWithError(error.c_str());
             break;
@@ -194,9 +191,15 @@ void BM_ArranqueEscala(benchmark::State& state) {
     const int personajes = static_cast<int>(state.range(0));
     const int pegatinas = static_cast<int>(state.range(1));
     std::vector<double> veces;
+    if (personajes == 0 && pegatinas == 0) {
+        // The first start of the process reads the store's files from disk; the rows
+        // compare starts that all find them in memory.
+        std::string error;
+        arrancar(false, 0, 0, error);
+    }
     for (auto _ : state) {
         std::string error;
-        const double ms = arrancar(false, personajes, pegatinas, state, error);
+        const double ms = arrancar(false, personajes, pegatinas, error);
         if (ms < 0) {
             state.SkipWithError(error.c_str());
             break;
@@ -220,7 +223,7 @@ void argumentosEscala(benchmark::internal::Benchmark* b) {
 void imprimirEscala() {
     auto base = g_escala.find({0, 0});
     if (base == g_escala.end()) return;
-    std::printf("\n%-44s %11s %13s %14s %12s\n", "the editor's start, medians of three", "to frame",
+    std::printf("\n%-44s %11s %13s %14s %12s\n", "the editor's start, medians of five", "to frame",
                 "above empty", "per character", "growth");
     std::printf("%-44s %8.2f ms\n", "empty store (baseline)", base->second);
     for (int m : kPegatinas) {
@@ -255,7 +258,7 @@ BENCHMARK(BM_ArranqueEnFrio)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-BENCHMARK(BM_ArranqueEscala)->Apply(argumentosEscala)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ArranqueEscala)->Apply(argumentosEscala)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
