@@ -26,6 +26,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/host/Application.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
@@ -101,7 +102,7 @@ void registrar() {
 // One cold start from a fresh data folder filled by llenar: the milliseconds to the first
 // drawn editor frame, or a negative number with the failure in error.
 // The time is measured here, not by the benchmark's clock: making the store is left out.
-double arrancar(bool porElInicio, int personajes, int pegatinas, std::string& error) {
+double arrancar(bool porElInicio, int personajes, int pegatinas, std::string& error, std::size_t* decodificadas = nullptr) {
     const fs::path work = carpetaNueva();
     AppOptions options;
     options.headless = true;
@@ -147,6 +148,7 @@ double arrancar(bool porElInicio, int personajes, int pegatinas, std::string& er
                 app.frame();
                 benchmark::DoNotOptimize(app.drawFrame());
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                if (decodificadas) *decodificadas = app.engine().resources().decodeCount();
             }
         }
     }
@@ -185,6 +187,8 @@ void BM_ArranqueEnFrio(benchmark::State& state) {
 
 // The editor started directly; range(0) characters on the scene, range(1) stickers.
 std::map<std::pair<int, int>, double> g_escala;
+// The pictures decoded in all by one start of each row.
+std::map<std::pair<int, int>, std::size_t> g_decodificadas;
 
 void BM_ArranqueEscala(benchmark::State& state) {
     registrar();
@@ -199,7 +203,7 @@ void BM_ArranqueEscala(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::string error;
-        const double ms = arrancar(false, personajes, pegatinas, error);
+        const double ms = arrancar(false, personajes, pegatinas, error, &g_decodificadas[{personajes, pegatinas}]);
         if (ms < 0) {
             state.SkipWithError(error.c_str());
             break;
@@ -223,9 +227,9 @@ void argumentosEscala(benchmark::internal::Benchmark* b) {
 void imprimirEscala() {
     auto base = g_escala.find({0, 0});
     if (base == g_escala.end()) return;
-    std::printf("\n%-44s %11s %13s %14s %12s\n", "the editor's start, medians of five", "to frame",
-                "above empty", "per character", "growth");
-    std::printf("%-44s %8.2f ms\n", "empty store (baseline)", base->second);
+    std::printf("\n%-44s %11s %13s %14s %9s %12s\n", "the editor's start, medians of five", "to frame",
+                "above empty", "per character", "decoded", "growth");
+    std::printf("%-44s %8.2f ms %42zu\n", "empty store (baseline)", base->second, g_decodificadas[{0, 0}]);
     for (int m : kPegatinas) {
         double antes = 0.0;
         int nAntes = 0;
@@ -235,7 +239,8 @@ void imprimirEscala() {
             const double encima = it->second - base->second;
             char fila[64];
             std::snprintf(fila, sizeof fila, "%d characters, %d stickers", n, m);
-            std::printf("%-44s %8.2f ms %10.2f ms %11.2f ms", fila, it->second, encima, encima / n);
+            std::printf("%-44s %8.2f ms %10.2f ms %11.2f ms %9zu", fila, it->second, encima, encima / n,
+                        g_decodificadas[{n, m}]);
             if (nAntes > 0 && antes > 0.0) {
                 std::printf("   x%.2f for x%d", encima / antes, n / nAntes);
             }
