@@ -1,8 +1,10 @@
 // Placing saved characters on the scene of the real editor: the work of one placement does
 // not grow with the figures already standing (no walk over the whole scene per part), and
-// a sheet already shown by a figure is not decoded again for the next one.
+// a sheet already shown by a figure is not decoded again for the next one, and is let go
+// once no figure shows it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,25 @@ TEST_F(ColocarFigura, ASheetShownByAFigureIsNotDecodedAgainForTheNext) {
         EXPECT_EQ(textura("Luna", ruta), textura("Sol", ruta)) << ruta;
         EXPECT_EQ(textura("Nube", ruta), textura("Sol", ruta)) << ruta;
     }
+}
+
+TEST_F(ColocarFigura, TheSheetsOfFiguresThatLeaveAreLetGoAtTheNextRelease) {
+    for (const char* n : {"Sol", "Luna"}) ManejadorDatos::Instance().guardar(vestido(n), n);
+    colocar("Sol");
+    colocar("Luna");
+    // The editor's own figure wears none of these, so only the scene's figures hold them.
+    std::vector<std::weak_ptr<Texture>> vistas;
+    for (const char* ruta : {"camiseta", "faldaLarga/faldaLarga_0", "zapatos"}) {
+        GameObject* o = editor.escena()->child("Sol")->findPath(ruta);
+        ASSERT_TRUE(o && o->getComponent<Picture>() && o->getComponent<Picture>()->sprite) << ruta;
+        vistas.push_back(o->getComponent<Picture>()->sprite->texture);
+    }
+    control->unloadAsset();
+    for (const auto& v : vistas) EXPECT_FALSE(v.expired()) << "a sheet a standing figure shows was let go";
+    for (const char* n : {"Sol", "Luna"}) engine.destroy(*editor.escena()->child(n));
+    paso();
+    control->unloadAsset();
+    for (const auto& v : vistas) EXPECT_TRUE(v.expired()) << "a sheet no figure shows is still kept";
 }
 
 }  // namespace
