@@ -2,8 +2,12 @@
 // skipped, the start screen's play, the loading screen) beside the editor started
 // directly, each from an empty store and from a store with 50 saved characters standing
 // on the scene and 100 stickers, all in one run; the figures are printed side by side.
+// Then the editor's start over stores of 1 to 200 characters on the scene, with and
+// without 100 stickers, beside the empty store, with the growth from row to row: a start
+// that is linear in the characters grows as they do, a quadratic one as their square.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +26,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/host/Application.hpp"
+#include "platform/media/ResourceStore.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
@@ -63,15 +68,15 @@ Personaje vestido(const std::string& nombre) {
     return p;
 }
 
-// The store an earlier run left: 50 characters on the scene and 100 stickers, written by
-// the game's own saving operations.
-void llenar(const std::string& dataDir) {
+// The store an earlier run left: personajes characters on the scene and cuantasPegatinas
+// stickers, written by the game's own saving operations.
+void llenar(const std::string& dataDir, int personajes, int cuantasPegatinas) {
     PreferenceStore s(dataDir);
     ManejadorDatos m(s, nullptr);
     Personajes escena;
     escena.PersonajesLista().emplace();
     escena.Fondo() = "";
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < personajes; ++i) {
         const std::string nombre = "Figura" + std::to_string(i);
         m.guardar(vestido(nombre), nombre);
         escena.PersonajesLista()->set(nombre, {float(i % 10) * 90.0f - 400.0f, float(i / 10) * 40.0f, 0.0f});
@@ -79,50 +84,48 @@ void llenar(const std::string& dataDir) {
     m.guardarPersonajes(escena);
     ListaDragables pegatinas;
     const char* hojas[] = {"sticker", "comida", "animal", "muebles"};
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < cuantasPegatinas; ++i)
         pegatinas.push_back(std::make_shared<ObjetoDragable>(float(i % 10) * 100.0f - 450.0f, float(i / 10) * 150.0f - 700.0f,
                                                              std::string(hojas[i % 4]) + "_0_" + std::to_string(i % 8)));
     m.guardarDrags(pegatinas);
 }
 
-// range(0): 1 through the shell, 0 the editor directly; range(1): 1 with the full store.
-void BM_ArranqueEnFrio(benchmark::State& state) {
+void registrar() {
     static const bool registrado = [] {
         registerGameComponents(ComponentRegistry::global());
         return true;
     }();
     (void)registrado;
     Log::setQuiet(true);
-    const bool porElInicio = state.range(0) == 1;
-    const bool lleno = state.range(1) == 1;
-    double total = 0;
-    long n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path work = carpetaNueva();
-        AppOptions options;
-        options.headless = true;
-        options.script = (work / "guion.txt").string();
-        std::ofstream(options.script) << "frames 1\n";
-        options.scene = porElInicio ? "" : "Editor";
-        options.assetsDir = LIRABELLE_ASSETS_DIR;
-        options.dataDir = (work / "data").string();
-        options.galleryDir = (work / "gallery").string();
-        fs::create_directories(options.dataDir);
-        if (lleno) llenar(options.dataDir);
-        state.ResumeTiming();
+}
 
-        const auto t0 = std::chrono::steady_clock::now();
-        {
-            GameStartup startup(options, servicesFor(options));
-            Application app(options);
-            startup.attach(app);
-            SceneRenderer renderer;
-            app.setRenderer(&renderer);
-            if (!app.start()) {
-                state.SkipWithError("the first scene did not load");
-                break;
-            }
+// One cold start from a fresh data folder filled by llenar: the milliseconds to the first
+// drawn editor frame, or a negative number with the failure in error.
+// The time is measured here, not by the benchmark's clock: making the store is left out.
+double arrancar(bool porElInicio, int personajes, int pegatinas, std::string& error, std::size_t* decodificadas = nullptr) {
+    const fs::path work = carpetaNueva();
+    AppOptions options;
+    options.headless = true;
+    options.script = (work / "guion.txt").string();
+    std::ofstream(options.script) << "frames 1\n";
+    options.scene = porElInicio ? "" : "Editor";
+    options.assetsDir = LIRABELLE_ASSETS_DIR;
+    options.dataDir = (work / "data").string();
+    options.galleryDir = (work / "gallery").string();
+    fs::create_directories(options.dataDir);
+    if (personajes > 0 || pegatinas > 0) llenar(options.dataDir, personajes, pegatinas);
+
+    double ms = -1.0;
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        GameStartup startup(options, servicesFor(options));
+        Application app(options);
+        startup.attach(app);
+        SceneRenderer renderer;
+        app.setRenderer(&renderer);
+        if (!app.start()) {
+            error = "the first scene did not load";
+        } else {
             bool llegado = false;
             for (int cuadro = 0; cuadro < 600 && !llegado; ++cuadro) {
                 const std::string escena = app.engine().scenes().active().name();
@@ -140,22 +143,113 @@ void BM_ArranqueEnFrio(benchmark::State& state) {
                 app.frame();
             }
             if (!llegado) {
-                state.SkipWithError("the editor was not reached");
-                break;
+                error = "the editor was not reached";
+            } else {
+                app.frame();
+                benchmark::DoNotOptimize(app.drawFrame());
+                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                if (decodificadas) *decodificadas = app.engine().resources().decodeCount();
             }
-            app.frame();
-            benchmark::DoNotOptimize(app.drawFrame());
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            state.SetIterationTime(ms / 1000.0);
-            total += ms;
-            ++n;
         }
-        state.PauseTiming();
-        std::error_code ec;
-        fs::remove_all(work, ec);
-        state.ResumeTiming();
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    return ms;
+}
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
+}
+
+// range(0): 1 through the shell, 0 the editor directly; range(1): 1 with the full store.
+void BM_ArranqueEnFrio(benchmark::State& state) {
+    registrar();
+    const bool porElInicio = state.range(0) == 1;
+    const bool lleno = state.range(1) == 1;
+    double total = 0;
+    long n = 0;
+    for (auto _ : state) {
+        std::string error;
+        const double ms = arrancar(porElInicio, lleno ? 50 : 0, lleno ? 100 : 0, error);
+        if (ms < 0) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+        ++n;
     }
     g_ms[std::string(porElInicio ? "shell" : "editor") + (lleno ? "-lleno" : "-vacio")] = total / std::max(1L, n);
+}
+
+// The editor started directly; range(0) characters on the scene, range(1) stickers.
+std::map<std::pair<int, int>, double> g_escala;
+// The pictures decoded in all by one start of each row.
+std::map<std::pair<int, int>, std::size_t> g_decodificadas;
+
+void BM_ArranqueEscala(benchmark::State& state) {
+    registrar();
+    const int personajes = static_cast<int>(state.range(0));
+    const int pegatinas = static_cast<int>(state.range(1));
+    std::vector<double> veces;
+    if (personajes == 0 && pegatinas == 0) {
+        // The first start of the process reads the store's files from disk; the rows
+        // compare starts that all find them in memory.
+        std::string error;
+        arrancar(false, 0, 0, error);
+    }
+    for (auto _ : state) {
+        std::string error;
+        const double ms = arrancar(false, personajes, pegatinas, error, &g_decodificadas[{personajes, pegatinas}]);
+        if (ms < 0) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        veces.push_back(ms);
+    }
+    g_escala[{personajes, pegatinas}] = mediana(veces);
+}
+
+const int kPersonajes[] = {1, 10, 50, 200};
+const int kPegatinas[] = {0, 100};
+
+void argumentosEscala(benchmark::internal::Benchmark* b) {
+    b->Args({0, 0});
+    for (int m : kPegatinas) {
+        for (int n : kPersonajes) b->Args({n, m});
+    }
+}
+
+void imprimirEscala() {
+    auto base = g_escala.find({0, 0});
+    if (base == g_escala.end()) return;
+    std::printf("\n%-44s %11s %13s %14s %9s %12s\n", "the editor's start, medians of five", "to frame",
+                "above empty", "per character", "decoded", "growth");
+    std::printf("%-44s %8.2f ms %42zu\n", "empty store (baseline)", base->second, g_decodificadas[{0, 0}]);
+    for (int m : kPegatinas) {
+        double antes = 0.0;
+        int nAntes = 0;
+        for (int n : kPersonajes) {
+            auto it = g_escala.find({n, m});
+            if (it == g_escala.end()) continue;
+            const double encima = it->second - base->second;
+            char fila[64];
+            std::snprintf(fila, sizeof fila, "%d characters, %d stickers", n, m);
+            std::printf("%-44s %8.2f ms %10.2f ms %11.2f ms %9zu", fila, it->second, encima, encima / n,
+                        g_decodificadas[{n, m}]);
+            if (nAntes > 0 && antes > 0.0) {
+                std::printf("   x%.2f for x%d", encima / antes, n / nAntes);
+            }
+            std::printf("\n");
+            antes = encima;
+            nAntes = n;
+        }
+    }
+    std::printf("(growth: the time above the empty store against the row before; linear grows as the characters do)\n");
 }
 
 }  // namespace
@@ -169,13 +263,18 @@ BENCHMARK(BM_ArranqueEnFrio)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+BENCHMARK(BM_ArranqueEscala)->Apply(argumentosEscala)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\n%-62s %10s %16s\n", "cold start to the first drawn editor frame", "the shell", "editor directly");
-    std::printf("%-62s %7.2f ms %13.2f ms  (aim under 500 ms)\n", "empty store", g_ms["shell-vacio"], g_ms["editor-vacio"]);
-    std::printf("%-62s %7.2f ms %13.2f ms  (aim under 1 s)\n", "50 characters on the scene and 100 stickers",
-                g_ms["shell-lleno"], g_ms["editor-lleno"]);
+    if (!g_ms.empty()) {
+        std::printf("\n%-62s %10s %16s\n", "cold start to the first drawn editor frame", "the shell", "editor directly");
+        std::printf("%-62s %7.2f ms %13.2f ms  (aim under 500 ms)\n", "empty store", g_ms["shell-vacio"], g_ms["editor-vacio"]);
+        std::printf("%-62s %7.2f ms %13.2f ms  (aim under 1 s)\n", "50 characters on the scene and 100 stickers",
+                    g_ms["shell-lleno"], g_ms["editor-lleno"]);
+    }
+    imprimirEscala();
     benchmark::Shutdown();
     return 0;
 }

@@ -351,6 +351,8 @@ private:
     GameObject* parte(std::string_view nombre) const;       // on figura_, never null
     Picture* imagen(std::string_view nombre) const;         // the object's picture, never null
     void ponerCapas(const std::string& c, GameObject* P, const std::vector<SpritePtr>& capas);
+    // ponerItem on a figure already in hand (null: the editor's), not found again by name.
+    void ponerItemEn(std::string c, const std::string& nombre, GameObject* figura);
     // Which of an item's layers each picture of its part shows: the part object, its "_0"
     // and its "_1" child (a picture the kind of part lacks is left out).
     struct ColocacionCapas {

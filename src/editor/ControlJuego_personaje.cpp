@@ -178,16 +178,22 @@ void ControlJuego::ponerCapas(const std::string& c, GameObject* P, const std::ve
 }
 
 void ControlJuego::ponerItem(std::string c, const std::string& nombre, bool esPersonajeNoEditor) {
-    unloadAsset();
-    RestaurarFigura restaurar(figura_);
-    figura_ = nullptr;
+    GameObject* figura = nullptr;
     if (esPersonajeNoEditor) {
+        unloadAsset();
         if (!personaje_.Name()) throw ErrorConfiguracion("ControlJuego: the current character has no name to find its figure by");
-        figura_ = figuraEscena(*personaje_.Name());
-        if (!figura_) {
+        figura = figuraEscena(*personaje_.Name());
+        if (!figura) {
             throw ErrorConfiguracion("ControlJuego: no figure named \"" + Log::printable(*personaje_.Name()) + "\" on the scene");
         }
     }
+    ponerItemEn(std::move(c), nombre, figura);
+}
+
+void ControlJuego::ponerItemEn(std::string c, const std::string& nombre, GameObject* figura) {
+    unloadAsset();
+    RestaurarFigura restaurar(figura_);
+    figura_ = figura;
     const bool k = contiene(nombre, "Compra");
     c = quitarTodos(std::move(c), "Compra");
     GameObject* P = parte(c);
@@ -297,8 +303,8 @@ void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnE
     const Personaje p = registro;  // the record may be the current character itself
     RestaurarFigura restaurar(figura_);
     const bool enEscena = figuraEnEscena != nullptr;
-    // ponerItem finds a scene figure by the current character's name: the figure's own
-    // while this one is dressed.
+    // The steps that find a scene figure by the current character's name find this one
+    // while it is dressed.
     struct RestaurarNombre {
         TextoOpcional& nombre;
         TextoOpcional antes;
@@ -326,7 +332,8 @@ void ControlJuego::vestirFigura(const Personaje& registro, GameObject* figuraEnE
             figura_ = figuraEnEscena;
             rotarObjetoActivo(c);
         }
-        if (c != "base") ponerItem(c, e.Nombre().value_or(""), enEscena);
+        // The figure in hand: a scene figure is not looked for again part by part.
+        if (c != "base") ponerItemEn(c, e.Nombre().value_or(""), figuraEnEscena);
         figura_ = figuraEnEscena;
         if (c == "fondo") continue;
 

@@ -75,6 +75,12 @@ public:
         return it == slots_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // The walks over the whole scene by name or tag this run (GameObject::find and the
+    // tag searches): counted so that tests can hold code that runs per object or per
+    // part of a figure to the look-ups it may make.
+    std::size_t sceneSearches() const { return sceneSearches_; }
+    void countSceneSearch() { ++sceneSearches_; }
+
     // Called by an input, event system or services that goes: no live engine keeps
     // pointing at it.
     static void forget(const Input* input);
@@ -90,6 +96,7 @@ private:
     std::vector<EventSystem*> events_;
     GameServices* services_ = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> slots_;
+    std::size_t sceneSearches_ = 0;
 };
 
 }  // namespace lirabelle

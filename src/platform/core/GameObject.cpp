@@ -83,6 +83,7 @@ bool liveObject(const GameObject& o) { return o.scene() && o.scene()->live() && 
 void topLevelObjects(std::vector<GameObject*>& out) {
     Engine* e = Engine::currentOrNull();
     if (!e) return;
+    e->context().countSceneSearch();
     for (GameObject* o : e->scenes().active().topLevel()) out.push_back(o);
     for (GameObject* o : e->scenes().persistent().topLevel()) out.push_back(o);
 }
