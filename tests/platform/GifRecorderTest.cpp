@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/autopilot/ProbeComponents.hpp"
+#include "AplicacionSinVentana.hpp"
 #include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
@@ -330,16 +330,8 @@ public:
 // In a headless run the recorder draws only the frames it keeps, and its file goes into
 // the game's album: the gallery folder of the run.
 TEST(GifRecorderApplication, AHeadlessRunDrawsOnlyTheKeptFramesAndSavesIntoTheGalleryFolder) {
-    Log::setQuiet(true);
-    // The autopilot's scenes hold probes.
-    registerProbeComponents(ComponentRegistry::global());
     const fs::path work = fs::temp_directory_path() / "lirabelle_gif_application";
-    fs::remove_all(work);
-    AppOptions options;
-    options.headless = true;
-    options.assetsDir = std::string(LIRABELLE_SOURCE_DIR) + "/tests/autopilot/assets";
-    options.dataDir = (work / "data").string();
-    options.galleryDir = (work / "gallery").string();
+    AppOptions options = testing::opcionesSinVentana(work);
     CountingRender render;
     Told told;
     {

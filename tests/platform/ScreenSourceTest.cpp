@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/autopilot/ProbeComponents.hpp"
+#include "AplicacionSinVentana.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/ComponentRegistry.hpp"
@@ -48,16 +48,8 @@ private:
 };
 
 TEST(ScreenSource, AHeadlessFrameIsDrawnOnceForTheReadsAtItsEnd) {
-    Log::setQuiet(true);
-    // The autopilot's scenes hold probes.
-    registerProbeComponents(ComponentRegistry::global());
     const fs::path work = fs::temp_directory_path() / "lirabelle_screen_source";
-    fs::remove_all(work);
-    AppOptions options;
-    options.headless = true;
-    options.assetsDir = std::string(LIRABELLE_SOURCE_DIR) + "/tests/autopilot/assets";
-    options.dataDir = (work / "data").string();
-    options.galleryDir = (work / "gallery").string();
+    AppOptions options = testing::opcionesSinVentana(work);
     RenderContado render;
     {
         Application app(options);
