@@ -4,7 +4,8 @@
 // whole texture copied by an SDL renderer and presented), in the same run, with the memory
 // each holds. Run it under a virtual display with software OpenGL:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x2000x24" build/release/bench/bench_ventana
-// Without a display every benchmark is skipped with a note.
+// Without a display the window's benchmarks are skipped with a note. Also the start-up's
+// first sound, which no longer waits for the sound device to open, beside waiting for it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,11 +14,13 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/Log.hpp"
 #include "platform/host/SdlWindow.hpp"
+#include "platform/media/Audio.hpp"
 #include "platform/media/Texture.hpp"
 #include "platform/render/DrawCommand.hpp"
 
@@ -183,6 +186,40 @@ BENCHMARK(BM_BaselineRendererWholePresent)->Unit(benchmark::kMillisecond)->MinTi
 void BM_BaselineRendererWholePresentNoVsync(benchmark::State& state) { baselineRenderer(state, 0); }
 BENCHMARK(BM_BaselineRendererWholePresentNoVsync)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// ---- The sound device at start-up --------------------------------------------------------
+
+// The first sound the game loads (the scene loader's first clip): it starts the device's
+// opening and returns; the opening ends on its own thread (not timed here).
+void BM_StartAudioFirstClip(benchmark::State& state) {
+    for (auto _ : state) {
+        auto audio = std::make_unique<Audio>(LIRABELLE_ASSETS_DIR);
+        AudioClipPtr clip = audio->loadClip("Sounds/click");
+        benchmark::DoNotOptimize(clip);
+        state.PauseTiming();
+        state.counters["opened"] = audio->waitUntilReady() ? 1 : 0;
+        clip.reset();
+        audio.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartAudioFirstClip)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The baseline: the same first clip with the device opened before it returns, as the
+// start-up did; whatever SDL waits for (a sound server, a missing device) is in it.
+void BM_BaselineStartAudioBlocking(benchmark::State& state) {
+    for (auto _ : state) {
+        auto audio = std::make_unique<Audio>(LIRABELLE_ASSETS_DIR);
+        AudioClipPtr clip = audio->loadClip("Sounds/click");
+        state.counters["opened"] = audio->waitUntilReady() ? 1 : 0;
+        benchmark::DoNotOptimize(clip);
+        state.PauseTiming();
+        clip.reset();
+        audio.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BaselineStartAudioBlocking)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Keeps each benchmark's time (the median under repetitions) for the closing lines.
 class Registro : public benchmark::ConsoleReporter {
 public:
@@ -219,6 +256,10 @@ int main(int argc, char** argv) {
                     partial, whole, base, noVsync, partial / base, noVsync > 0 ? partial / noVsync : 0.0);
     } else {
         std::printf("drag frame: not measured (no display; run under xvfb-run)\n");
+    }
+    const double audio = t("BM_StartAudioFirstClip"), audioBase = t("BM_BaselineStartAudioBlocking");
+    if (audio >= 0 && audioBase > 0) {
+        std::printf("first sound at start-up: %.3f ms, opening the device before going on: %.3f ms\n", audio, audioBase);
     }
     benchmark::Shutdown();
     return 0;
