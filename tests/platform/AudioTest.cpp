@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/2d/AudioSource.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include <SDL2/SDL_mixer.h>
 
 namespace lirabelle {
 namespace {
@@ -131,6 +134,25 @@ TEST_F(AudioTest, GoingAwayWhileTheDeviceOpensLosesNothingAndLeavesNoThread) {
     AudioClipPtr clip = audio.loadClip("Sounds/click");
     if (!audio.waitUntilReady()) GTEST_SKIP() << "SDL has no disk audio driver here";
     EXPECT_GE(audio.play(*clip, false, 1.0f), 0);
+}
+
+// The intro's way: a looping source plays as its scene starts, before the device is open.
+TEST_F(AudioTest, TheMusicOfTheFirstSceneIsHeardOnceTheDeviceOpens) {
+    Engine engine(EngineConfig{store});
+    GameObject* o = GameObject::create("musica");
+    auto* source = o->addComponent<AudioSource>();
+    source->clip = engine.audio().loadClip("Sounds/click");
+    ASSERT_NE(source->clip, nullptr);
+    source->loop = true;
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+    if (!engine.audio().waitUntilReady()) GTEST_SKIP() << "SDL has no disk audio driver here";
+    engine.step(0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the mixer plays the music";
+    source->stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 }  // namespace

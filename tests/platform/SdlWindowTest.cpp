@@ -126,6 +126,34 @@ TEST_F(SdlWindowTest, ScaledWindowShowsEachPartialPresentAndAResizeRepaintsAll) 
     EXPECT_EQ(wrong, 0);
 }
 
+// At a scale that is no whole ratio, a window fed only the damaged rectangles shows,
+// pixel for pixel, what a window shown the whole frame each time shows.
+TEST_F(SdlWindowTest, PartialPresentsAtAnUnevenScaleShowWhatAWholePresentShows) {
+    SdlWindow partial, whole;
+    if (!partial.open("partial", 64, 48) || !whole.open("whole", 64, 48)) GTEST_SKIP() << "no dummy video driver";
+    for (SdlWindow* w : {&partial, &whole}) SDL_SetWindowSize(w->window(), 45, 37);
+    Texture frame(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) frame.pixels()[y * 64 + x] = 0xFF000000u | static_cast<uint32_t>(x * 4) << 16 | static_cast<uint32_t>(y * 5);
+    partial.present(frame);
+    int x = 1, y = 2;
+    for (int step = 0; step < 10; ++step) {  // the box stays inside the frame
+        const ClipRect before{x, y, 7, 5};
+        for (int yy = y; yy < y + 5; ++yy)
+            for (int xx = x; xx < x + 7; ++xx) frame.pixels()[yy * 64 + xx] ^= 0x00FFFF00u;
+        x += 5;
+        y += 3;
+        for (int yy = y; yy < y + 5; ++yy)
+            for (int xx = x; xx < x + 7; ++xx) frame.pixels()[yy * 64 + xx] ^= 0x00FFFF00u;
+        partial.presentDamage(frame, {before, ClipRect{x, y, 7, 5}});
+        whole.present(frame);
+        int differ = 0;
+        for (int py = 0; py < 37; ++py)
+            for (int px = 0; px < 45; ++px) differ += shownPixel(partial.window(), px, py) != shownPixel(whole.window(), px, py);
+        EXPECT_EQ(differ, 0) << "after step " << step;
+    }
+}
+
 TEST_F(SdlWindowTest, MouseInALetterboxedWindowLandsOnTheScreenPixelItPoints) {
     SdlWindow window;
     if (!window.open("test", 64, 48)) GTEST_SKIP() << "no dummy video driver";
