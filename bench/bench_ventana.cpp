@@ -5,13 +5,15 @@
 // each holds. Run it under a virtual display with software OpenGL:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x2000x24" build/release/bench/bench_ventana
 // Without a display the window's benchmarks are skipped with a note. Also the start-up's
-// first sound, which no longer waits for the sound device to open, beside waiting for it.
+// first sound, which no longer waits for the sound device to open, beside waiting for it,
+// and the memory the GIF recorder keeps over three recordings (the last one's figures).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/host/SdlWindow.hpp"
 #include "platform/media/Audio.hpp"
+#include "platform/services/GifRecorder.hpp"
 #include "platform/media/Texture.hpp"
 #include "platform/render/DrawCommand.hpp"
 
@@ -219,6 +222,40 @@ void BM_BaselineStartAudioBlocking(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BaselineStartAudioBlocking)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- What the GIF recorder keeps ----------------------------------------------------------
+
+// The recorder at its defaults on a 1080 x 1920 screen: the resident memory before
+// recording, with its ring full, and once the clip was saved and encoded (the frames go
+// with the encoding job), beside the ring's own count of its bytes.
+void BM_RecorderMemory(benchmark::State& state) {
+    Log::setQuiet(true);
+    const Texture screen(kScreenW, kScreenH, std::vector<uint32_t>(static_cast<std::size_t>(kScreenW) * kScreenH, 0xFF8050A0u));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lirabelle-bench-ventana-" + std::to_string(::getpid()));
+    double idle = 0, full = 0, saved = 0, ring = 0, ringSaved = 0;
+    for (auto _ : state) {
+        GifRecorder r;
+        r.folder = folder.string();
+        idle = residentMb();
+        r.Record();
+        double t = 0;
+        for (int i = 0; i < r.framesCapacity() + 5; ++i, t += 1.0 / r.framesPerSecond) r.offerFrame(screen, t);
+        full = residentMb();
+        ring = static_cast<double>(r.bufferBytes()) / (1024.0 * 1024.0);
+        r.Save("bench.gif");
+        r.waitForEncoding();
+        saved = residentMb();
+        ringSaved = static_cast<double>(r.bufferBytes()) / (1024.0 * 1024.0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    state.counters["idle_mb"] = idle;
+    state.counters["full_ring_mb"] = full;
+    state.counters["after_save_mb"] = saved;
+    state.counters["ring_mb"] = ring;
+    state.counters["ring_after_save_mb"] = ringSaved;
+}
+BENCHMARK(BM_RecorderMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Keeps each benchmark's time (the median under repetitions) for the closing lines.
 class Registro : public benchmark::ConsoleReporter {
