@@ -44,15 +44,15 @@ double residentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Why there is no display to measure on, or empty when there is one.
+// Why there is no display to measure on, or empty when there is one. main() keeps the
+// video subsystem up for the whole run, so that the windows of one benchmark closing does
+// not start SDL afresh for the next.
 std::string noDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return std::string("no display: ") + SDL_GetError();
     const char* driver = SDL_GetCurrentVideoDriver();
-    std::string why;
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)
-        why = std::string("no real display (video driver ") + (driver ? driver : "none") + ")";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return why;
+        return std::string("no real display (video driver ") + (driver ? driver : "none") + ")";
+    return {};
 }
 
 // The screen the drag draws on: a striped ground with the sticker's box at `x`.
@@ -249,9 +249,8 @@ void BM_RecorderMemory(benchmark::State& state) {
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    state.counters["idle_mb"] = idle;
-    state.counters["full_ring_mb"] = full;
-    state.counters["after_save_mb"] = saved;
+    state.counters["rss_recording_mb"] = full - idle;   // over the resident memory before it
+    state.counters["rss_after_save_mb"] = saved - idle;
     state.counters["ring_mb"] = ring;
     state.counters["ring_after_save_mb"] = ringSaved;
 }
@@ -279,8 +278,10 @@ public:
 int main(int argc, char** argv) {
     Log::setQuiet(true);
     benchmark::Initialize(&argc, argv);
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     Registro registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     auto t = [&](const char* n) {
         auto it = registro.tiempos.find(n);
         return it == registro.tiempos.end() ? -1.0 : it->second;
