@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the GIF benchmark's baseline (convert), and montage for looking at screenshots
   imagemagick
+  # a virtual display for the window's benchmark (xvfb-run)
+  xvfb xauth
   # records and storage
   libpugixml-dev libsqlite3-dev
   # engine, rendering, pictures, sound

@@ -93,15 +93,17 @@ bool digitosRapidos(float valor, char* digitos, int& n, int& exponente) {
 }
 
 // Plain decimals with few digits ("0.85", "-806.5") read through the same exact division;
-// anything else (exponents, long digit strings) goes to from_chars.
-bool leerRapido(std::string_view texto, float& valor) {
+// anything else (exponents, long digit strings) goes to from_chars. `fin(i)` says whether
+// position i is past the text (its length, or its terminating NUL).
+template <typename Texto, typename Fin>
+bool leerRapidoHasta(const Texto& texto, Fin fin, float& valor) {
     std::size_t i = 0;
-    const bool negativo = !texto.empty() && texto[0] == '-';
+    const bool negativo = !fin(0) && texto[0] == '-';
     if (negativo) ++i;
     uint64_t m = 0;
     int digitos = 0, decimales = 0;
     bool punto = false;
-    for (; i < texto.size(); ++i) {
+    for (; !fin(i); ++i) {
         const char c = texto[i];
         if (c >= '0' && c <= '9') {
             if (++digitos > 12) return false;
@@ -117,6 +119,10 @@ bool leerRapido(std::string_view texto, float& valor) {
     const float r = static_cast<float>(m) / kPotenciasFloat[decimales];
     valor = negativo ? -r : r;
     return true;
+}
+
+bool leerRapido(std::string_view texto, float& valor) {
+    return leerRapidoHasta(texto, [&](std::size_t i) { return i >= texto.size(); }, valor);
 }
 
 template <typename F>
@@ -251,6 +257,10 @@ int32_t Escalares::leerInt32(std::string_view original, const char* elemento) {
 
 float Escalares::leerFloat(std::string_view texto, const char* elemento) {
     return leerFlotante<float>(texto, elemento, "a 32-bit float");
+}
+
+bool Escalares::leerFloatSencillo(const char* texto, float& valor) {
+    return leerRapidoHasta(texto, [texto](std::size_t i) { return texto[i] == '\0'; }, valor);
 }
 
 double Escalares::leerDouble(std::string_view texto, const char* elemento) {

@@ -24,6 +24,10 @@ public:
     static int32_t leerInt32(std::string_view texto, const char* elemento);
     static float leerFloat(std::string_view texto, const char* elemento);
     static double leerDouble(std::string_view texto, const char* elemento);
+    // The common stored form of a float, a plain decimal with few digits ("0.85",
+    // "-806.5"), read from a NUL-terminated text; false (nothing read) for anything else,
+    // which leerFloat then reads or refuses. Where it reads, leerFloat gives the same value.
+    static bool leerFloatSencillo(const char* texto, float& valor);
 
     // Text as it may appear in an error message: quoted, control characters escaped,
     // long texts cut short.

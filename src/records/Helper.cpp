@@ -310,6 +310,10 @@ void leer(xml_node n, Paquete& p) {
 template <typename T>
 std::vector<T> leerLista(xml_node n, const char* entrada) {
     std::vector<T> lista;
+    // Records are moved as the list grows; counting first puts each in place once.
+    std::size_t entradas = 0;
+    paraCadaHijo(n, [&](xml_node, const char* nombre) { entradas += es(nombre, entrada); });
+    lista.reserve(entradas);
     paraCadaHijo(n, [&](xml_node c, const char* nombre) {
         if (es(nombre, entrada)) leer(c, lista.emplace_back());
     });

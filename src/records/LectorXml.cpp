@@ -53,7 +53,9 @@ LectorXml::LectorXml(std::string_view texto) {
         throw ErrorDeserializacion("not well-formed XML: NUL character at offset " +
                                    std::to_string(nulo));
     }
-    const unsigned opciones = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    // An element's leading text is kept as its value rather than as a child node: fewer
+    // nodes to make, and a scalar is read in one step.
+    const unsigned opciones = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
     const pugi::xml_parse_result resultado =
         documento_.load_buffer(texto.data(), texto.size(), opciones, pugi::encoding_utf8);
     if (!resultado) {
@@ -98,7 +100,7 @@ std::string_view LectorXml::tipoXsi(pugi::xml_node elemento) {
 }
 
 std::string LectorXml::texto(pugi::xml_node elemento) {
-    std::string salida;
+    std::string salida = elemento.value();  // the leading text, held by the element itself
     for (pugi::xml_node n = elemento.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) salida += n.value();
     }
@@ -130,10 +132,8 @@ T LectorXml::leerEscalar(pugi::xml_node elemento, Lectura lectura) {
     exigirNoNil(elemento);
     const pugi::xml_node primero = elemento.first_child();
     try {
-        // The usual case, one text child, is read in place.
-        if (primero && !primero.next_sibling() && primero.type() == pugi::node_pcdata) {
-            return lectura(std::string_view(primero.value()), elemento.name());
-        }
+        // The usual case, text and no children, is read in place.
+        if (!primero) return lectura(std::string_view(elemento.value()), elemento.name());
         return lectura(texto(elemento), elemento.name());
     } catch (const ErrorDeserializacion& error) {
         throw ErrorDeserializacion(std::string(error.what()) + " at " + ruta(elemento));
@@ -149,6 +149,11 @@ int32_t LectorXml::leerInt32(pugi::xml_node elemento) {
 }
 
 float LectorXml::leerFloat(pugi::xml_node elemento) {
+    // Most stored floats: no attributes, no children, a plain decimal as the element's text.
+    if (!elemento.first_attribute() && !elemento.first_child()) {
+        float valor = 0.0f;
+        if (Escalares::leerFloatSencillo(elemento.value(), valor)) return valor;
+    }
     return leerEscalar<float>(elemento, &Escalares::leerFloat);
 }
 

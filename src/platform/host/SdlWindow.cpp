@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/base/Log.hpp"
 #include "platform/render/DrawCommand.hpp"
@@ -11,10 +13,10 @@
 namespace lirabelle {
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (window_) {
+        SDL_DestroyWindow(window_);  // takes its surface with it
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 bool SdlWindow::open(const std::string& title, int screenWidth, int screenHeight) {
@@ -31,22 +33,54 @@ bool SdlWindow::open(const std::string& title, int screenWidth, int screenHeight
         w = std::max(1, static_cast<int>(w * fit));
         h = std::max(1, static_cast<int>(h * fit));
     }
+    // On X11 the window's own surface is shared memory put to the screen rectangle by
+    // rectangle; through a texture, SDL would copy and present the whole window every time.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         Log::error(std::string("SdlWindow: cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        Log::error(std::string("SdlWindow: no renderer: ") + SDL_GetError());
+    SDL_StopTextInput();
+    bool fresh = false;
+    if (!surface(fresh)) {
+        Log::error(std::string("SdlWindow: the window has no surface: ") + SDL_GetError());
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer_, screenWidth, screenHeight);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-    SDL_StopTextInput();
-    return texture_ != nullptr;
+    return true;
+}
+
+SDL_Surface* SdlWindow::surface(bool& fresh) {
+    SDL_Surface* s = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    fresh = false;
+    if (!s) return nullptr;
+    if (s == surface_ && s->w == surfaceW_ && s->h == surfaceH_) return s;
+    surface_ = s;
+    surfaceW_ = s->w;
+    surfaceH_ = s->h;
+    fresh = true;
+    // The frame keeps its proportion: bars above and below, or at the sides.
+    const long long sw = screenWidth_, sh = screenHeight_;
+    if (sw * s->h > sh * s->w) {
+        view_.w = s->w;
+        view_.h = std::max(1, static_cast<int>(sh * s->w / sw));
+    } else {
+        view_.h = s->h;
+        view_.w = std::max(1, static_cast<int>(sw * s->h / sh));
+    }
+    view_.x = (s->w - view_.w) / 2;
+    view_.y = (s->h - view_.h) / 2;
+    // The nearest frame column for each window column, sampled at the pixel's centre.
+    sourceX_.resize(static_cast<std::size_t>(view_.w));
+    for (int x = 0; x < view_.w; ++x) {
+        sourceX_[static_cast<std::size_t>(x)] =
+            std::min(screenWidth_ - 1, static_cast<int>((2LL * x + 1) * sw / (2LL * view_.w)));
+    }
+    return s;
 }
 
 bool SdlWindow::pollEvents(Input& input) {
@@ -65,7 +99,7 @@ bool SdlWindow::pollEvents(Input& input) {
             redraw_ = true;  // the window lost its picture: show the frame again even when idle
         }
         if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
-            // Logical size letterboxes the frame: SDL already reports logical coordinates.
+            toScreen(e);
             input.setWindowSize(screenWidth_, screenHeight_);
             input.handleEvent(e);
             input.setWindowSize(ww, wh);
@@ -80,39 +114,98 @@ bool SdlWindow::pollEvents(Input& input) {
     return running;
 }
 
-void SdlWindow::present(const Texture& frame) {
-    if (!renderer_ || !texture_) return;
-    if (frame.width() == screenWidth_ && frame.height() == screenHeight_) {
-        SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
-        shown_ = true;
+void SdlWindow::toScreen(SDL_Event& e) const {
+    if (view_.w <= 0 || view_.h <= 0) return;
+    // Window coordinates and surface pixels differ on high-density displays.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const double px = ww > 0 ? static_cast<double>(surfaceW_) / ww : 1.0;
+    const double py = wh > 0 ? static_cast<double>(surfaceH_) / wh : 1.0;
+    const double sx = px * screenWidth_ / view_.w, sy = py * screenHeight_ / view_.h;
+    auto mapX = [&](int x) { return static_cast<int>(std::floor((x * px - view_.x) * screenWidth_ / view_.w)); };
+    auto mapY = [&](int y) { return static_cast<int>(std::floor((y * py - view_.y) * screenHeight_ / view_.h)); };
+    if (e.type == SDL_MOUSEMOTION) {
+        e.motion.x = mapX(e.motion.x);
+        e.motion.y = mapY(e.motion.y);
+        e.motion.xrel = static_cast<int>(e.motion.xrel * sx);
+        e.motion.yrel = static_cast<int>(e.motion.yrel * sy);
+    } else {
+        e.button.x = mapX(e.button.x);
+        e.button.y = mapY(e.button.y);
     }
-    show();
+}
+
+void SdlWindow::copyScaled(const Texture& frame, SDL_Surface* s, int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, view_.x);
+    y0 = std::max(y0, view_.y);
+    x1 = std::min(x1, view_.x + view_.w);
+    y1 = std::min(y1, view_.y + view_.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int n = x1 - x0;
+    const bool direct = s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+    if (!direct) row_.resize(static_cast<std::size_t>(n));
+    const uint32_t* pixels = frame.pixels().data();
+    const int* columns = sourceX_.data() + (x0 - view_.x);
+    const long long sh = screenHeight_;
+    for (int y = y0; y < y1; ++y) {
+        const int fy = std::min(screenHeight_ - 1, static_cast<int>((2LL * (y - view_.y) + 1) * sh / (2LL * view_.h)));
+        const uint32_t* src = pixels + static_cast<std::size_t>(fy) * frame.width();
+        uint8_t* line = static_cast<uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        uint32_t* out = direct ? reinterpret_cast<uint32_t*>(line) + x0 : row_.data();
+        // The screen is seen over black: premultiplied channels are the colours shown.
+        for (int i = 0; i < n; ++i) out[i] = src[columns[i]] | 0xFF000000u;
+        if (!direct) {
+            SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_ARGB8888, row_.data(), n * 4, s->format->format,
+                              line + static_cast<std::size_t>(x0) * s->format->BytesPerPixel, s->pitch);
+        }
+    }
+}
+
+void SdlWindow::repaintAll(const Texture& frame, SDL_Surface* s) {
+    redraw_ = false;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    copyScaled(frame, s, 0, 0, s->w, s->h);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(window_);
+    shown_ = true;
+}
+
+void SdlWindow::present(const Texture& frame) {
+    bool fresh = false;
+    SDL_Surface* s = surface(fresh);
+    if (!s || frame.width() != screenWidth_ || frame.height() != screenHeight_) return;
+    repaintAll(frame, s);
 }
 
 void SdlWindow::presentDamage(const Texture& frame, const std::vector<ClipRect>& damage) {
-    if (!renderer_ || !texture_) return;
-    if (!shown_ || frame.width() != screenWidth_ || frame.height() != screenHeight_) {
-        present(frame);
+    bool fresh = false;
+    SDL_Surface* s = surface(fresh);
+    if (!s || frame.width() != screenWidth_ || frame.height() != screenHeight_) return;
+    if (fresh || redraw_ || !shown_) {
+        repaintAll(frame, s);
         return;
     }
-    if (damage.empty() && !redraw_) return;
-    const uint32_t* pixels = frame.pixels().data();
+    if (damage.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(damage.size());
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const long long sw = screenWidth_, sh = screenHeight_;
     for (const ClipRect& r : damage) {
-        const int x0 = std::clamp(r.x, 0, frame.width()), y0 = std::clamp(r.y, 0, frame.height());
-        const int x1 = std::clamp(r.x + r.w, 0, frame.width()), y1 = std::clamp(r.y + r.h, 0, frame.height());
+        const int fx0 = std::clamp(r.x, 0, screenWidth_), fy0 = std::clamp(r.y, 0, screenHeight_);
+        const int fx1 = std::clamp(r.x + r.w, 0, screenWidth_), fy1 = std::clamp(r.y + r.h, 0, screenHeight_);
+        if (fx1 <= fx0 || fy1 <= fy0) continue;
+        // Every window pixel whose sample falls in the rectangle (a few around it too).
+        const int x0 = view_.x + static_cast<int>(fx0 * view_.w / sw);
+        const int y0 = view_.y + static_cast<int>(fy0 * view_.h / sh);
+        const int x1 = std::min(view_.x + view_.w, view_.x + static_cast<int>((fx1 * view_.w + sw - 1) / sw));
+        const int y1 = std::min(view_.y + view_.h, view_.y + static_cast<int>((fy1 * view_.h + sh - 1) / sh));
         if (x1 <= x0 || y1 <= y0) continue;
-        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::size_t>(y0) * frame.width() + x0, frame.width() * 4);
+        copyScaled(frame, s, x0, y0, x1, y1);
+        rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     }
-    show();
-}
-
-void SdlWindow::show() {
-    redraw_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlWindow::setTextInput(bool on, const float* screenRect) {

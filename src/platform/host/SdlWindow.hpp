@@ -1,17 +1,18 @@
-// The desktop window: one SDL window showing the screen's frames scaled to fit, with
-// vertical sync, and the source of SDL's input events. Owned by the Application in
-// windowed runs; it feeds Input and presents what the FrameRenderer drew, uploading only
-// the rectangles that changed.
+// The desktop window: one SDL window showing the screen's frames scaled to fit and
+// letterboxed, and the source of SDL's input events. Owned by the Application in windowed
+// runs; it feeds Input and presents what the FrameRenderer drew, copying and presenting
+// only the rectangles that changed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/render/FramePresenter.hpp"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
 
 namespace lirabelle {
 
@@ -29,26 +30,44 @@ public:
     bool open(const std::string& title, int screenWidth, int screenHeight);
     // Drains SDL's queue into input; false once the user asked to quit.
     bool pollEvents(Input& input);
+    // The whole frame, over the whole window.
     void present(const Texture& frame) override;
-    // Uploads only `damage`; nothing at all when it is empty and the window needs no redraw.
+    // Copies and presents only `damage`; nothing at all when it is empty and the window
+    // needs no redraw. A window that was resized or exposed is repainted whole.
     void presentDamage(const Texture& frame, const std::vector<ClipRect>& damage) override;
     // Text input on or off; while on, the input method's window is placed by the edited
     // field's rectangle in screen pixels (x, y from the top-left, width, height).
     void setTextInput(bool on, const float* screenRect = nullptr);
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    // Where the frame stands in the window's pixels (the rest is black bars).
+    struct View {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    View view() const { return view_; }
 
 private:
-    void show();
+    // The window's surface, with the view laid out again when it changed size; null when
+    // there is none. `fresh` says that it holds nothing of the last frame.
+    SDL_Surface* surface(bool& fresh);
+    // Copies the frame's pixels that the window pixels [x0, x1) x [y0, y1) show.
+    void copyScaled(const Texture& frame, SDL_Surface* s, int x0, int y0, int x1, int y1);
+    void repaintAll(const Texture& frame, SDL_Surface* s);
+    // Mouse positions in window pixels to screen pixels, through the view.
+    void toScreen(SDL_Event& e) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    int surfaceW_ = 0;
+    int surfaceH_ = 0;
+    View view_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     bool textInput_ = false;
     bool redraw_ = false;
-    bool shown_ = false;  // the texture holds a whole frame and the window needs no redraw
+    bool shown_ = false;  // the window holds a whole frame and needs no redraw
+    std::vector<int> sourceX_;       // per window column of the view: the frame's column
+    std::vector<uint32_t> row_;      // one row before conversion to the surface's format
 };
 
 }  // namespace lirabelle
