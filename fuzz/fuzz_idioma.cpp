@@ -12,12 +12,22 @@
 #include "languages/IDIOMA.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
-    static const std::filesystem::path carpeta = [] {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::filesystem::path c = base / ("lirabelle-fuzz-idioma-" + std::to_string(getpid()));
-        std::filesystem::create_directories(c);
-        return c;
-    }();
+    // A folder of its own in memory, removed when the run ends.
+    struct Carpeta {
+        std::filesystem::path ruta;
+        Carpeta() {
+            std::filesystem::path base =
+                std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+            ruta = base / ("lirabelle-fuzz-idioma-" + std::to_string(getpid()));
+            std::filesystem::create_directories(ruta);
+        }
+        ~Carpeta() {
+            std::error_code ec;
+            std::filesystem::remove_all(ruta, ec);
+        }
+    };
+    static const Carpeta lugar;
+    const std::filesystem::path& carpeta = lugar.ruta;
     {
         std::ofstream f(carpeta / "en.xml", std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(tamano));

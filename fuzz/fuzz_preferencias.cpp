@@ -28,13 +28,23 @@ namespace {
 using lirabelle::PreferenceError;
 using lirabelle::PreferenceStore;
 
+// A folder of its own in memory, removed when the run ends.
 const std::filesystem::path& carpeta() {
-    static const std::filesystem::path c = [] {
-        lirabelle::Log::setQuiet(true);
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        return base / ("lirabelle-fuzz-prefs-" + std::to_string(getpid()));
-    }();
-    return c;
+    struct Carpeta {
+        std::filesystem::path ruta;
+        Carpeta() {
+            lirabelle::Log::setQuiet(true);
+            std::filesystem::path base =
+                std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+            ruta = base / ("lirabelle-fuzz-prefs-" + std::to_string(getpid()));
+        }
+        ~Carpeta() {
+            std::error_code ec;
+            std::filesystem::remove_all(ruta, ec);
+        }
+    };
+    static const Carpeta c;
+    return c.ruta;
 }
 
 void vaciar() {
@@ -77,13 +87,13 @@ void escribirFilas(std::string_view bytes, std::vector<std::string>& claves) {
         switch (tipo % 5) {
             case 0: {
                 std::int64_t v = 0;
-                std::memcpy(&v, valor.data(), std::min(valor.size(), sizeof v));
+                if (!valor.empty()) std::memcpy(&v, valor.data(), std::min(valor.size(), sizeof v));
                 sqlite3_bind_int64(st, 3, v);
                 break;
             }
             case 1: {
                 double v = 0;
-                std::memcpy(&v, valor.data(), std::min(valor.size(), sizeof v));
+                if (!valor.empty()) std::memcpy(&v, valor.data(), std::min(valor.size(), sizeof v));
                 sqlite3_bind_double(st, 3, v);
                 break;
             }
