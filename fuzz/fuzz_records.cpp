@@ -1,4 +1,4 @@
-// Feeds arbitrary text to the value serialiser's readers. The only failure they may
+// Feeds arbitrary text to the value serialiser's readers, one for each stored type. The only failure they may
 // report is ErrorDeserializacion; anything else (a crash, a sanitizer report, another
 // exception) is a finding. A document that reads is written again and must read back.
 #include <cstddef>
@@ -36,9 +36,25 @@ void probar(std::string_view texto) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const std::string_view texto(reinterpret_cast<const char*>(datos), tamano);
-    probar<lirabelle::Personaje>(texto);
-    probar<lirabelle::ListaDragables>(texto);
-    probar<std::vector<lirabelle::ItemIndividual>>(texto);
-    probar<std::optional<lirabelle::Personaje>>(texto);
+    using namespace lirabelle;
+    // Every type the store keeps, plain and optional where it has both forms.
+    probar<bool>(texto);
+    probar<int32_t>(texto);
+    probar<std::string>(texto);
+    probar<TextoOpcional>(texto);
+    probar<std::vector<TextoOpcional>>(texto);
+    probar<std::vector<Vector3>>(texto);
+    probar<std::vector<Color>>(texto);
+    probar<std::vector<ItemIndividual>>(texto);
+    probar<std::vector<Paquete>>(texto);
+    probar<ListaDragables>(texto);
+    probar<Personaje>(texto);
+    probar<std::optional<std::vector<TextoOpcional>>>(texto);
+    probar<std::optional<std::vector<Vector3>>>(texto);
+    probar<std::optional<std::vector<Color>>>(texto);
+    probar<std::optional<std::vector<ItemIndividual>>>(texto);
+    probar<std::optional<std::vector<Paquete>>>(texto);
+    probar<std::optional<ListaDragables>>(texto);
+    probar<std::optional<Personaje>>(texto);
     return 0;
 }

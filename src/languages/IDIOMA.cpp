@@ -157,6 +157,13 @@ void IDIOMA::cargar(const std::filesystem::path& c) {
             if (lleno[ranura]) {
                 throw ErrorIdioma(quien + ": array " + a.nombre + " slot " + escrito + " appears twice");
             }
+            // Markup inside a text would be dropped and show as an empty label.
+            for (const pugi::xml_node dentro : t.children()) {
+                if (dentro.type() == pugi::node_element) {
+                    throw ErrorIdioma(quien + ": array " + a.nombre + " slot " + escrito + " holds the element <" +
+                                      dentro.name() + ">: a text is plain text (write markup as &lt; and &gt;)");
+                }
+            }
             lleno[ranura] = true;
             datos[ranura] = t.text().get();
             reemplazarTodo(datos[ranura], MARCADOR_CONTACTO, contacto);

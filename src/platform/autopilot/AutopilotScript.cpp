@@ -4,9 +4,12 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/base/Log.hpp"
 
 namespace lirabelle {
 namespace {
@@ -47,14 +50,28 @@ std::vector<std::string> words(const std::string& s, std::size_t n, std::string*
 
 std::vector<std::string> allWords(const std::string& s) { return words(s, static_cast<std::size_t>(-1), nullptr); }
 
+// Numbers of a line are finite: "inf" and "nan" read as numbers but are no place, time
+// or amount (set-pref's float values are read on their own, see prefValue).
 bool toDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* b = s.data();
     const char* e = b + s.size();
     if (*b == '+') ++b;
     auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc{} && r.ptr == e;
+    return r.ec == std::errc{} && r.ptr == e && std::isfinite(out);
 }
+
+// A point or a move further than this from the canvas is no place on any screen (and would
+// not fit the single-precision coordinates the input takes).
+constexpr double kMaxCoordinate = 1'000'000;
+// The longest run of frames one line asks for (wait, frames, drag steps): an hour of game
+// time at 60 frames a second. A longer one would keep the run going for hours.
+constexpr int kMaxFrames = 216'000;
+constexpr double kMaxWaitSeconds = 3600;
+// The furthest a `clock +HOURS` line moves the clock either way: a hundred years.
+constexpr double kMaxClockHours = 876'000;
+
+bool coordinate(double v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
 
 bool toInt(const std::string& s, int& out) {
     if (s.empty()) return false;
@@ -137,6 +154,10 @@ struct Parser {
         if (cmd == "tap") {
             double x, y;
             if (w.size() == 2 && toDouble(w[0], x) && toDouble(w[1], y)) {
+                if (!coordinate(x) || !coordinate(y)) {
+                    return fail("'tap X Y' takes a point within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+                                " of the canvas, got '" + args + "'");
+                }
                 line.command = ScriptCommand::TapPoint;
                 line.x = x;
                 line.y = y;
@@ -168,10 +189,14 @@ struct Parser {
                 if (!name(w[1], line.target)) return false;
             } else if (!toDouble(w[1], line.x) || !toDouble(w[2], line.y)) {
                 return fail("'drag' needs numbers DX DY");
+            } else if (!coordinate(line.x) || !coordinate(line.y)) {
+                return fail("'drag' moves at most " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+                            " each way, got '" + w[1] + " " + w[2] + "'");
             }
             line.count = 10;
-            if (w.size() > stepsAt && (!toInt(w[stepsAt], line.count) || line.count < 1)) {
-                return fail("STEPS must be a whole number of at least 1, got '" + w[stepsAt] + "'");
+            if (w.size() > stepsAt && (!toInt(w[stepsAt], line.count) || line.count < 1 || line.count > kMaxFrames)) {
+                return fail("STEPS must be a whole number from 1 to " + std::to_string(kMaxFrames) + ", got '" +
+                            w[stepsAt] + "'");
             }
             return true;
         }
@@ -215,18 +240,23 @@ struct Parser {
         if (cmd == "wait") {
             line.command = ScriptCommand::Wait;
             if (!need(1, 1)) return false;
-            return (toDouble(w[0], line.x) && line.x >= 0) || fail("'wait' needs seconds, got '" + w[0] + "'");
+            return (toDouble(w[0], line.x) && line.x >= 0 && line.x <= kMaxWaitSeconds) ||
+                   fail("'wait' needs seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + ", got '" +
+                        w[0] + "'");
         }
         if (cmd == "frames") {
             line.command = ScriptCommand::Frames;
             if (!need(1, 1)) return false;
-            return (toInt(w[0], line.count) && line.count >= 0) || fail("'frames' needs a count, got '" + w[0] + "'");
+            return (toInt(w[0], line.count) && line.count >= 0 && line.count <= kMaxFrames) ||
+                   fail("'frames' needs a count from 0 to " + std::to_string(kMaxFrames) + ", got '" + w[0] + "'");
         }
         if (cmd == "clock") {
             if (!need(1, 1)) return false;
             if (!w[0].empty() && w[0][0] == '+') {
                 line.command = ScriptCommand::ClockAdvance;
-                return toDouble(w[0], line.x) || fail("'clock +HOURS' needs a number, got '" + w[0] + "'");
+                return (toDouble(w[0], line.x) && std::fabs(line.x) <= kMaxClockHours) ||
+                       fail("'clock +HOURS' needs a number of hours up to " +
+                            std::to_string(static_cast<int>(kMaxClockHours)) + " either way, got '" + w[0] + "'");
             }
             line.command = ScriptCommand::ClockSet;
             line.text = w[0];
@@ -467,7 +497,8 @@ AutopilotScript AutopilotScript::parse(const std::string& text) {
         }
         Parser p{line, {}};
         if (!p.parse(cmd[0], args)) {
-            script.errors_.push_back({number, "line " + std::to_string(number) + ": " + p.error});
+            // A line of binary bytes is told with its control bytes written out.
+            script.errors_.push_back({number, "line " + std::to_string(number) + ": " + Log::printable(p.error, std::string::npos)});
             continue;
         }
         script.lines_.push_back(std::move(line));

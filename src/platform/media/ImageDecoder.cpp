@@ -47,8 +47,10 @@ std::string checkDeclared(int w, int h, const DecodeLimits& limits) {
 DecodeResult finish(std::string_view name, int srcW, int srcH, int w, int h,
                     std::vector<uint32_t> pixels, int maxSide) {
     auto tex = std::make_shared<Texture>(w, h, std::move(pixels));
+    // The fitted size follows the declared size: a JPEG read at a reduced scale has sides
+    // rounded up by the scaling, which would round the fitted side differently.
     int fw = w, fh = h;
-    ImageDecoder::fittedSize(w, h, maxSide, fw, fh);
+    ImageDecoder::fittedSize(srcW, srcH, maxSide, fw, fh);
     if (fw != w || fh != h) {
         tex = ImageDecoder::resample(*tex, fw, fh);
     }
