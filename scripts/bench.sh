@@ -19,8 +19,8 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --readme) readme=1 ;;
     --repetitions) repetitions="$2"; shift ;;
-    --only) only=",$2," ;;
-    --skip) skip=",$2," ;;
+    --only) only=",$2,"; shift ;;
+    --skip) skip=",$2,"; shift ;;
     -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
   esac

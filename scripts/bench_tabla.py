@@ -219,7 +219,14 @@ def formato_ms(ms):
         return f"{ms / 1000:.2f} s"
     if ms >= 1:
         return f"{ms:.2f} ms"
-    return f"{ms * 1000:.1f} us"
+    if ms >= 0.001:
+        return f"{ms * 1000:.1f} us"
+    return f"{ms * 1e6:.0f} ns"
+
+
+def formato_ratio(r):
+    # A figure thousands of times under its baseline keeps its digits.
+    return f"{r:.2f}" if r >= 0.1 else f"{r:.2g}"
 
 
 def valor(resultados, programa, figura):
@@ -269,14 +276,14 @@ def fila(o, resultados):
         ours = "growth " + ", ".join(f"x{g:.2f}" for g in crecimientos)
         ratio = "-"
         if base and not base.falta and base.numero > 0:
-            ratio = f"{valores[-1].numero / base.numero:.2f}"
+            ratio = formato_ratio(valores[-1].numero / base.numero)
         return (o.titulo, ours, textoBase, ratio, o["aim"], "yes" if peor <= limite else "no")
     nuestro = valor(resultados, o["program"], o.figuras[0])
     if nuestro.falta:
         return (o.titulo, nuestro.falta, textoBase, "-", o["aim"], "not run")
     ratio = "-"
     if base and not base.falta and base.numero > 0:
-        ratio = f"{nuestro.numero / base.numero:.2f}"
+        ratio = formato_ratio(nuestro.numero / base.numero)
     if clase == "under":
         cumple = nuestro.numero < limite
     elif base is None or base.falta:

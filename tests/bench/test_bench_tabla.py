@@ -132,7 +132,7 @@ class TheTable(unittest.TestCase):
         self.assertNotIn("Traceback", self.err)
         # The cut-off report is named and left out.
         self.assertIn("bench_cortado.json is not a benchmark report", self.err)
-        self.assertEqual(len(self.filas), 11, self.out)
+        self.assertEqual(len(self.filas), 12, self.out)
 
     def test_rows(self):
         # figure: (ours, baseline, ratio, aim, met), from the fixture's numbers by hand.
@@ -151,6 +151,8 @@ class TheTable(unittest.TestCase):
             "program not run": ("not run", "-", "-", "under 1 ms", "not run"),
             "failed run": ("failed: the editor was not reached", "-", "-", "under 1 ms", "not run"),
             "missing baseline": ("2.50 ms", "not run", "-", "at most 2 x baseline", "not run"),
+            # 24 ns against 20 us: the ratio keeps its digits.
+            "far under its baseline": ("24 ns", "20.0 us", "0.0012", "at most 1.5 x baseline", "yes"),
         }
         for figura, fila in esperado.items():
             with self.subTest(figura=figura):
@@ -161,7 +163,7 @@ class TheTable(unittest.TestCase):
             rc, out, err = correr("--aims", os.path.join(FIJOS, "objetivos.txt"), "--json", d)
         self.assertEqual(rc, 0, err)
         todas = filas(out)
-        self.assertEqual(len(todas), 11)
+        self.assertEqual(len(todas), 12)
         for figura, fila in todas.items():
             self.assertEqual(fila[-1], "not run", figura)
 
