@@ -61,6 +61,8 @@ const Figura kFiguras[] = {
     {"CambioParte", "one part of one figure recoloured"},
     {"Repintado", "full repaint (the backdrop retinted)"},
     {"GuardarColocar", "saved message closed onto the list, and placed"},
+    {"GuardarColocar.cerrar", "  of which the saved message closed"},
+    {"GuardarColocar.colocar", "  of which the character placed"},
 };
 
 // Every timing of every figure and row, in milliseconds (all repetitions together).
@@ -360,10 +362,15 @@ double guardarCerrarColocar(std::string& error) {
     const auto t0 = std::chrono::steady_clock::now();
     if (!pulsar("Canvas/panelConfirmacion/Panel/btnCerrar", error)) return -1.0;
     cuadro();
+    const double cerrar = msDesde(t0);
+    const auto t1 = std::chrono::steady_clock::now();
     const std::string tarjeta = std::string(kLista) + nombre + "Panel/otro/icon";
     if (!pulsar(tarjeta, error)) return -1.0;
     cuadro();
+    const double colocar = msDesde(t1);
     const double ms = msDesde(t0);
+    g_veces["GuardarColocar.cerrar"][g_partida.fila].push_back(cerrar);
+    g_veces["GuardarColocar.colocar"][g_partida.fila].push_back(colocar);
 
     GameObject* figuras = escena().findPath("Canvas/Escenario/EscenaPersonajes");
     if (!figuras || !figuras->child(nombre)) {
@@ -381,6 +388,9 @@ void BM_Escala_GuardarColocar(benchmark::State& state) {
         return;
     }
     medirFigura(state, "GuardarColocar", fila, guardarCerrarColocar);
+    // The two halves, as medians over every run of the row so far.
+    state.counters["close_ms"] = bench::mediana(g_veces["GuardarColocar.cerrar"][fila]);
+    state.counters["place_ms"] = bench::mediana(g_veces["GuardarColocar.colocar"][fila]);
     // The row's scene is not the stored one any more.
     g_partida.soltar();
 }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <system_error>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 #include "platform/services/PreferenceStore.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "records/ObjetoDragable.hpp"
 #include "records/Personajes.hpp"
+#include "support/PersonajeVestido.hpp"
 
 namespace lirabelle::bench {
 
@@ -33,19 +33,7 @@ AlmacenEscala::~AlmacenEscala() {
     fs::remove_all(carpeta_, ec);
 }
 
-Personaje AlmacenEscala::vestido(const std::string& nombre) {
-    static const std::pair<const char*, const char*> partes[] = {
-        {"cuerpo", "cuerpo_0"},   {"ojos", "ojos_3"},       {"boca", "boca_2"},         {"cejas", "cejas_1"},
-        {"cabelloFrente", "cabelloFrente_2"}, {"cabelloAtras", "cabelloAtras_4"}, {"camiseta", "camiseta_4"},
-        {"faldaLarga", "faldaLarga_2"},     {"zapatos", "zapatos_1"},
-    };
-    Personaje p{TextoOpcional(nombre)};
-    p.Elementos() = std::vector<Elemento>{};
-    for (const auto& [c, item] : partes)
-        p.Elementos()->emplace_back(std::string(item), std::vector<Color>{Color::white(), Color::white()}, std::string(c), false,
-                                    Vector3{});
-    return p;
-}
+Personaje AlmacenEscala::vestido(const std::string& nombre) { return testing::vestido(nombre); }
 
 void AlmacenEscala::llenar(int personajes, int pegatinas, bool sinAvisos) const {
     if (personajes <= 0 && pegatinas <= 0 && !sinAvisos) return;
