@@ -151,9 +151,14 @@ double arrancarFila(const Fila& fila, std::string& error) {
     return ms;
 }
 
-bool partidaDe(const Fila& fila, std::string& error) {
+// The row's started game, started now when another row's is kept; false with the
+// benchmark's error set when it cannot be.
+bool partidaDe(benchmark::State& state, const Fila& fila) {
     if (g_partida.juego && g_partida.fila == fila) return true;
-    return arrancarFila(fila, error) >= 0;
+    std::string error;
+    if (arrancarFila(fila, error) >= 0) return true;
+    state.SkipWithError(error.c_str());
+    return false;
 }
 
 int objetos(const Fila& f) { return f.first + f.second; }
@@ -211,11 +216,7 @@ void BM_Escala_Arranque(benchmark::State& state) {
 
 void BM_Escala_Reposo(benchmark::State& state) {
     const Fila fila = filaDe(state);
-    std::string error;
-    if (!partidaDe(fila, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!partidaDe(state, fila)) return;
     medirFigura(state, "Reposo", fila, [&](std::string&) { return cuadro(); });
 }
 
@@ -227,11 +228,7 @@ Vector2 pixeles(Vector2 enEscena) {
 
 void BM_Escala_Arrastre(benchmark::State& state) {
     const Fila fila = filaDe(state);
-    std::string error;
-    if (!partidaDe(fila, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!partidaDe(state, fila)) return;
     // A sticker of the middle of the layer, whose centre no sticker after it covers.
     GameObject* capa = escena().findPath("Canvas/Escenario/ObjetosDrag");
     GameObject* pegatina = capa->childAt(std::min(55, capa->childCount() - 1));
@@ -272,49 +269,40 @@ Picture* parteDelFrente() {
     return parte ? parte->getComponent<Picture>() : nullptr;
 }
 
+// Each iteration tints the picture with otro and back, in turns, and times the frame
+// drawn after it; the picture keeps its own tint afterwards.
+void medirRetintes(benchmark::State& state, const std::string& figura, const Fila& fila, Picture& imagen, Color otro) {
+    const Color antes = imagen.color;
+    int vez = 0;
+    medirFigura(state, figura, fila, [&](std::string&) {
+        imagen.color = (vez++ % 2) ? antes : otro;
+        return cuadro();
+    });
+    imagen.color = antes;
+    cuadros(2);
+}
+
 void BM_Escala_CambioParte(benchmark::State& state) {
     const Fila fila = filaDe(state);
-    std::string error;
-    if (!partidaDe(fila, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!partidaDe(state, fila)) return;
     Picture* parte = parteDelFrente();
     if (!parte) {
         state.SkipWithError("the figure in front wears no \"camiseta\" picture");
         return;
     }
-    const Color antes = parte->color;
-    int vez = 0;
-    medirFigura(state, "CambioParte", fila, [&](std::string&) {
-        parte->color = (vez++ % 2) ? Color::white() : Color{0.95f, 0.55f, 0.7f, 1.0f};
-        return cuadro();
-    });
-    parte->color = antes;
-    cuadros(2);
+    medirRetintes(state, "CambioParte", fila, *parte, Color{0.95f, 0.55f, 0.7f, 1.0f});
 }
 
 void BM_Escala_Repintado(benchmark::State& state) {
     const Fila fila = filaDe(state);
-    std::string error;
-    if (!partidaDe(fila, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!partidaDe(state, fila)) return;
     GameObject* base = escena().findPath("Canvas/Escenario/fondoBase");
     Picture* fondo = base ? base->getComponent<Picture>() : nullptr;
     if (!fondo) {
         state.SkipWithError("the scene has no backdrop picture \"Canvas/Escenario/fondoBase\"");
         return;
     }
-    const Color antes = fondo->color;
-    int vez = 0;
-    medirFigura(state, "Repintado", fila, [&](std::string&) {
-        fondo->color = (vez++ % 2) ? antes : Color{0.97f, 0.94f, 0.99f, 1.0f};
-        return cuadro();
-    });
-    fondo->color = antes;
-    cuadros(2);
+    medirRetintes(state, "Repintado", fila, *fondo, Color{0.97f, 0.94f, 0.99f, 1.0f});
 }
 
 // A press of the button at path, as a tap on it ends: it is the selected object while its
@@ -382,11 +370,7 @@ double guardarCerrarColocar(std::string& error) {
 
 void BM_Escala_GuardarColocar(benchmark::State& state) {
     const Fila fila = filaDe(state);
-    std::string error;
-    if (!partidaDe(fila, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!partidaDe(state, fila)) return;
     medirFigura(state, "GuardarColocar", fila, guardarCerrarColocar);
     // The two halves, as medians over every run of the row so far.
     state.counters["close_ms"] = bench::mediana(g_veces["GuardarColocar.cerrar"][fila]);
