@@ -35,10 +35,11 @@ results="$build/bench/results"
 cmake --preset release >/dev/null
 
 programs=()
+left_out=()
 for src in bench/bench_*.cpp; do
   name=$(basename "$src" .cpp)
-  if [ -n "$only" ] && [[ "$only" != *",$name,"* ]]; then continue; fi
-  if [[ "$skip" == *",$name,"* ]]; then continue; fi
+  if [ -n "$only" ] && [[ "$only" != *",$name,"* ]]; then left_out+=("$name"); continue; fi
+  if [[ "$skip" == *",$name,"* ]]; then left_out+=("$name"); continue; fi
   programs+=("$name")
 done
 if [ ${#programs[@]} -eq 0 ]; then
@@ -62,6 +63,7 @@ for p in "${programs[@]}"; do
   exe="$build/bench/$p"
   if [ ! -x "$exe" ]; then
     echo "bench.sh: $p is not built here; its figures show as not run" >&2
+    left_out+=("$p")
     continue
   fi
   run=("$exe")
@@ -75,6 +77,7 @@ for p in "${programs[@]}"; do
   fi
 done
 
-table=(python3 scripts/bench_tabla.py --aims bench/objetivos.txt --json "$results" --build "$build")
+table=(python3 scripts/bench_tabla.py --aims bench/objetivos.txt --json "$results" --build "$build"
+  --left-out "${left_out[*]:-}")
 if [ "$readme" -eq 1 ]; then table+=(--readme README.md); fi
 "${table[@]}"

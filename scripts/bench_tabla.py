@@ -371,6 +371,7 @@ def main(argv):
     p.add_argument("--check", metavar="SOURCES", help="check the aims against the benchmark sources only")
     p.add_argument("--readme", help="rewrite the table between the markers of this file")
     p.add_argument("--build", help="the build folder (for the compiler named above the README's table)")
+    p.add_argument("--left-out", default="", help="the programs this run did not run, named above the README's table")
     a = p.parse_args(argv)
     try:
         objetivos = leer_objetivos(a.aims)
@@ -387,7 +388,10 @@ def main(argv):
         texto = tabla([fila(o, resultados) for o in objetivos])
         print(texto)
         if a.readme:
-            reescribir_readme(a.readme, maquina(a.build) + "\n\n" + texto)
+            cabecera = maquina(a.build)
+            if a.left_out.strip():
+                cabecera += " Not run this time: " + ", ".join(a.left_out.split()) + "."
+            reescribir_readme(a.readme, cabecera + "\n\n" + texto)
         return 0
     except ErrorObjetivos as e:
         print(f"bench_tabla: {e}", file=sys.stderr)

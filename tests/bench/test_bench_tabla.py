@@ -175,7 +175,7 @@ class TheReadme(unittest.TestCase):
             with open(readme, "w") as f:
                 f.write("# Title\n\nbefore\n<!-- bench-table:start -->\nold table\n<!-- bench-table:end -->\nafter\n")
             rc, out, err = correr("--aims", os.path.join(FIJOS, "objetivos.txt"), "--json", os.path.join(FIJOS, "json"),
-                                  "--readme", readme)
+                                  "--readme", readme, "--left-out", "bench_art bench_gif")
             self.assertEqual(rc, 0, err)
             with open(readme) as f:
                 texto = f.read()
@@ -184,6 +184,7 @@ class TheReadme(unittest.TestCase):
         self.assertNotIn("old table", texto)
         self.assertIn("| idle frame ", texto)
         self.assertIn("cores", texto)
+        self.assertIn("Not run this time: bench_art, bench_gif.", texto)
         self.assertIn(out.strip(), texto)
 
     def test_a_readme_without_the_markers_is_left_as_it_was(self):
