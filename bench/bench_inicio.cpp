@@ -7,166 +7,39 @@
 // that is linear in the characters grows as they do, a quadratic one as their square.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "platform/autopilot/ScriptedServices.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Scene.hpp"
-#include "platform/core/SceneManager.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/media/ResourceStore.hpp"
-#include "platform/render/SceneRenderer.hpp"
-#include "platform/services/PreferenceStore.hpp"
-#include "records/ManejadorDatos.hpp"
-#include "records/ObjetoDragable.hpp"
-#include "records/Personaje.hpp"
-#include "records/Personajes.hpp"
-#include "shell/GameComponents.hpp"
-#include "shell/GameStartup.hpp"
-#include "shell/StartScript.hpp"
-#include "shell/introScript.hpp"
+#include "support/AlmacenEscala.hpp"
+#include "support/JuegoSinVentana.hpp"
+#include "support/Mediana.hpp"
 
 using namespace lirabelle;
-namespace fs = std::filesystem;
 
 namespace {
 
 std::map<std::string, double> g_ms;
 
-fs::path carpetaNueva() {
-    static int n = 0;
-    fs::path p = fs::temp_directory_path() / ("lirabelle-bench-inicio-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-// A dressed character as the game stores it.
-Personaje vestido(const std::string& nombre) {
-    static const std::pair<const char*, const char*> partes[] = {
-        {"cuerpo", "cuerpo_0"},   {"ojos", "ojos_3"},       {"boca", "boca_2"},         {"cejas", "cejas_1"},
-        {"cabelloFrente", "cabelloFrente_2"}, {"cabelloAtras", "cabelloAtras_4"}, {"camiseta", "camiseta_4"},
-        {"faldaLarga", "faldaLarga_2"},     {"zapatos", "zapatos_1"},
-    };
-    Personaje p{TextoOpcional(nombre)};
-    p.Elementos() = std::vector<Elemento>{};
-    for (const auto& [c, item] : partes)
-        p.Elementos()->emplace_back(std::string(item), std::vector<Color>{Color::white(), Color::white()}, std::string(c), false,
-                                    Vector3{});
-    return p;
-}
-
-// The store an earlier run left: personajes characters on the scene and cuantasPegatinas
-// stickers, written by the game's own saving operations.
-void llenar(const std::string& dataDir, int personajes, int cuantasPegatinas) {
-    PreferenceStore s(dataDir);
-    ManejadorDatos m(s, nullptr);
-    Personajes escena;
-    escena.PersonajesLista().emplace();
-    escena.Fondo() = "";
-    for (int i = 0; i < personajes; ++i) {
-        const std::string nombre = "Figura" + std::to_string(i);
-        m.guardar(vestido(nombre), nombre);
-        escena.PersonajesLista()->set(nombre, {float(i % 10) * 90.0f - 400.0f, float(i / 10) * 40.0f, 0.0f});
-    }
-    m.guardarPersonajes(escena);
-    ListaDragables pegatinas;
-    const char* hojas[] = {"sticker", "comida", "animal", "muebles"};
-    for (int i = 0; i < cuantasPegatinas; ++i)
-        pegatinas.push_back(std::make_shared<ObjetoDragable>(float(i % 10) * 100.0f - 450.0f, float(i / 10) * 150.0f - 700.0f,
-                                                             std::string(hojas[i % 4]) + "_0_" + std::to_string(i % 8)));
-    m.guardarDrags(pegatinas);
-}
-
-void registrar() {
-    static const bool registrado = [] {
-        registerGameComponents(ComponentRegistry::global());
-        return true;
-    }();
-    (void)registrado;
-    Log::setQuiet(true);
-}
-
-// One cold start from a fresh data folder filled by llenar: the milliseconds to the first
-// drawn editor frame, or a negative number with the failure in error.
-// The time is measured here, not by the benchmark's clock: making the store is left out.
+// One cold start from a fresh data folder filled with personajes characters on the scene
+// and pegatinas stickers: the milliseconds to the first drawn editor frame, or a negative
+// number with the failure in error. Making the store is left out of the time.
 double arrancar(bool porElInicio, int personajes, int pegatinas, std::string& error, std::size_t* decodificadas = nullptr) {
-    const fs::path work = carpetaNueva();
-    AppOptions options;
-    options.headless = true;
-    options.script = (work / "guion.txt").string();
-    std::ofstream(options.script) << "frames 1\n";
-    options.scene = porElInicio ? "" : "Editor";
-    options.assetsDir = LIRABELLE_ASSETS_DIR;
-    options.dataDir = (work / "data").string();
-    options.galleryDir = (work / "gallery").string();
-    fs::create_directories(options.dataDir);
-    if (personajes > 0 || pegatinas > 0) llenar(options.dataDir, personajes, pegatinas);
-
-    double ms = -1.0;
-    const auto t0 = std::chrono::steady_clock::now();
-    {
-        GameStartup startup(options, servicesFor(options));
-        Application app(options);
-        startup.attach(app);
-        SceneRenderer renderer;
-        app.setRenderer(&renderer);
-        if (!app.start()) {
-            error = "the first scene did not load";
-        } else {
-            bool llegado = false;
-            for (int cuadro = 0; cuadro < 600 && !llegado; ++cuadro) {
-                const std::string escena = app.engine().scenes().active().name();
-                if (escena == "Editor") {
-                    llegado = true;
-                    break;
-                }
-                // The player's way in, without the intro's wait: on to the start screen,
-                // then play.
-                if (escena == "Intro") {
-                    if (introScript* intro = introScript::Instance()) intro->closeApp();
-                } else if (escena == "Start") {
-                    if (GameObject* o = GameObject::find("StartScript")) o->getComponent<StartScript>()->jugar();
-                }
-                app.frame();
-            }
-            if (!llegado) {
-                error = "the editor was not reached";
-            } else {
-                app.frame();
-                benchmark::DoNotOptimize(app.drawFrame());
-                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-                if (decodificadas) *decodificadas = app.engine().resources().decodeCount();
-            }
-        }
-    }
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    bench::AlmacenEscala almacen("inicio");
+    almacen.llenar(personajes, pegatinas);
+    bench::JuegoSinVentana juego(almacen.carpeta(), porElInicio);
+    const double ms = juego.arrancar(error);
+    if (ms >= 0 && decodificadas) *decodificadas = juego.app().engine().resources().decodeCount();
     return ms;
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
 }
 
 // range(0): 1 through the shell, 0 the editor directly; range(1): 1 with the full store.
 void BM_ArranqueEnFrio(benchmark::State& state) {
-    registrar();
+    bench::JuegoSinVentana::registrar();
     const bool porElInicio = state.range(0) == 1;
     const bool lleno = state.range(1) == 1;
     double total = 0;
@@ -191,7 +64,7 @@ std::map<std::pair<int, int>, double> g_escala;
 std::map<std::pair<int, int>, std::size_t> g_decodificadas;
 
 void BM_ArranqueEscala(benchmark::State& state) {
-    registrar();
+    bench::JuegoSinVentana::registrar();
     const int personajes = static_cast<int>(state.range(0));
     const int pegatinas = static_cast<int>(state.range(1));
     std::vector<double> veces;
@@ -211,7 +84,7 @@ void BM_ArranqueEscala(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
         veces.push_back(ms);
     }
-    g_escala[{personajes, pegatinas}] = mediana(veces);
+    g_escala[{personajes, pegatinas}] = bench::mediana(veces);
 }
 
 const int kPersonajes[] = {1, 10, 50, 200};

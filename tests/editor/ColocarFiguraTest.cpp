@@ -11,24 +11,12 @@
 #include "platform/core/EngineContext.hpp"
 #include "records/Personaje.hpp"
 #include "support/EscenaEditorFixture.hpp"
+#include "support/PersonajeVestido.hpp"
 
 namespace lirabelle {
 namespace {
 
-// A dressed look of nine parts, as the game stores it.
-Personaje vestido(const std::string& nombre) {
-    static const std::pair<const char*, const char*> partes[] = {
-        {"cuerpo", "cuerpo_0"},   {"ojos", "ojos_3"},       {"boca", "boca_2"},         {"cejas", "cejas_1"},
-        {"cabelloFrente", "cabelloFrente_2"}, {"cabelloAtras", "cabelloAtras_4"}, {"camiseta", "camiseta_4"},
-        {"faldaLarga", "faldaLarga_2"},     {"zapatos", "zapatos_1"},
-    };
-    Personaje p{TextoOpcional(nombre)};
-    p.Elementos() = std::vector<Elemento>{};
-    for (const auto& [c, item] : partes)
-        p.Elementos()->emplace_back(std::string(item), std::vector<Color>{Color::white(), Color::white()}, std::string(c), false,
-                                    Vector3{});
-    return p;
-}
+using testing::vestido;
 
 struct ColocarFigura : testing::EscenaEditorFixture {
     std::size_t busquedas() { return engine.context().sceneSearches(); }
