@@ -3,15 +3,48 @@
 #   -DLIRABELLE=path -DSCRIPT=path -DASSETS=dir -DWORK=dir -DEXPECT=status
 #   [-DMESSAGE=text] [-DARGS=extra|arguments] [-DSKIN=generated resource store]
 #   [-DDATA_FOLDERS=dir|dir] [-DPREFS=file -DPREFS_TOOL=lirabelle-prefs]
+#   [-DVALUES=NAME=value|NAME=value]
 # With PREFS, each line "COMMAND KEY VALUE" of the file (set-text, set-int, set-float; the
 # value is the rest of the line; "#" lines are notes) is written to the store of the data
 # folder with the prefs tool before the game starts, as a store left by an earlier run.
 # With SKIN or DATA_FOLDERS, the resource store is made afresh in the work folder: ASSETS
 # copied, then the skin sheet, look file and logo of the generated store (so that the controls
 # wear the game's skin in screenshots), then each of those folders into its Data folder.
+# With VALUES, the script is one of a table (one script run at several screen sizes, each
+# with the values that hold on that screen): every @NAME@ in it is replaced by its value,
+# and a placeholder left over is an error, so no check is silently dropped at one size. The
+# filled-in script is run from the work folder, with the pictures beside the original
+# copied next to it for its pick lines.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/gallery")
+if(DEFINED VALUES)
+  file(READ "${SCRIPT}" script_text)
+  string(REPLACE "|" ";" VALUES "${VALUES}")
+  foreach(pair IN LISTS VALUES)
+    if(NOT pair MATCHES "^([A-Z_0-9]+)=(.*)$")
+      message(FATAL_ERROR "VALUES: \"${pair}\" is not NAME=value")
+    endif()
+    set(value_name "${CMAKE_MATCH_1}")
+    set(value "${CMAKE_MATCH_2}")
+    string(FIND "${script_text}" "@${value_name}@" used)
+    if(used EQUAL -1)
+      message(FATAL_ERROR "${SCRIPT}: VALUES gives ${value_name}, which the script never uses")
+    endif()
+    string(REPLACE "@${value_name}@" "${value}" script_text "${script_text}")
+  endforeach()
+  if(script_text MATCHES "@([A-Z_0-9]+)@")
+    message(FATAL_ERROR "${SCRIPT}: no value for @${CMAKE_MATCH_1}@ in VALUES")
+  endif()
+  get_filename_component(script_name "${SCRIPT}" NAME)
+  get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+  file(GLOB beside "${script_dir}/*.png" "${script_dir}/*.jpg")
+  if(beside)
+    file(COPY ${beside} DESTINATION "${WORK}")
+  endif()
+  file(WRITE "${WORK}/${script_name}" "${script_text}")
+  set(SCRIPT "${WORK}/${script_name}")
+endif()
 set(with_skin FALSE)
 if(DEFINED SKIN AND EXISTS "${SKIN}/Sprites/ui/skin.png" AND EXISTS "${SKIN}/Data/skin.xml")
   set(with_skin TRUE)

@@ -80,5 +80,25 @@ TEST_F(CuadroTextoTest, UnTextoGuardadoMasLargoQueElLimiteSeConservaEntero) {
     EXPECT_EQ(campo->text, std::string(10, 'b'));
 }
 
+// A stored text exactly as long as the limit (counted in characters, not bytes) fits: the
+// box comes back with its limit, says nothing, and takes no character more.
+TEST_F(CuadroTextoTest, UnTextoGuardadoJustoDelLimiteConservaElLimite) {
+    plantillas->findPath("TextoDrag/Texto")->getComponent<TextField>()->characterLimit = 10;
+    const std::string justo = "\u00f1and\u00fa caf\u00e9";  // 10 characters, 13 bytes
+    ListaDragables lista{std::make_shared<ObjetoDragableLetra>(100.0f, 200.0f, std::string("TextoDrag1"),
+                                                               std::string("texto_1"), justo)};
+    Log::clearLines();
+    control->pasos->colocarObjetoDragrable(lista);
+    frame();
+    EXPECT_FALSE(registro("holds more than"));
+    ASSERT_EQ(capa->childCount(), 1);
+    TextField* campo = capa->childAt(0)->getComponentInChildren<TextField>(true);
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->text, justo);
+    EXPECT_EQ(campo->characterLimit, 10);
+    campo->setText(justo + "s");
+    EXPECT_EQ(campo->text, justo);
+}
+
 }  // namespace
 }  // namespace lirabelle::testing

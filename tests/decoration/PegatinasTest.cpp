@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Categorias, PegatinaNueva,
                                            CasoPegatina{"extra", "extra_12", "extra_0_12"},
                                            CasoPegatina{"muebles", "muebles_0", "muebles_0_0"},
                                            CasoPegatina{"animal", "animalCompra_3", "animalCompra_0_3"},
-                                           CasoPegatina{"comida", "comida_5", "comida_0_5"}));
+                                           CasoPegatina{"comida", "comida_5", "comida_0_5"}),
+                         [](const ::testing::TestParamInfo<CasoPegatina>& i) { return std::string(i.param.categoria); });
 
 TEST_F(Pegatinas, UnCuadroDeTextoSeColocaConSuMarcoYSeGuardaComoCuadro) {
     GameObject* t = crear("texto", "texto_3");

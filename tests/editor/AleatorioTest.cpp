@@ -196,5 +196,38 @@ TEST_F(Aleatorio, TheOlderGeneratorDressesWithoutResettingAndKeepsTheHands) {
     }
 }
 
+// Each optional piece of RANDOM is worn in some generations and left off in others, over
+// the same two dozen seeds; a piece worn always or never shows in the case's own name.
+struct Opcional {
+    const char* nombre;  // the case's name
+    std::vector<const char*> categorias;  // worn together or not at all
+};
+
+class AleatorioOpcional : public Aleatorio, public ::testing::WithParamInterface<Opcional> {};
+
+TEST_P(AleatorioOpcional, IsSometimesWornAndSometimesNot) {
+    const Opcional& o = GetParam();
+    int puesto = 0, quitado = 0;
+    for (uint32_t s = 1; s <= 24; ++s) {
+        semilla(s * 1000, false);
+        control->generadorRandomDos();
+        const std::map<std::string, Parte> p = leer();
+        const bool lleva = p.at(o.categorias.front()).item != "mascara";
+        for (const char* c : o.categorias) EXPECT_EQ(p.at(c).item != "mascara", lleva) << c << ", seed " << s * 1000;
+        (lleva ? puesto : quitado)++;
+    }
+    EXPECT_GT(puesto, 0) << o.nombre << " was never worn";
+    EXPECT_GT(quitado, 0) << o.nombre << " was always worn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Piezas, AleatorioOpcional,
+                         ::testing::Values(Opcional{"gorro", {"gorro"}}, Opcional{"colitas", {"colitas"}},
+                                           Opcional{"sueter", {"sueter"}},
+                                           Opcional{"mangas", {"mangaI", "mangaD"}},
+                                           Opcional{"collar", {"collar"}}, Opcional{"bufanda", {"bufanda"}},
+                                           Opcional{"pantalon", {"pantalon"}},
+                                           Opcional{"faldaLarga", {"faldaLarga"}}),
+                         [](const ::testing::TestParamInfo<Opcional>& i) { return std::string(i.param.nombre); });
+
 }  // namespace
 }  // namespace lirabelle

@@ -276,7 +276,8 @@ TEST_P(NombreQueChoca, TheCharacterStandsOnTheSceneDressedAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Nombres, NombreQueChoca,
                          ::testing::Values("Moneda", "fondo", "piso", "blush", "cabeza", "Personaje", "ControlJuego",
                                            "EscenaPersonajes", "PanelOpciones", "infoBio", "panelConfirmar",
-                                           "ObjetoDrag1", "TextoDrag2"));
+                                           "ObjetoDrag1", "TextoDrag2"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 struct EscenaGuardada : Escena {
     void antesDeIniciar() override {

@@ -120,8 +120,9 @@ TEST_F(Navegador, ItemButtonsDressThePartAndNoneTakesItOff) {
     GameObject* item = holderLlamado("panelboca_2");
     ASSERT_NE(item, nullptr);
     pulsar(item);
-    EXPECT_EQ(mostrado("boca"), control->obtenerSprite("boca", 2)[1]->name);
-    EXPECT_EQ(mostrado("boca", "boca_0"), control->obtenerSprite("boca", 2)[0]->name);
+    // Sprites/boca/boca_2 holds the layers "boca_0_2" and "boca_1_2".
+    EXPECT_EQ(mostrado("boca"), "boca_1_2");
+    EXPECT_EQ(mostrado("boca", "boca_0"), "boca_0_2");
     pulsar(holderLlamado("boca_none"));
     EXPECT_EQ(mostrado("boca"), "mascara");
     EXPECT_EQ(mostrado("boca", "boca_0"), "mascara");
@@ -140,7 +141,7 @@ TEST_F(Navegador, HandsAndSleevesShareTheirSheetAndDressTheirOwnSide) {
 
     elegir("mangaI");
     pulsar(holderLlamado("panelmangaI_1"));
-    EXPECT_EQ(mostrado("mangaI"), control->obtenerSprite("mangaI", 1)[1]->name);
+    EXPECT_EQ(mostrado("mangaI"), "manga_1_1");  // layer 1 of Sprites/manga/manga_1
     EXPECT_EQ(mostrado("mangaD"), mangaDerecha);
 }
 

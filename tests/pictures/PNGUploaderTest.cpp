@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "send" reads what a scene picture reads; an odd height halves downwards and a
         // half rounds to the even neighbour (1001 div 2 = 500: 240 + 500, 260).
         CasoRect{"send", 1080, 1920, {0.0f, 499, 1080, 1421}},
-        CasoRect{"capture", 600, 1001, {0.0f, 260, 600, 740}}));
+        CasoRect{"capture", 600, 1001, {0.0f, 260, 600, 740}}),
+    [](const ::testing::TestParamInfo<CasoRect>& i) {
+        return std::string(i.param.tipo) + "_" + std::to_string(i.param.W) + "x" + std::to_string(i.param.H);
+    });
 
 // ---- Thumbnail file names -----------------------------------------------------------------
 
@@ -819,6 +822,39 @@ TEST_F(PNGUploaderTest, TwoPicturesAskedInOneFrameKeepTheirOwnNames) {
     ASSERT_EQ(galeria().saved().size(), 1u);
     EXPECT_EQ(galeria().saved()[0].fileName, "capture4.JPG");
     EXPECT_TRUE(fs::exists(datos.path() / "Ana.JPG"));
+}
+
+// Thumbnail file names are kept from version to version: a thumbnail an earlier version
+// wrote must be found by the next one. The names are written out here: a plain name is the
+// name and ".JPG"; any other is "_personaje_", the 64-bit FNV-1a hash of the name's bytes in
+// sixteen lower-case hexadecimal digits, and ".JPG".
+const std::pair<std::string, std::string> kMiniaturasGuardadas[] = {
+    {"Luna", "Luna.JPG"},
+    {"Ana Mar\u00eda", "Ana Mar\u00eda.JPG"},
+    {"LoadedFondo", "_personaje_4b8b5182d55059f6.JPG"},
+    {"sendFile", "_personaje_fb3ba416e0d90e61.JPG"},
+    {"", "_personaje_cbf29ce484222325.JPG"},
+    {"../fuera", "_personaje_64f987e0161dfcdf.JPG"},
+    {"a/b", "_personaje_e620c3190468cf61.JPG"},
+    {"..", "...JPG"},
+};
+
+TEST(ArchivoMiniatura, TheStoredNamesOfKnownCharactersStayTheSame) {
+    for (const auto& [nombre, archivo] : kMiniaturasGuardadas) {
+        EXPECT_EQ(PNGUploader::archivoMiniatura(nombre), archivo) << "\"" << nombre << "\"";
+    }
+}
+
+TEST_F(PNGUploaderTest, AThumbnailWrittenByAnEarlierVersionIsFoundUnderItsStoredName) {
+    const std::vector<uint8_t> jpeg = ImageEncoder::encodeJpeg(RgbImage(270, 270), 75);
+    for (const auto& [nombre, archivo] : kMiniaturasGuardadas) {
+        if (nombre.empty()) continue;  // no character bears the empty name
+        escribir(datos.path() / archivo, jpeg);
+        SpritePtr s = uploader->colocarIcono(nombre);
+        ASSERT_TRUE(s) << "\"" << nombre << "\"";
+        EXPECT_FALSE(ResourceStore::isPlaceholder(s)) << "\"" << nombre << "\" reads " << archivo;
+        EXPECT_EQ(s->rect.w, 270) << "\"" << nombre << "\"";
+    }
 }
 
 }  // namespace

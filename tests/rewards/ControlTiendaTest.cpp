@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -312,7 +313,14 @@ INSTANTIATE_TEST_SUITE_P(Tienda, Nombres,
                                            CasoNombre{"cuernosCompra_23", "cuernos", 23},
                                            CasoNombre{"collarCompra_19", "collar", 19},
                                            CasoNombre{"collarCompra_", "collar", -1},
-                                           CasoNombre{"bocaCompra_x", "boca", -1}));
+                                           CasoNombre{"bocaCompra_x", "boca", -1}),
+                         [](const ::testing::TestParamInfo<CasoNombre>& i) {
+                             std::string n = i.param.id;
+                             for (char& ch : n) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return n;
+                         });
 
 }  // namespace
 }  // namespace lirabelle::testing

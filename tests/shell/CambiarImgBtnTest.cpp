@@ -85,7 +85,8 @@ TEST_P(CadaInterruptor, OncePressedMutesWhatItNamesAndTwiceRestoresItAndTheOnPic
 
 INSTANTIATE_TEST_SUITE_P(CambiarImgBtn, CadaInterruptor,
                          ::testing::Values(Caso{"btn_Click", true}, Caso{"btn_Musica", false}, Caso{"btn_Click2", false},
-                                           Caso{"Musica", false}));
+                                           Caso{"Musica", false}),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 TEST_F(CambiarImgBtnTest, APictureOtherThanOnTurnsOnAndUnmutes) {
     // Only a picture named like spOn counts as on: anything else is taken as off.
