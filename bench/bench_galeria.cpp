@@ -1,18 +1,30 @@
-// The gallery and the scene of characters: opening the list with 200 saved characters
-// beside reading their names alone; saving a character end to end (figure read, record
-// written with its list entry) beside the store write alone; and starting the editor
-// scene to its first drawn frame with a stored scene of 5, 20 and 50 characters beside
-// the same start with an empty scene. The thumbnail encode and the stickers are not in
-// these figures: the picture capture and the sticker layer are not part of this build.
+// The gallery and the scene of characters, on the editor controller alone and on the real
+// editor scene run headless:
+// - opening the list with 200 saved characters beside reading their names alone; saving a
+//   character end to end beside the store write alone; starting the editor to its first
+//   drawn frame with 5, 20 and 50 characters on the stored scene beside an empty scene;
+// - closing the "saved" message (back to the scene, the list brought up to date) after one
+//   character was saved again, at 50, 100 and 200 saved characters with their thumbnails,
+//   beside the same close with every card made afresh and its thumbnail decoded;
+// - placing a saved character beside the others already standing (its first frame
+//   included), at 1, 50, 100 and 200 characters, beside an idle frame at the same count;
+// - resident memory: right after start and after 20 round trips editor, scene and list
+//   with two characters; and the peak of a start with 50 characters, 100 stickers and a
+//   photo background beside an empty store's (each start in a process of its own).
+// The growth between rows is printed: a linear figure grows as the count, a quadratic one
+// as its square.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -22,7 +34,11 @@
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/host/Application.hpp"
+#include "platform/media/ImageEncoder.hpp"
 #include "platform/media/ResourceStore.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/PreferenceStore.hpp"
@@ -32,6 +48,8 @@
 #include "platform/ui/TextField.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "records/ObjetoDragable.hpp"
+#include "pictures/PNGUploader.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
 #include "support/ControlSolo.hpp"
@@ -266,6 +284,293 @@ void BM_InicioEditor(benchmark::State& state) {
     g_ms["inicio" + std::to_string(cuantos)] = total / std::max(1L, n);
 }
 
+// ---- On the real editor scene ---------------------------------------------------------
+
+// A picture as the game writes it, size by size (the thumbnails are 270 x 270, a gallery
+// photo at most the screen): stripes, so that the encoder has something to keep.
+std::vector<uint8_t> jpeg(int ancho, int alto, int semilla) {
+    RgbImage img(ancho, alto);
+    for (int y = 0; y < alto; ++y) {
+        for (int x = 0; x < ancho; ++x) {
+            uint8_t* px = img.row(y) + x * 3;
+            px[0] = static_cast<uint8_t>((x + semilla * 7) & 0xFF);
+            px[1] = static_cast<uint8_t>((y + semilla * 13) & 0xFF);
+            px[2] = static_cast<uint8_t>(((x ^ y) + semilla) & 0xFF);
+        }
+    }
+    return ImageEncoder::encodeJpeg(img, 75);
+}
+
+void escribirArchivo(const fs::path& ruta, const std::vector<uint8_t>& bytes) {
+    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+// What an earlier run left: guardados saved characters with their thumbnails (the first
+// enEscena of them standing on the scene), pegatinas stickers, and the gallery photo as
+// background when foto.
+struct Almacen {
+    int guardados = 0;
+    int enEscena = 0;
+    int pegatinas = 0;
+    bool foto = false;
+};
+
+std::string nombreFigura(int i) { return "Figura" + std::to_string(i); }
+
+void llenarAlmacen(const std::string& dataDir, const Almacen& a) {
+    PreferenceStore s(dataDir);
+    ManejadorDatos m(s, nullptr);
+    Personajes escena;
+    escena.PersonajesLista().emplace();
+    escena.Fondo() = a.foto ? PNGUploader::NOMBRE_FONDO : "";
+    const std::vector<uint8_t> miniatura = jpeg(270, 270, 1);
+    for (int i = 0; i < a.guardados; ++i) {
+        const std::string nombre = nombreFigura(i);
+        m.guardar(registroEjemplo(nombre), nombre);
+        escribirArchivo(fs::path(dataDir) / PNGUploader::archivoMiniatura(nombre), miniatura);
+        if (i < a.enEscena) escena.PersonajesLista()->set(nombre, {float(i % 10) * 90.0f - 400.0f, float(i / 10) * 40.0f, 0.0f});
+    }
+    m.guardarPersonajes(escena);
+    if (a.foto) escribirArchivo(fs::path(dataDir) / PNGUploader::ARCHIVO_FONDO, jpeg(1080, 1920, 2));
+    ListaDragables lista;
+    const char* hojas[] = {"sticker", "comida", "animal", "muebles"};
+    for (int i = 0; i < a.pegatinas; ++i)
+        lista.push_back(std::make_shared<ObjetoDragable>(float(i % 10) * 100.0f - 450.0f, float(i / 10) * 150.0f - 700.0f,
+                                                         std::string(hojas[i % 4]) + "_0_" + std::to_string(i % 8)));
+    if (a.pegatinas > 0) m.guardarDrags(lista);
+}
+
+void registrarJuego() {
+    static const bool registrado = [] {
+        registerGameComponents(ComponentRegistry::global());
+        return true;
+    }();
+    (void)registrado;
+    Log::setQuiet(true);
+}
+
+// The game run headless on the editor scene over such a store, drawing its frames.
+struct Juego {
+    fs::path work = carpetaNueva("juego");
+    AppOptions options;
+    std::unique_ptr<GameStartup> startup;
+    std::unique_ptr<Application> app;
+    SceneRenderer renderer;
+    ControlJuego* control = nullptr;
+    std::string error;
+
+    explicit Juego(const Almacen& a) {
+        registrarJuego();
+        options.headless = true;
+        options.script = (work / "guion.txt").string();
+        std::ofstream(options.script) << "frames 1\n";
+        options.scene = "Editor";
+        options.assetsDir = LIRABELLE_ASSETS_DIR;
+        options.dataDir = (work / "data").string();
+        options.galleryDir = (work / "gallery").string();
+        fs::create_directories(options.dataDir);
+        llenarAlmacen(options.dataDir, a);
+        startup = std::make_unique<GameStartup>(options, servicesFor(options));
+        app = std::make_unique<Application>(options);
+        startup->attach(*app);
+        app->setRenderer(&renderer);
+        if (!app->start()) {
+            error = "the editor scene did not load";
+            return;
+        }
+        cuadro();
+        GameObject* o = app->engine().scenes().active().findPath("Canvas/ControlJuego");
+        control = o ? o->getComponent<ControlJuego>() : nullptr;
+        if (!control) error = "no ControlJuego on the editor scene";
+    }
+    ~Juego() {
+        app.reset();
+        startup.reset();
+        std::error_code ec;
+        fs::remove_all(work, ec);
+    }
+    void cuadro(bool dibujar = true) {
+        app->frame();
+        if (dibujar) benchmark::DoNotOptimize(app->drawFrame());
+    }
+    GameObject* en(const std::string& ruta) { return app->engine().scenes().active().findPath(ruta); }
+    // The saved character's record and thumbnail written again, as a save leaves them.
+    void guardarDeNuevo(const std::string& nombre, int vez) {
+        Personaje p = registroEjemplo(nombre);
+        (*p.Elementos())[1].Nombre() = vez % 2 ? "ojos_3" : "ojos_16";
+        ManejadorDatos::Instance().guardar(p, nombre);
+        escribirArchivo(fs::path(options.dataDir) / PNGUploader::archivoMiniatura(nombre), jpeg(270, 270, vez));
+    }
+};
+
+// Closing the saved message: back to the scene, the list brought up to date after one
+// character was saved again. afresh: every card made anew first, as the list did before.
+void BM_CerrarGuardado(benchmark::State& state) {
+    const int guardados = static_cast<int>(state.range(0));
+    const bool deNuevo = state.range(1) != 0;
+    Juego j(Almacen{guardados, 0, 0, false});
+    if (!j.error.empty()) {
+        state.SkipWithError(j.error.c_str());
+        return;
+    }
+    j.control->cambioMenu("exit1");  // the list as the scene first shows it
+    j.cuadro();
+    double total = 0;
+    long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        j.guardarDeNuevo(nombreFigura(static_cast<int>(n) % guardados), static_cast<int>(n));
+        if (deNuevo) {
+            GameObject* lista = j.en("Canvas/Interfaz/PanelPartesMulti/panelPersonajeCargar/Vista/PANELpersonaje");
+            for (int i = lista->childCount() - 1; i >= 2; --i) j.app->engine().destroy(*lista->childAt(i));
+            j.cuadro(false);
+        }
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        j.control->cambioMenu("exit1");
+        const double ms = msSince(t0);
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+        ++n;
+        state.PauseTiming();
+        j.cuadro();
+        state.ResumeTiming();
+    }
+    g_ms["cerrar" + std::string(deNuevo ? "Nuevo" : "") + std::to_string(guardados)] = total / std::max(1L, n);
+}
+
+// Placing the last saved character beside the others standing, its first frame included;
+// beside an idle frame at the same count. The figure is taken away again between rounds.
+void BM_Colocar(benchmark::State& state) {
+    const int guardados = static_cast<int>(state.range(0));
+    Juego j(Almacen{guardados, guardados - 1, 0, false});
+    if (!j.error.empty()) {
+        state.SkipWithError(j.error.c_str());
+        return;
+    }
+    const std::string nombre = nombreFigura(guardados - 1);
+    GameObject* escena = j.en("Canvas/Escenario/EscenaPersonajes");
+    double total = 0, reposo = 0;
+    long n = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        j.cuadro(false);
+        reposo += msSince(t0);
+        t0 = std::chrono::steady_clock::now();
+        j.control->CargarPersonajeMulti(nombre);
+        j.cuadro(false);
+        const double ms = msSince(t0);
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+        ++n;
+        state.PauseTiming();
+        if (GameObject* f = escena->child(nombre)) j.app->engine().destroy(*f);
+        j.control->ActualizarEscenaPersonajes(nombre, "borrar");
+        j.cuadro();
+        state.ResumeTiming();
+    }
+    g_ms["colocar" + std::to_string(guardados)] = total / std::max(1L, n);
+    g_ms["reposo" + std::to_string(guardados)] = reposo / std::max(1L, n);
+}
+
+// Resident and peak memory of this process, in MB (Linux /proc/self/status).
+double memoriaMB(const char* campo) {
+    std::ifstream f("/proc/self/status");
+    std::string linea;
+    const std::string clave = std::string(campo) + ":";
+    while (std::getline(f, linea)) {
+        if (linea.rfind(clave, 0) == 0) return std::atof(linea.c_str() + clave.size()) / 1024.0;
+    }
+    return -1.0;
+}
+
+// Round trips with two characters on a small scene: open one for editing, save it again,
+// back to the scene with the list, place the example and take it away; the resident
+// memory after start beside after every trip.
+void BM_MemoriaIdaYVuelta(benchmark::State& state) {
+    const int vueltas = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Juego j(Almacen{2, 2, 10, false});
+        if (!j.error.empty()) {
+            state.SkipWithError(j.error.c_str());
+            return;
+        }
+        for (int k = 0; k < 5; ++k) j.cuadro();
+        const double inicio = memoriaMB("VmRSS");
+        double maximo = inicio, tras1 = inicio;
+        for (int v = 0; v < vueltas; ++v) {
+            const std::string nombre = nombreFigura(v % 2);
+            j.control->cargarPersonaje(nombre);
+            j.cuadro();
+            j.control->ponerItem("ojos", v % 2 ? "ojos_3" : "ojos_16", false);
+            j.cuadro();
+            j.guardarDeNuevo(nombre, v);
+            j.control->cambioMenu("exit1");
+            j.cuadro();
+            j.control->cargarPersonajeEjemploEscena();
+            j.cuadro();
+            if (GameObject* f = j.en("Canvas/Escenario/EscenaPersonajes/personaje_ejemplo")) j.app->engine().destroy(*f);
+            j.control->ActualizarEscenaPersonajes("personaje_ejemplo", "borrar");
+            j.cuadro();
+            const double ahora = memoriaMB("VmRSS");
+            maximo = std::max(maximo, ahora);
+            if (v == 0) tras1 = ahora;
+        }
+        const double fin = memoriaMB("VmRSS");
+        state.counters["rss_inicio_MB"] = inicio;
+        state.counters["rss_tras_1_MB"] = tras1;
+        state.counters["rss_fin_MB"] = fin;
+        state.counters["rss_max_MB"] = maximo;
+        state.counters["MB_por_vuelta_tras_la_1"] = vueltas > 1 ? (fin - tras1) / (vueltas - 1) : 0.0;
+        g_ms["memInicio"] = inicio;
+        g_ms["memTras1"] = tras1;
+        g_ms["memFin"] = fin;
+    }
+}
+
+// The peak memory of a start to the first drawn frame and ten frames more, in a process
+// of its own so that nothing measured before counts; in MB, or negative on a failure.
+double picoDeUnArranque(const Almacen& a) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return -1.0;
+    const pid_t hijo = ::fork();
+    if (hijo < 0) return -1.0;
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        double pico = -1.0;
+        {
+            Juego j(a);
+            if (j.error.empty()) {
+                for (int k = 0; k < 10; ++k) j.cuadro();
+                pico = memoriaMB("VmHWM");
+            }
+        }
+        (void)!::write(tubo[1], &pico, sizeof pico);
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    double pico = -1.0;
+    if (::read(tubo[0], &pico, sizeof pico) != static_cast<ssize_t>(sizeof pico)) pico = -1.0;
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return pico;
+}
+
+void BM_MemoriaPico(benchmark::State& state) {
+    const bool lleno = state.range(0) != 0;
+    for (auto _ : state) {
+        const double pico = picoDeUnArranque(lleno ? Almacen{50, 50, 100, true} : Almacen{});
+        if (pico < 0) {
+            state.SkipWithError("the start in its own process failed");
+            return;
+        }
+        state.counters["pico_MB"] = pico;
+        g_ms[lleno ? "picoLleno" : "picoVacio"] = pico;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_AbrirListaDe200)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -273,6 +578,14 @@ BENCHMARK(BM_LeerLos200Nombres)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_GuardarPersonaje)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_EscribirRegistroSolo)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_InicioEditor)->Arg(0)->Arg(5)->Arg(20)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CerrarGuardado)
+    ->ArgsProduct({{50, 100, 200}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_Colocar)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MemoriaIdaYVuelta)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoriaPico)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -286,6 +599,28 @@ int main(int argc, char** argv) {
                     ("start the editor to its first frame, " + std::to_string(c) + " characters").c_str(),
                     g_ms["inicio" + std::to_string(c)], g_ms["inicio0"], c == 20 ? "  (aim under 400 ms; no stickers)" : "");
     }
+    std::printf("\n%-58s %9s %9s %12s %8s\n", "close the saved message, N saved characters", "ours ms", "growth",
+                "every card", "growth");
+    for (int c : {50, 100, 200}) {
+        const std::string k = std::to_string(c), a = std::to_string(c / 2);
+        std::printf("%-58s %9.2f %9s %12.2f %8s%s\n", ("  N = " + k).c_str(), g_ms["cerrar" + k],
+                    c == 50 ? "" : ("x" + std::to_string(g_ms["cerrar" + k] / std::max(1e-9, g_ms["cerrar" + a]))).substr(0, 5).c_str(),
+                    g_ms["cerrarNuevo" + k],
+                    c == 50 ? "" : ("x" + std::to_string(g_ms["cerrarNuevo" + k] / std::max(1e-9, g_ms["cerrarNuevo" + a]))).substr(0, 5).c_str(),
+                    c == 200 ? "  (aim under 5 ms)" : "");
+    }
+    std::printf("\n%-58s %9s %9s %12s\n", "place a character beside N - 1 standing (its first frame)", "ours ms", "growth",
+                "idle frame");
+    for (int c : {1, 50, 100, 200}) {
+        const std::string k = std::to_string(c), a = std::to_string(c == 50 ? 1 : c / 2);
+        std::printf("%-58s %9.2f %9s %12.2f%s\n", ("  N = " + k).c_str(), g_ms["colocar" + k],
+                    c == 1 ? "" : ("x" + std::to_string(g_ms["colocar" + k] / std::max(1e-9, g_ms["colocar" + a]))).substr(0, 5).c_str(),
+                    g_ms["reposo" + k], c == 200 ? "  (aim under 5 ms)" : "");
+    }
+    std::printf("\n%-58s %8.1f MB  after start %8.1f MB, after the first trip %8.1f MB\n",
+                "resident memory after 20 round trips, 2 characters", g_ms["memFin"], g_ms["memInicio"], g_ms["memTras1"]);
+    std::printf("%-58s %8.1f MB  baseline (empty store) %8.1f MB  (aim under 250 MB)\n",
+                "peak memory, 50 characters, 100 stickers, photo background", g_ms["picoLleno"], g_ms["picoVacio"]);
     benchmark::Shutdown();
     return 0;
 }

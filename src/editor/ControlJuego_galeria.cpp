@@ -2,6 +2,9 @@
 // the list of saved characters, opening one for editing, deleting one, and the blank and
 // example characters.
 #include <array>
+#include <functional>
+#include <iterator>
+#include <set>
 
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
@@ -11,6 +14,7 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Label.hpp"
@@ -186,6 +190,9 @@ bool ControlJuego::completarGuardado(const std::string& guardado) {
         return true;
     }
     guardadoFallido_.reset();
+    // A thumbnail written within the same tick of the file clock as the last one must
+    // still show: the card is made afresh.
+    tarjetas_.erase(guardado);
     // Its figure on the scene shows the saved look when the player returns to the scene.
     try {
         renovarFiguraEscena(guardado);
@@ -318,52 +325,113 @@ void ControlJuego::cargarPersonajes() {
 
     GameObject* lista = contenedorLista();
     Engine* engine = Engine::currentOrNull();
-    for (int i = lista->childCount() - 1; i >= kEntradasFijas; --i) {
-        GameObject* viejo = lista->childAt(i);
+    auto quitar = [engine](GameObject* viejo) {
         if (engine) {
             engine->destroy(*viejo);
         } else {
             viejo->setActive(false);
         }
+    };
+    // Only cards standing in the list now are kept; a card gone meanwhile is forgotten
+    // before anything reads its pointer.
+    std::set<const GameObject*> enLista;
+    for (int i = kEntradasFijas; i < lista->childCount(); ++i) {
+        if (!lista->childAt(i)->destroyPending()) enLista.insert(lista->childAt(i));
     }
-    if (nombres.empty()) return;
-    if (!prefabPersonajePanel) throw ErrorConfiguracion("ControlJuego: prefabPersonajePanel is not set in the scene");
+    for (auto it = tarjetas_.begin(); it != tarjetas_.end();) {
+        it = enLista.count(it->second.tarjeta) ? std::next(it) : tarjetas_.erase(it);
+    }
+    if (!nombres.empty() && !prefabPersonajePanel) {
+        throw ErrorConfiguracion("ControlJuego: prefabPersonajePanel is not set in the scene");
+    }
 
+    std::vector<GameObject*> orden;
+    std::set<const GameObject*> usadas;
     for (const TextoOpcional& n : nombres) {
         if (!n) continue;
         const std::string& nombre = *n;
-        // One entry that cannot be made does not keep the others from the list.
-        try {
-            GameObject* entrada = GameObject::instantiate(*prefabPersonajePanel, lista);
-            entrada->setName(nombre + "Panel");
-            entrada->setActive(true);
-            escribir(hijoDialogo(entrada, "txtNombre"), nombre);
-
-            GameObject* icono = hijoDialogo(entrada, "otro/icon");
-            const SubidaImagenes* imagenes = colaboradores.imagenes.get();
-            SpritePtr miniatura = imagenes ? imagenes->colocarIcono(nombre) : nullptr;
-            if (!miniatura || ResourceStore::isPlaceholder(miniatura)) miniatura = miniaturaVacia;
-            if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniatura;
-
-            auto enlazar = [&](GameObject* o, const char* operacion) {
-                Button* b = componente<Button>(o, "button");
-                b->onClick.clear();
-                b->onClick.bind(*this, operacion, CallArgument(nombre));
-            };
-            enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
-            enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
-            enlazar(icono, "CargarPersonajeMulti");
-            // A character that cannot be read keeps its card, marked, so that the player
-            // sees it and can delete it; open and place say why they cannot.
-            if (personajeDanado(nombre)) {
-                if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniaturaVacia;
-                GameObject* marca = hijoDialogo(icono, "danado");
-                marca->setActive(true);
-                escribir(marca, textos().AVISOS_DATOS[10]);
-            }
-        } catch (const std::exception& e) {
-            Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
+        const std::optional<std::string> firma = firmaTarjeta(nombre);
+        auto hecha = tarjetas_.find(nombre);
+        if (hecha != tarjetas_.end() && firma && hecha->second.firma == *firma && !usadas.count(hecha->second.tarjeta)) {
+            orden.push_back(hecha->second.tarjeta);
+            usadas.insert(hecha->second.tarjeta);
+            continue;
         }
+        GameObject* nueva = crearTarjeta(lista, nombre);
+        if (!nueva) continue;
+        orden.push_back(nueva);
+        usadas.insert(nueva);
+        if (firma) {
+            tarjetas_[nombre] = TarjetaHecha{nueva, *firma};
+        } else {
+            tarjetas_.erase(nombre);
+        }
+    }
+    for (int i = lista->childCount() - 1; i >= kEntradasFijas; --i) {
+        GameObject* o = lista->childAt(i);
+        if (!o->destroyPending() && !usadas.count(o)) quitar(o);
+    }
+    for (auto it = tarjetas_.begin(); it != tarjetas_.end();) {
+        it = usadas.count(it->second.tarjeta) ? std::next(it) : tarjetas_.erase(it);
+    }
+    // The cards in the list's order after the two fixed ones; those going stay behind them
+    // until the end of the frame.
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        const int donde = kEntradasFijas + static_cast<int>(i);
+        if (lista->childAt(donde) != orden[i]) orden[i]->setSiblingIndex(donde);
+    }
+}
+
+std::optional<std::string> ControlJuego::firmaTarjeta(const std::string& nombre) const {
+    const SubidaImagenes* imagenes = colaboradores.imagenes.get();
+    const std::optional<std::string> miniatura = imagenes ? imagenes->firmaMiniatura(nombre) : std::string("-");
+    if (!miniatura || !manager) return std::nullopt;
+    try {
+        const PreferenceStore& s = manager->store();
+        const std::string clave = ManejadorDatos::clavePersonaje(nombre);
+        if (s.KindOf(clave) != PreferenceStore::Kind::Text) return std::nullopt;
+        // The record's text stands for it whole: a hash keeps the kept cards small.
+        const std::size_t registro = std::hash<std::string>{}(s.GetText(clave));
+        return std::to_string(registro) + "|" + *miniatura + "|" + textos().AVISOS_DATOS[10];
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nombre) {
+    // One entry that cannot be made does not keep the others from the list.
+    try {
+        GameObject* entrada = GameObject::instantiate(*prefabPersonajePanel, lista);
+        entrada->setName(nombre + "Panel");
+        entrada->setActive(true);
+        escribir(hijoDialogo(entrada, "txtNombre"), nombre);
+
+        GameObject* icono = hijoDialogo(entrada, "otro/icon");
+        const SubidaImagenes* imagenes = colaboradores.imagenes.get();
+        SpritePtr miniatura = imagenes ? imagenes->colocarIcono(nombre) : nullptr;
+        if (!miniatura || ResourceStore::isPlaceholder(miniatura)) miniatura = miniaturaVacia;
+        if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniatura;
+
+        auto enlazar = [&](GameObject* o, const char* operacion) {
+            Button* b = componente<Button>(o, "button");
+            b->onClick.clear();
+            b->onClick.bind(*this, operacion, CallArgument(nombre));
+        };
+        enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
+        enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
+        enlazar(icono, "CargarPersonajeMulti");
+        // A character that cannot be read keeps its card, marked, so that the player
+        // sees it and can delete it; open and place say why they cannot.
+        if (personajeDanado(nombre)) {
+            if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniaturaVacia;
+            GameObject* marca = hijoDialogo(icono, "danado");
+            marca->setActive(true);
+            escribir(marca, textos().AVISOS_DATOS[10]);
+        }
+        return entrada;
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
+        return nullptr;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "editor/ControlJuego.hpp"
@@ -387,6 +388,19 @@ SpritePtr PNGUploader::leerImagen(const std::string& archivo) const {
 }
 
 SpritePtr PNGUploader::colocarIcono(const std::string& n) const { return leerImagen(archivoMiniatura(n)); }
+
+std::optional<std::string> PNGUploader::firmaMiniatura(const std::string& n) const {
+    const std::optional<std::filesystem::path> ruta = DataFolder(carpeta()).pathOf(archivoMiniatura(n));
+    if (!ruta) return std::nullopt;
+    std::error_code ec;
+    const auto estado = std::filesystem::status(*ruta, ec);
+    if (ec || !std::filesystem::exists(estado)) return std::string("none");
+    const auto tamano = std::filesystem::file_size(*ruta, ec);
+    if (ec) return std::nullopt;
+    const auto hora = std::filesystem::last_write_time(*ruta, ec);
+    if (ec) return std::nullopt;
+    return std::to_string(tamano) + "@" + std::to_string(hora.time_since_epoch().count());
+}
 
 SpritePtr PNGUploader::cargarFondoPersonaje() const { return leerImagen(ARCHIVO_FONDO); }
 
