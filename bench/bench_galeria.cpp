@@ -24,7 +24,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -451,7 +450,7 @@ void BM_Colocar(benchmark::State& state) {
     }
     const std::string nombre = nombreFigura(guardados - 1);
     GameObject* escena = j.en("Canvas/Escenario/EscenaPersonajes");
-    double total = 0, reposo = 0;
+    double total = 0, reposo = 0, llamada = 0;
     long n = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -459,6 +458,7 @@ void BM_Colocar(benchmark::State& state) {
         reposo += msSince(t0);
         t0 = std::chrono::steady_clock::now();
         j.control->CargarPersonajeMulti(nombre);
+        llamada += msSince(t0);
         j.cuadro(false);
         const double ms = msSince(t0);
         state.SetIterationTime(ms / 1000.0);
@@ -472,6 +472,7 @@ void BM_Colocar(benchmark::State& state) {
     }
     g_ms["colocar" + std::to_string(guardados)] = total / std::max(1L, n);
     g_ms["reposo" + std::to_string(guardados)] = reposo / std::max(1L, n);
+    g_ms["llamada" + std::to_string(guardados)] = llamada / std::max(1L, n);
 }
 
 // Resident and peak memory of this process, in MB (Linux /proc/self/status).
@@ -485,89 +486,92 @@ double memoriaMB(const char* campo) {
     return -1.0;
 }
 
-// Round trips with two characters on a small scene: open one for editing, save it again,
-// back to the scene with the list, place the example and take it away; the resident
-// memory after start beside after every trip.
+// What one start in a process of its own measured, in MB: the peak, and the resident
+// memory after start, after the first round trip and after the last.
+struct Memoria {
+    double pico = -1, inicio = -1, tras1 = -1, fin = -1;
+};
+
+// Runs in the process started for it: the start, ten frames, then the round trips with
+// the first two characters (open one for editing, change a part, save it again, back to
+// the scene with the list, place the example and take it away).
+Memoria medirEnEsteProceso(const Almacen& a, int vueltas) {
+    Memoria m;
+    Juego j(a);
+    if (!j.error.empty()) return m;
+    for (int k = 0; k < 10; ++k) j.cuadro();
+    m.inicio = m.tras1 = memoriaMB("VmRSS");
+    for (int v = 0; v < vueltas; ++v) {
+        const std::string nombre = nombreFigura(v % 2);
+        j.control->cargarPersonaje(nombre);
+        j.cuadro();
+        j.control->ponerItem("ojos", v % 2 ? "ojos_3" : "ojos_16", false);
+        j.cuadro();
+        j.guardarDeNuevo(nombre, v);
+        j.control->cambioMenu("exit1");
+        j.cuadro();
+        j.control->cargarPersonajeEjemploEscena();
+        j.cuadro();
+        if (GameObject* f = j.en("Canvas/Escenario/EscenaPersonajes/personaje_ejemplo")) j.app->engine().destroy(*f);
+        j.control->ActualizarEscenaPersonajes("personaje_ejemplo", "borrar");
+        j.cuadro();
+        if (v == 0) m.tras1 = memoriaMB("VmRSS");
+    }
+    m.fin = memoriaMB("VmRSS");
+    m.pico = memoriaMB("VmHWM");
+    return m;
+}
+
+constexpr const char* kSoloMemoria = "--solo-memoria";
+
+// The same binary started afresh (nothing measured before counts) with the store and
+// the trips on its command line; its one line of figures read back.
+Memoria medirEnOtroProceso(const Almacen& a, int vueltas) {
+    const std::string orden = "/proc/" + std::to_string(::getpid()) + "/exe " + kSoloMemoria + " " +
+                              std::to_string(a.guardados) + " " + std::to_string(a.enEscena) + " " +
+                              std::to_string(a.pegatinas) + " " + (a.foto ? "1" : "0") + " " + std::to_string(vueltas) +
+                              " 2>/dev/null";
+    Memoria m;
+    if (FILE* f = ::popen(orden.c_str(), "r")) {
+        if (std::fscanf(f, "%lf %lf %lf %lf", &m.pico, &m.inicio, &m.tras1, &m.fin) != 4) m = Memoria{};
+        ::pclose(f);
+    }
+    return m;
+}
+
+// Round trips with two characters on a small scene (two standing, ten stickers): the
+// resident memory after start beside after the first and the last trip.
 void BM_MemoriaIdaYVuelta(benchmark::State& state) {
     const int vueltas = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Juego j(Almacen{2, 2, 10, false});
-        if (!j.error.empty()) {
-            state.SkipWithError(j.error.c_str());
+        const Memoria m = medirEnOtroProceso(Almacen{2, 2, 10, false}, vueltas);
+        if (m.fin < 0) {
+            state.SkipWithError("the run in its own process failed");
             return;
         }
-        for (int k = 0; k < 5; ++k) j.cuadro();
-        const double inicio = memoriaMB("VmRSS");
-        double maximo = inicio, tras1 = inicio;
-        for (int v = 0; v < vueltas; ++v) {
-            const std::string nombre = nombreFigura(v % 2);
-            j.control->cargarPersonaje(nombre);
-            j.cuadro();
-            j.control->ponerItem("ojos", v % 2 ? "ojos_3" : "ojos_16", false);
-            j.cuadro();
-            j.guardarDeNuevo(nombre, v);
-            j.control->cambioMenu("exit1");
-            j.cuadro();
-            j.control->cargarPersonajeEjemploEscena();
-            j.cuadro();
-            if (GameObject* f = j.en("Canvas/Escenario/EscenaPersonajes/personaje_ejemplo")) j.app->engine().destroy(*f);
-            j.control->ActualizarEscenaPersonajes("personaje_ejemplo", "borrar");
-            j.cuadro();
-            const double ahora = memoriaMB("VmRSS");
-            maximo = std::max(maximo, ahora);
-            if (v == 0) tras1 = ahora;
-        }
-        const double fin = memoriaMB("VmRSS");
-        state.counters["rss_inicio_MB"] = inicio;
-        state.counters["rss_tras_1_MB"] = tras1;
-        state.counters["rss_fin_MB"] = fin;
-        state.counters["rss_max_MB"] = maximo;
-        state.counters["MB_por_vuelta_tras_la_1"] = vueltas > 1 ? (fin - tras1) / (vueltas - 1) : 0.0;
-        g_ms["memInicio"] = inicio;
-        g_ms["memTras1"] = tras1;
-        g_ms["memFin"] = fin;
+        state.counters["rss_inicio_MB"] = m.inicio;
+        state.counters["rss_tras_1_MB"] = m.tras1;
+        state.counters["rss_fin_MB"] = m.fin;
+        state.counters["pico_MB"] = m.pico;
+        state.counters["MB_por_vuelta_tras_la_1"] = vueltas > 1 ? (m.fin - m.tras1) / (vueltas - 1) : 0.0;
+        g_ms["memInicio"] = m.inicio;
+        g_ms["memTras1"] = m.tras1;
+        g_ms["memFin"] = m.fin;
     }
 }
 
-// The peak memory of a start to the first drawn frame and ten frames more, in a process
-// of its own so that nothing measured before counts; in MB, or negative on a failure.
-double picoDeUnArranque(const Almacen& a) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return -1.0;
-    const pid_t hijo = ::fork();
-    if (hijo < 0) return -1.0;
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        double pico = -1.0;
-        {
-            Juego j(a);
-            if (j.error.empty()) {
-                for (int k = 0; k < 10; ++k) j.cuadro();
-                pico = memoriaMB("VmHWM");
-            }
-        }
-        (void)!::write(tubo[1], &pico, sizeof pico);
-        ::_exit(0);
-    }
-    ::close(tubo[1]);
-    double pico = -1.0;
-    if (::read(tubo[0], &pico, sizeof pico) != static_cast<ssize_t>(sizeof pico)) pico = -1.0;
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    return pico;
-}
-
+// The peak of a start to the first drawn frame and ten frames more: 50 characters on the
+// scene, 100 stickers and a photo background beside an empty store.
 void BM_MemoriaPico(benchmark::State& state) {
     const bool lleno = state.range(0) != 0;
     for (auto _ : state) {
-        const double pico = picoDeUnArranque(lleno ? Almacen{50, 50, 100, true} : Almacen{});
-        if (pico < 0) {
+        const Memoria m = medirEnOtroProceso(lleno ? Almacen{50, 50, 100, true} : Almacen{}, 0);
+        if (m.pico < 0) {
             state.SkipWithError("the start in its own process failed");
             return;
         }
-        state.counters["pico_MB"] = pico;
-        g_ms[lleno ? "picoLleno" : "picoVacio"] = pico;
+        state.counters["pico_MB"] = m.pico;
+        g_ms[lleno ? "picoLleno" : "picoVacio"] = m.pico;
     }
 }
 
@@ -588,6 +592,12 @@ BENCHMARK(BM_MemoriaIdaYVuelta)->Arg(20)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_MemoriaPico)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
+    if (argc == 7 && std::string(argv[1]) == kSoloMemoria) {
+        const Almacen a{std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::string(argv[5]) == "1"};
+        const Memoria m = medirEnEsteProceso(a, std::atoi(argv[6]));
+        std::printf("%.2f %.2f %.2f %.2f\n", m.pico, m.inicio, m.tras1, m.fin);
+        return m.pico < 0 ? 1 : 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\n%-58s %8.2f ms  baseline (the 200 names read) %8.2f ms\n", "open the gallery list, 200 saved characters",
@@ -609,13 +619,13 @@ int main(int argc, char** argv) {
                     c == 50 ? "" : ("x" + std::to_string(g_ms["cerrarNuevo" + k] / std::max(1e-9, g_ms["cerrarNuevo" + a]))).substr(0, 5).c_str(),
                     c == 200 ? "  (aim under 5 ms)" : "");
     }
-    std::printf("\n%-58s %9s %9s %12s\n", "place a character beside N - 1 standing (its first frame)", "ours ms", "growth",
-                "idle frame");
+    std::printf("\n%-58s %9s %9s %12s %12s\n", "place a character beside N - 1 standing (its first frame)", "ours ms",
+                "growth", "the call", "idle frame");
     for (int c : {1, 50, 100, 200}) {
         const std::string k = std::to_string(c), a = std::to_string(c == 50 ? 1 : c / 2);
-        std::printf("%-58s %9.2f %9s %12.2f%s\n", ("  N = " + k).c_str(), g_ms["colocar" + k],
+        std::printf("%-58s %9.2f %9s %12.2f %12.2f%s\n", ("  N = " + k).c_str(), g_ms["colocar" + k],
                     c == 1 ? "" : ("x" + std::to_string(g_ms["colocar" + k] / std::max(1e-9, g_ms["colocar" + a]))).substr(0, 5).c_str(),
-                    g_ms["reposo" + k], c == 200 ? "  (aim under 5 ms)" : "");
+                    g_ms["llamada" + k], g_ms["reposo" + k], c == 200 ? "  (aim under 5 ms)" : "");
     }
     std::printf("\n%-58s %8.1f MB  after start %8.1f MB, after the first trip %8.1f MB\n",
                 "resident memory after 20 round trips, 2 characters", g_ms["memFin"], g_ms["memInicio"], g_ms["memTras1"]);

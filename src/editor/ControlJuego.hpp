@@ -331,9 +331,10 @@ private:
     // The card of a saved character, made from the template at the end of the list; null
     // (logged) when it cannot be made.
     GameObject* crearTarjeta(GameObject* lista, const std::string& nombre);
-    // What the card of nombre is made from; none when that cannot be told cheaply (a
-    // record under an older key, a thumbnail without a stamp): such a card is made afresh.
-    std::optional<std::string> firmaTarjeta(const std::string& nombre) const;
+    // What the card of nombre is made from (the store's revisions of its record's keys, the
+    // thumbnail's stamp, then comun: what all cards share); none for a thumbnail without a
+    // stamp: such a card is made afresh every time.
+    std::optional<std::string> firmaTarjeta(const std::string& nombre, const std::string& comun) const;
     void vestirEjemploEscena(GameObject* figura);  // the example look on a scene figure
     // Dresses the figure from the record: a scene figure, or the editor's own when null.
     void vestirFigura(const Personaje& registro, GameObject* figuraEnEscena);

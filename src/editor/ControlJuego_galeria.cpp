@@ -176,6 +176,9 @@ void ControlJuego::guardarPersonaje(bool overr) {
 }
 
 bool ControlJuego::completarGuardado(const std::string& guardado) {
+    // Called once its thumbnail was written (or failed): a file written within the same
+    // tick of the file clock as the last one must still show, so the card is made afresh.
+    tarjetas_.erase(guardado);
     if (guardadoPendiente_ != guardado) return false;  // no save of this name waits for its thumbnail
     guardadoPendiente_.reset();
     try {
@@ -190,9 +193,6 @@ bool ControlJuego::completarGuardado(const std::string& guardado) {
         return true;
     }
     guardadoFallido_.reset();
-    // A thumbnail written within the same tick of the file clock as the last one must
-    // still show: the card is made afresh.
-    tarjetas_.erase(guardado);
     // Its figure on the scene shows the saved look when the player returns to the scene.
     try {
         renovarFiguraEscena(guardado);
@@ -345,12 +345,18 @@ void ControlJuego::cargarPersonajes() {
         throw ErrorConfiguracion("ControlJuego: prefabPersonajePanel is not set in the scene");
     }
 
+    // What every card shares, looked up once (finding the text tables walks the scene):
+    // the damaged label, and the version of the store's file, which another program (the
+    // store inspector) moves when it writes to it.
+    const std::int64_t version = manager->store().externalVersion();
+    const std::optional<std::string> comun =
+        version < 0 ? std::nullopt : std::optional<std::string>(std::to_string(version) + "|" + textos().AVISOS_DATOS[10]);
     std::vector<GameObject*> orden;
     std::set<const GameObject*> usadas;
     for (const TextoOpcional& n : nombres) {
         if (!n) continue;
         const std::string& nombre = *n;
-        const std::optional<std::string> firma = firmaTarjeta(nombre);
+        const std::optional<std::string> firma = comun ? firmaTarjeta(nombre, *comun) : std::nullopt;
         auto hecha = tarjetas_.find(nombre);
         if (hecha != tarjetas_.end() && firma && hecha->second.firma == *firma && !usadas.count(hecha->second.tarjeta)) {
             orden.push_back(hecha->second.tarjeta);
@@ -382,20 +388,15 @@ void ControlJuego::cargarPersonajes() {
     }
 }
 
-std::optional<std::string> ControlJuego::firmaTarjeta(const std::string& nombre) const {
+std::optional<std::string> ControlJuego::firmaTarjeta(const std::string& nombre, const std::string& comun) const {
     const SubidaImagenes* imagenes = colaboradores.imagenes.get();
     const std::optional<std::string> miniatura = imagenes ? imagenes->firmaMiniatura(nombre) : std::string("-");
     if (!miniatura || !manager) return std::nullopt;
-    try {
-        const PreferenceStore& s = manager->store();
-        const std::string clave = ManejadorDatos::clavePersonaje(nombre);
-        if (s.KindOf(clave) != PreferenceStore::Kind::Text) return std::nullopt;
-        // The record's text stands for it whole: a hash keeps the kept cards small.
-        const std::size_t registro = std::hash<std::string>{}(s.GetText(clave));
-        return std::to_string(registro) + "|" + *miniatura + "|" + textos().AVISOS_DATOS[10];
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    // The record is read under its key, or under the bare name an older save used: while
+    // neither is written, the card's record (or its being missing or damaged) is the same.
+    const PreferenceStore& s = manager->store();
+    return std::to_string(s.revision(ManejadorDatos::clavePersonaje(nombre))) + "|" + std::to_string(s.revision(nombre)) +
+           "|" + *miniatura + "|" + comun;
 }
 
 GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nombre) {

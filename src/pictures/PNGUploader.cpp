@@ -1,6 +1,9 @@
 #include "pictures/PNGUploader.hpp"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -390,16 +393,12 @@ SpritePtr PNGUploader::leerImagen(const std::string& archivo) const {
 SpritePtr PNGUploader::colocarIcono(const std::string& n) const { return leerImagen(archivoMiniatura(n)); }
 
 std::optional<std::string> PNGUploader::firmaMiniatura(const std::string& n) const {
-    const std::optional<std::filesystem::path> ruta = DataFolder(carpeta()).pathOf(archivoMiniatura(n));
-    if (!ruta) return std::nullopt;
-    std::error_code ec;
-    const auto estado = std::filesystem::status(*ruta, ec);
-    if (ec || !std::filesystem::exists(estado)) return std::string("none");
-    const auto tamano = std::filesystem::file_size(*ruta, ec);
-    if (ec) return std::nullopt;
-    const auto hora = std::filesystem::last_write_time(*ruta, ec);
-    if (ec) return std::nullopt;
-    return std::to_string(tamano) + "@" + std::to_string(hora.time_since_epoch().count());
+    // One status call per card: the list asks this for every saved character it shows.
+    const std::string ruta = (carpeta() / archivoMiniatura(n)).string();
+    struct stat estado {};
+    if (::stat(ruta.c_str(), &estado) != 0) return errno == ENOENT ? std::optional<std::string>("none") : std::nullopt;
+    return std::to_string(estado.st_size) + "@" + std::to_string(estado.st_mtim.tv_sec) + "." +
+           std::to_string(estado.st_mtim.tv_nsec) + "#" + std::to_string(estado.st_ino);
 }
 
 SpritePtr PNGUploader::cargarFondoPersonaje() const { return leerImagen(ARCHIVO_FONDO); }

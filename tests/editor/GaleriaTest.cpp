@@ -568,6 +568,15 @@ TEST_F(GaleriaMiniaturas, ReopeningTheListRemakesOnlyTheCardsThatChanged) {
     EXPECT_EQ(icono("Mar"), control->miniaturaVacia);
     EXPECT_FALSE(tarjeta("Luna")->findPath("otro/icon/danado")->activeSelf());
 
+    // Another program (the store inspector) writing to the file: no card is trusted.
+    {
+        PreferenceStore otra(store->path().parent_path());
+        otra.SetText(ManejadorDatos::clavePersonaje("Rio"), otra.GetText(ManejadorDatos::clavePersonaje("Luna")));
+    }
+    abrirLista();
+    EXPECT_EQ(lecturas["Rio"], 1);
+    EXPECT_EQ(icono("Rio"), miniaturas["Rio"]);
+
     // Deleted: its card goes and nothing keeps its thumbnail.
     std::weak_ptr<Texture> textura = miniaturas["Sol"]->texture;
     miniaturas.erase("Sol");
