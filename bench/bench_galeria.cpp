@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -48,6 +49,7 @@
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "records/ObjetoDragable.hpp"
+#include "records/Personajes.hpp"
 #include "pictures/PNGUploader.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
@@ -62,6 +64,13 @@ std::map<std::string, double> g_ms;
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The middle one: a shared machine puts a few slow rounds in every run.
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
 }
 
 fs::path carpetaNueva(const std::string& nombre) {
@@ -415,7 +424,7 @@ void BM_CerrarGuardado(benchmark::State& state) {
     }
     j.control->cambioMenu("exit1");  // the list as the scene first shows it
     j.cuadro();
-    double total = 0;
+    std::vector<double> veces;
     long n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -430,13 +439,13 @@ void BM_CerrarGuardado(benchmark::State& state) {
         j.control->cambioMenu("exit1");
         const double ms = msSince(t0);
         state.SetIterationTime(ms / 1000.0);
-        total += ms;
+        veces.push_back(ms);
         ++n;
         state.PauseTiming();
         j.cuadro();
         state.ResumeTiming();
     }
-    g_ms["cerrar" + std::string(deNuevo ? "Nuevo" : "") + std::to_string(guardados)] = total / std::max(1L, n);
+    g_ms["cerrar" + std::string(deNuevo ? "Nuevo" : "") + std::to_string(guardados)] = mediana(veces);
 }
 
 // Placing the last saved character beside the others standing, its first frame included;
@@ -450,29 +459,36 @@ void BM_Colocar(benchmark::State& state) {
     }
     const std::string nombre = nombreFigura(guardados - 1);
     GameObject* escena = j.en("Canvas/Escenario/EscenaPersonajes");
-    double total = 0, reposo = 0, llamada = 0;
+    std::vector<double> total, reposo, llamada, escritura;
     long n = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         j.cuadro(false);
-        reposo += msSince(t0);
+        reposo.push_back(msSince(t0));
         t0 = std::chrono::steady_clock::now();
         j.control->CargarPersonajeMulti(nombre);
-        llamada += msSince(t0);
+        llamada.push_back(msSince(t0));
         j.cuadro(false);
         const double ms = msSince(t0);
         state.SetIterationTime(ms / 1000.0);
-        total += ms;
+        total.push_back(ms);
         ++n;
         state.PauseTiming();
+        // What of the call is the stored scene's synced write alone.
+        if (std::optional<Personajes> guardada = ManejadorDatos::Instance().CargarPersonajes()) {
+            const auto t1 = std::chrono::steady_clock::now();
+            ManejadorDatos::Instance().guardarPersonajes(*guardada);
+            escritura.push_back(msSince(t1));
+        }
         if (GameObject* f = escena->child(nombre)) j.app->engine().destroy(*f);
         j.control->ActualizarEscenaPersonajes(nombre, "borrar");
         j.cuadro();
         state.ResumeTiming();
     }
-    g_ms["colocar" + std::to_string(guardados)] = total / std::max(1L, n);
-    g_ms["reposo" + std::to_string(guardados)] = reposo / std::max(1L, n);
-    g_ms["llamada" + std::to_string(guardados)] = llamada / std::max(1L, n);
+    g_ms["colocar" + std::to_string(guardados)] = mediana(total);
+    g_ms["reposo" + std::to_string(guardados)] = mediana(reposo);
+    g_ms["llamada" + std::to_string(guardados)] = mediana(llamada);
+    g_ms["escritura" + std::to_string(guardados)] = mediana(escritura);
 }
 
 // Resident and peak memory of this process, in MB (Linux /proc/self/status).
@@ -586,8 +602,8 @@ BENCHMARK(BM_CerrarGuardado)
     ->ArgsProduct({{50, 100, 200}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_Colocar)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    ->Iterations(15);
+BENCHMARK(BM_Colocar)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_MemoriaIdaYVuelta)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoriaPico)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -619,13 +635,13 @@ int main(int argc, char** argv) {
                     c == 50 ? "" : ("x" + std::to_string(g_ms["cerrarNuevo" + k] / std::max(1e-9, g_ms["cerrarNuevo" + a]))).substr(0, 5).c_str(),
                     c == 200 ? "  (aim under 5 ms)" : "");
     }
-    std::printf("\n%-58s %9s %9s %12s %12s\n", "place a character beside N - 1 standing (its first frame)", "ours ms",
-                "growth", "the call", "idle frame");
+    std::printf("\n%-58s %9s %9s %12s %12s %12s\n", "place a character beside N - 1 standing (its first frame)", "ours ms",
+                "growth", "the call", "scene write", "idle frame");
     for (int c : {1, 50, 100, 200}) {
         const std::string k = std::to_string(c), a = std::to_string(c == 50 ? 1 : c / 2);
-        std::printf("%-58s %9.2f %9s %12.2f %12.2f%s\n", ("  N = " + k).c_str(), g_ms["colocar" + k],
+        std::printf("%-58s %9.2f %9s %12.2f %12.2f %12.2f%s\n", ("  N = " + k).c_str(), g_ms["colocar" + k],
                     c == 1 ? "" : ("x" + std::to_string(g_ms["colocar" + k] / std::max(1e-9, g_ms["colocar" + a]))).substr(0, 5).c_str(),
-                    g_ms["llamada" + k], g_ms["reposo" + k], c == 200 ? "  (aim under 5 ms)" : "");
+                    g_ms["llamada" + k], g_ms["escritura" + k], g_ms["reposo" + k], c == 200 ? "  (aim under 5 ms)" : "");
     }
     std::printf("\n%-58s %8.1f MB  after start %8.1f MB, after the first trip %8.1f MB\n",
                 "resident memory after 20 round trips, 2 characters", g_ms["memFin"], g_ms["memInicio"], g_ms["memTras1"]);
