@@ -535,13 +535,13 @@ TEST_F(GaleriaMiniaturas, ReopeningTheListRemakesOnlyTheCardsThatChanged) {
     EXPECT_EQ(tarjeta("Luna"), luna);
     EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel", "MarPanel"}));
 
-    // Saved again looking the same, its thumbnail rewritten with the same stamp: the save
-    // itself says the card is stale.
-    control->cargarPersonaje("Luna");
+    // Its thumbnail written again within the same tick of the file clock (the same stamp),
+    // its record not stored (the store refused it): the picture component's report of the
+    // written thumbnail says the card is stale.
     const SpritePtr antes = miniaturas["Luna"];
     nuevaMiniatura("Luna");
     doble->firmas["Luna"] = antes->name;
-    control->guardarPersonaje(true);
+    control->completarGuardado("Luna");
     abrirLista();
     EXPECT_EQ(lecturas, (std::map<std::string, int>{{"Luna", 1}}));
     EXPECT_EQ(icono("Luna"), miniaturas["Luna"]);
