@@ -24,10 +24,17 @@ ControlJuego* DragScript::controlJuego() {
 }
 
 GameObject* DragScript::buscarPapelera() {
-    if (GameObject* p = EncontrarObjetoInactivo::EncontrarObjeto(GameObject::find("PanelPrincipal"), "borrar1.1")) return p;
     Engine* e = Engine::currentOrNull();
     if (!e) return nullptr;
-    for (GameObject* raiz : e->scenes().active().topLevel()) {
+    // Where the scenes keep it, by path: every sticker and figure starts with this look-up,
+    // so it must not walk the figures and stickers already there.
+    Scene& escena = e->scenes().active();
+    for (const char* ruta : {"Canvas/PanelPrincipal/borrar1.1", "Canvas/Escenario/borrar1.1"}) {
+        if (GameObject* p = escena.findPath(ruta); p && !p->destroyPending()) return p;
+    }
+    if (GameObject* p = EncontrarObjetoInactivo::EncontrarObjeto(GameObject::find("PanelPrincipal"), "borrar1.1")) return p;
+    e->context().countSceneSearch();
+    for (GameObject* raiz : escena.topLevel()) {
         if (GameObject* p = EncontrarObjetoInactivo::EncontrarObjeto(raiz, "borrar1.1")) return p;
     }
     return nullptr;

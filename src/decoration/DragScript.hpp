@@ -28,7 +28,8 @@ public:
 
     // The editor controller of the running scene (the object "ControlJuego"), or null.
     static ControlJuego* controlJuego();
-    // The trash can: "borrar1.1" under "PanelPrincipal", else anywhere in the scene.
+    // The trash can "borrar1.1": at Canvas/PanelPrincipal or Canvas/Escenario, else under
+    // "PanelPrincipal", else anywhere in the scene (a walk counted as a scene search).
     static GameObject* buscarPapelera();
 
     // Whether the object that took a touch in the interface lies over this object (drawn

@@ -286,6 +286,14 @@ private:
     std::optional<std::string> guardadoFallido_;
     // (gallery) the name whose save waits for its thumbnail to be written
     std::optional<std::string> guardadoPendiente_;
+    // (gallery) each card of the list by its character, with what it was made from (the
+    // stored record, the thumbnail's file, the damaged label): the list keeps a card whose
+    // sources are unchanged, decoded thumbnail and all, and makes afresh the others.
+    struct TarjetaHecha {
+        GameObject* tarjeta = nullptr;
+        std::string firma;
+    };
+    std::map<std::string, TarjetaHecha> tarjetas_;
     // (scene) a figure of the stored scene could not be made from its record at start; told
     // once as soon as no dialog is open
     bool avisoFiguraDanada_ = false;
@@ -320,6 +328,13 @@ private:
     void quitarFondoEditor();
     void restaurarBotonCategoria();
     GameObject* contenedorLista() const;
+    // The card of a saved character, made from the template at the end of the list; null
+    // (logged) when it cannot be made.
+    GameObject* crearTarjeta(GameObject* lista, const std::string& nombre);
+    // What the card of nombre is made from (the store's revisions of its record's keys, the
+    // thumbnail's stamp, then comun: what all cards share); none for a thumbnail without a
+    // stamp: such a card is made afresh every time.
+    std::optional<std::string> firmaTarjeta(const std::string& nombre, const std::string& comun) const;
     void vestirEjemploEscena(GameObject* figura);  // the example look on a scene figure
     // Dresses the figure from the record: a scene figure, or the editor's own when null.
     void vestirFigura(const Personaje& registro, GameObject* figuraEnEscena);

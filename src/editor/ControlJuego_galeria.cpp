@@ -2,6 +2,9 @@
 // the list of saved characters, opening one for editing, deleting one, and the blank and
 // example characters.
 #include <array>
+#include <functional>
+#include <iterator>
+#include <set>
 
 #include "editor/ControlJuego.hpp"
 #include "editor/partes/ErrorConfiguracion.hpp"
@@ -11,6 +14,7 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/media/ResourceStore.hpp"
+#include "platform/services/PreferenceStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Label.hpp"
@@ -172,6 +176,9 @@ void ControlJuego::guardarPersonaje(bool overr) {
 }
 
 bool ControlJuego::completarGuardado(const std::string& guardado) {
+    // Called once its thumbnail was written (or failed): a file written within the same
+    // tick of the file clock as the last one must still show, so the card is made afresh.
+    tarjetas_.erase(guardado);
     if (guardadoPendiente_ != guardado) return false;  // no save of this name waits for its thumbnail
     guardadoPendiente_.reset();
     try {
@@ -318,52 +325,114 @@ void ControlJuego::cargarPersonajes() {
 
     GameObject* lista = contenedorLista();
     Engine* engine = Engine::currentOrNull();
-    for (int i = lista->childCount() - 1; i >= kEntradasFijas; --i) {
-        GameObject* viejo = lista->childAt(i);
+    auto quitar = [engine](GameObject* viejo) {
         if (engine) {
             engine->destroy(*viejo);
         } else {
             viejo->setActive(false);
         }
+    };
+    // Only cards standing in the list now are kept; a card gone meanwhile is forgotten
+    // before anything reads its pointer.
+    std::set<const GameObject*> enLista;
+    for (int i = kEntradasFijas; i < lista->childCount(); ++i) {
+        if (!lista->childAt(i)->destroyPending()) enLista.insert(lista->childAt(i));
     }
-    if (nombres.empty()) return;
-    if (!prefabPersonajePanel) throw ErrorConfiguracion("ControlJuego: prefabPersonajePanel is not set in the scene");
+    for (auto it = tarjetas_.begin(); it != tarjetas_.end();) {
+        it = enLista.count(it->second.tarjeta) ? std::next(it) : tarjetas_.erase(it);
+    }
+    if (!nombres.empty() && !prefabPersonajePanel) {
+        throw ErrorConfiguracion("ControlJuego: prefabPersonajePanel is not set in the scene");
+    }
 
+    // What every card shares, looked up once (finding the text tables walks the scene):
+    // the damaged label, and the version of the store's file, which another program (the
+    // store inspector) moves when it writes to it.
+    const std::int64_t version = manager->store().externalVersion();
+    const std::optional<std::string> comun =
+        version < 0 ? std::nullopt : std::optional<std::string>(std::to_string(version) + "|" + textos().AVISOS_DATOS[10]);
+    std::vector<GameObject*> orden;
+    std::set<const GameObject*> usadas;
     for (const TextoOpcional& n : nombres) {
         if (!n) continue;
         const std::string& nombre = *n;
-        // One entry that cannot be made does not keep the others from the list.
-        try {
-            GameObject* entrada = GameObject::instantiate(*prefabPersonajePanel, lista);
-            entrada->setName(nombre + "Panel");
-            entrada->setActive(true);
-            escribir(hijoDialogo(entrada, "txtNombre"), nombre);
-
-            GameObject* icono = hijoDialogo(entrada, "otro/icon");
-            const SubidaImagenes* imagenes = colaboradores.imagenes.get();
-            SpritePtr miniatura = imagenes ? imagenes->colocarIcono(nombre) : nullptr;
-            if (!miniatura || ResourceStore::isPlaceholder(miniatura)) miniatura = miniaturaVacia;
-            if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniatura;
-
-            auto enlazar = [&](GameObject* o, const char* operacion) {
-                Button* b = componente<Button>(o, "button");
-                b->onClick.clear();
-                b->onClick.bind(*this, operacion, CallArgument(nombre));
-            };
-            enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
-            enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
-            enlazar(icono, "CargarPersonajeMulti");
-            // A character that cannot be read keeps its card, marked, so that the player
-            // sees it and can delete it; open and place say why they cannot.
-            if (personajeDanado(nombre)) {
-                if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniaturaVacia;
-                GameObject* marca = hijoDialogo(icono, "danado");
-                marca->setActive(true);
-                escribir(marca, textos().AVISOS_DATOS[10]);
-            }
-        } catch (const std::exception& e) {
-            Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
+        const std::optional<std::string> firma = comun ? firmaTarjeta(nombre, *comun) : std::nullopt;
+        auto hecha = tarjetas_.find(nombre);
+        if (hecha != tarjetas_.end() && firma && hecha->second.firma == *firma && !usadas.count(hecha->second.tarjeta)) {
+            orden.push_back(hecha->second.tarjeta);
+            usadas.insert(hecha->second.tarjeta);
+            continue;
         }
+        GameObject* nueva = crearTarjeta(lista, nombre);
+        if (!nueva) continue;
+        orden.push_back(nueva);
+        usadas.insert(nueva);
+        if (firma) {
+            tarjetas_[nombre] = TarjetaHecha{nueva, *firma};
+        } else {
+            tarjetas_.erase(nombre);
+        }
+    }
+    for (int i = lista->childCount() - 1; i >= kEntradasFijas; --i) {
+        GameObject* o = lista->childAt(i);
+        if (!o->destroyPending() && !usadas.count(o)) quitar(o);
+    }
+    for (auto it = tarjetas_.begin(); it != tarjetas_.end();) {
+        it = usadas.count(it->second.tarjeta) ? std::next(it) : tarjetas_.erase(it);
+    }
+    // The cards in the list's order after the two fixed ones; those going stay behind them
+    // until the end of the frame.
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        const int donde = kEntradasFijas + static_cast<int>(i);
+        if (lista->childAt(donde) != orden[i]) orden[i]->setSiblingIndex(donde);
+    }
+}
+
+std::optional<std::string> ControlJuego::firmaTarjeta(const std::string& nombre, const std::string& comun) const {
+    const SubidaImagenes* imagenes = colaboradores.imagenes.get();
+    const std::optional<std::string> miniatura = imagenes ? imagenes->firmaMiniatura(nombre) : std::string("-");
+    if (!miniatura || !manager) return std::nullopt;
+    // The record is read under its key, or under the bare name an older save used: while
+    // neither is written, the card's record (or its being missing or damaged) is the same.
+    const PreferenceStore& s = manager->store();
+    return std::to_string(s.revision(ManejadorDatos::clavePersonaje(nombre))) + "|" + std::to_string(s.revision(nombre)) +
+           "|" + *miniatura + "|" + comun;
+}
+
+GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nombre) {
+    // One entry that cannot be made does not keep the others from the list.
+    try {
+        GameObject* entrada = GameObject::instantiate(*prefabPersonajePanel, lista);
+        entrada->setName(nombre + "Panel");
+        entrada->setActive(true);
+        escribir(hijoDialogo(entrada, "txtNombre"), nombre);
+
+        GameObject* icono = hijoDialogo(entrada, "otro/icon");
+        const SubidaImagenes* imagenes = colaboradores.imagenes.get();
+        SpritePtr miniatura = imagenes ? imagenes->colocarIcono(nombre) : nullptr;
+        if (!miniatura || ResourceStore::isPlaceholder(miniatura)) miniatura = miniaturaVacia;
+        if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniatura;
+
+        auto enlazar = [&](GameObject* o, const char* operacion) {
+            Button* b = componente<Button>(o, "button");
+            b->onClick.clear();
+            b->onClick.bind(*this, operacion, CallArgument(nombre));
+        };
+        enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
+        enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
+        enlazar(icono, "CargarPersonajeMulti");
+        // A character that cannot be read keeps its card, marked, so that the player
+        // sees it and can delete it; open and place say why they cannot.
+        if (personajeDanado(nombre)) {
+            if (Picture* p = icono->getComponent<Picture>()) p->sprite = miniaturaVacia;
+            GameObject* marca = hijoDialogo(icono, "danado");
+            marca->setActive(true);
+            escribir(marca, textos().AVISOS_DATOS[10]);
+        }
+        return entrada;
+    } catch (const std::exception& e) {
+        Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
+        return nullptr;
     }
 }
 

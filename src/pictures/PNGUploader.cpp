@@ -1,8 +1,12 @@
 #include "pictures/PNGUploader.hpp"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "editor/ControlJuego.hpp"
@@ -387,6 +391,15 @@ SpritePtr PNGUploader::leerImagen(const std::string& archivo) const {
 }
 
 SpritePtr PNGUploader::colocarIcono(const std::string& n) const { return leerImagen(archivoMiniatura(n)); }
+
+std::optional<std::string> PNGUploader::firmaMiniatura(const std::string& n) const {
+    // One status call per card: the list asks this for every saved character it shows.
+    const std::string ruta = (carpeta() / archivoMiniatura(n)).string();
+    struct stat estado {};
+    if (::stat(ruta.c_str(), &estado) != 0) return errno == ENOENT ? std::optional<std::string>("none") : std::nullopt;
+    return std::to_string(estado.st_size) + "@" + std::to_string(estado.st_mtim.tv_sec) + "." +
+           std::to_string(estado.st_mtim.tv_nsec) + "#" + std::to_string(estado.st_ino);
+}
 
 SpritePtr PNGUploader::cargarFondoPersonaje() const { return leerImagen(ARCHIVO_FONDO); }
 

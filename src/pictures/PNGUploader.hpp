@@ -98,6 +98,7 @@ public:
     // A character's thumbnail as a sprite (pivot at its lower-left corner); the placeholder
     // (logged) when the file is missing or does not decode.
     SpritePtr colocarIcono(const std::string& nombre) const override;
+    std::optional<std::string> firmaMiniatura(const std::string& nombre) const override;
     // The stored gallery background, the same way.
     SpritePtr cargarFondoPersonaje() const;
 

@@ -2,6 +2,9 @@
 // background and floor reach the controller, the layer table and each other.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ads/AdMobControl.hpp"
 #include "decoration/ControlFondo.hpp"
 #include "decoration/DragScript.hpp"
@@ -13,6 +16,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
 #include "platform/ui/Picture.hpp"
+#include "records/Personaje.hpp"
 #include "support/EscenaEditorFixture.hpp"
 #include "tools/PositionController.hpp"
 #include "tools/ZoomPersonaje.hpp"
@@ -80,6 +84,47 @@ TEST_F(EscenaEditor, UnaPegatinaNuevaEncuentraLaPapeleraYSeGuarda) {
     // On the phone the new sticker lands in the character area, right of the middle.
     EXPECT_FLOAT_EQ(p->position().x, 840.0f);
     EXPECT_FLOAT_EQ(p->position().y, 1460.0f);
+}
+
+// A saved look of a few parts, as the game stores it.
+Personaje guardado(const std::string& nombre) {
+    Personaje p{TextoOpcional(nombre)};
+    p.Elementos() = std::vector<Elemento>{};
+    for (const auto& [c, item] : {std::pair{"cuerpo", "cuerpo_0"}, {"ojos", "ojos_3"}, {"camiseta", "camiseta_4"}}) {
+        p.Elementos()->emplace_back(std::string(item), std::vector<Color>{Color::white(), Color::white()}, std::string(c), false,
+                                    Vector3{});
+    }
+    return p;
+}
+
+// Every sticker and figure looks the trash can up when it starts; on a scene already full
+// of them that look-up must not walk the scene, and a character named like the can is not
+// taken for it.
+TEST_F(EscenaEditor, LoQueSeColocaEncuentraLaPapeleraSinRecorrerLaEscena) {
+    const std::vector<std::string> nombres{"Sol", "borrar1.1", "Luna", "Nube", "Mar", "Rio"};
+    for (const std::string& n : nombres) ManejadorDatos::Instance().guardar(guardado(n), n);
+    GameObject* papelera = en("Canvas/Escenario/borrar1.1");
+    ASSERT_NE(papelera, nullptr);
+    GameObject* boton = GameObject::create("extra_4", en("Canvas"));
+    boton->addRect();
+    events.setSelected(boton->addComponent<Button>());
+
+    GameObject* capa = en("Canvas/Escenario/ObjetosDrag");
+    for (const std::string& n : nombres) {
+        control->CargarPersonajeMulti(n);
+        control->CrearDragables("extra");
+        control->CrearDragables("extra");
+        engine.step(1.0f / 60.0f);
+    }
+    // The look-up each of them made as it started, now on the full scene.
+    const std::size_t antes = engine.context().sceneSearches();
+    EXPECT_EQ(DragScript::buscarPapelera(), papelera);
+    EXPECT_EQ(engine.context().sceneSearches(), antes) << "the trash can was looked up over the whole scene";
+    GameObject* figuras = editor.escena();
+    ASSERT_EQ(figuras->childCount(), static_cast<int>(nombres.size()));
+    ASSERT_EQ(capa->childCount(), static_cast<int>(2 * nombres.size()));
+    for (GameObject* o : figuras->children()) EXPECT_EQ(o->getComponent<DragScript>()->btnBorrar, papelera) << o->name();
+    for (GameObject* o : capa->children()) EXPECT_EQ(o->getComponent<DragScript>()->btnBorrar, papelera) << o->name();
 }
 
 }  // namespace

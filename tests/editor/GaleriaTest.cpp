@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
 #include "platform/base/DataFolder.hpp"
+#include "platform/media/Texture.hpp"
 #include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "records/Helper.hpp"
@@ -457,6 +461,129 @@ TEST_F(Galeria, ABrokenThumbnailLeavesTheOtherCardsInTheList) {
     EXPECT_EQ(entradas().back(), "SolPanel");
     EXPECT_EQ(contenedor->child("SolPanel")->findPath("otro/icon")->getComponent<Picture>()->sprite,
               control->miniaturaVacia);
+}
+
+// A stand-in whose thumbnails carry a stamp, as the picture component's files do.
+struct DobleConFirma : testing::ColaboradoresDoble {
+    std::map<std::string, std::string> firmas;
+    std::optional<std::string> firmaMiniatura(const std::string& n) const override {
+        auto it = firmas.find(n);
+        return it == firmas.end() ? std::optional<std::string>("none") : it->second;
+    }
+};
+
+struct GaleriaMiniaturas : Galeria {
+    DobleConFirma* doble = nullptr;
+    std::map<std::string, int> lecturas;             // thumbnails read, by character
+    std::map<std::string, SpritePtr> miniaturas;     // the thumbnail each one has on file
+
+    void alIniciar() override {
+        Galeria::alIniciar();
+        doble = GameObject::create("DobleConFirma")->addComponent<DobleConFirma>();
+        doble->paso = dobles->paso;
+        doble->paso.cargarMiniatura = [this](const std::string& n) -> SpritePtr {
+            ++lecturas[n];
+            auto it = miniaturas.find(n);
+            return it == miniaturas.end() ? nullptr : it->second;
+        };
+        doble->conectar(*control);
+    }
+    // A new thumbnail file for the character: a picture of its own and a new stamp.
+    void nuevaMiniatura(const std::string& n) {
+        auto s = std::make_shared<Sprite>();
+        s->name = n + std::to_string(++versiones);
+        s->texture = std::make_shared<Texture>(4, 4, std::vector<uint32_t>(16, 0xFF00FF00u));
+        miniaturas[n] = s;
+        doble->firmas[n] = s->name;
+    }
+    GameObject* tarjeta(const std::string& n) const { return contenedor->child(n + "Panel"); }
+    SpritePtr icono(const std::string& n) const { return tarjeta(n)->findPath("otro/icon")->getComponent<Picture>()->sprite; }
+    void abrirLista() {
+        lecturas.clear();
+        control->cargarPersonajes();
+        paso();
+    }
+    int versiones = 0;
+};
+
+// The list opened again keeps each card whose character is as it was, thumbnail and all;
+// a character saved again, renamed, deleted or changed in the store gets its card right.
+TEST_F(GaleriaMiniaturas, ReopeningTheListRemakesOnlyTheCardsThatChanged) {
+    for (const char* n : {"Luna", "Sol", "Mar"}) {
+        nuevaMiniatura(n);
+        guardarComo(n);
+    }
+    abrirLista();
+    EXPECT_EQ(lecturas, (std::map<std::string, int>{{"Luna", 1}, {"Sol", 1}, {"Mar", 1}}));
+    GameObject* luna = tarjeta("Luna");
+    GameObject* mar = tarjeta("Mar");
+    EXPECT_EQ(icono("Sol"), miniaturas["Sol"]);
+
+    abrirLista();
+    EXPECT_TRUE(lecturas.empty()) << "a thumbnail read again for an unchanged card";
+    EXPECT_EQ(tarjeta("Luna"), luna);
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel", "MarPanel"}));
+
+    // Sol saved again with another look and a new thumbnail: its card shows the new one.
+    control->cargarPersonaje("Sol");
+    control->ponerItem("ojos", "ojos_16", false);
+    nuevaMiniatura("Sol");
+    control->guardarPersonaje(true);
+    abrirLista();
+    EXPECT_EQ(lecturas, (std::map<std::string, int>{{"Sol", 1}}));
+    EXPECT_EQ(icono("Sol"), miniaturas["Sol"]);
+    EXPECT_EQ(tarjeta("Luna"), luna);
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel", "MarPanel"}));
+
+    // Its thumbnail written again within the same tick of the file clock (the same stamp),
+    // its record not stored (the store refused it): the picture component's report of the
+    // written thumbnail says the card is stale.
+    const SpritePtr antes = miniaturas["Luna"];
+    nuevaMiniatura("Luna");
+    doble->firmas["Luna"] = antes->name;
+    control->completarGuardado("Luna");
+    abrirLista();
+    EXPECT_EQ(lecturas, (std::map<std::string, int>{{"Luna", 1}}));
+    EXPECT_EQ(icono("Luna"), miniaturas["Luna"]);
+
+    // Mar saved under a new name: a new card at the end, Mar's own kept.
+    control->cargarPersonaje("Mar");
+    control->ponerItem("ojos", "ojos_3", false);
+    control->guardarPersonaje(false);
+    control->renamePersonaje();
+    nuevaMiniatura("Rio");
+    nombre->setText("Rio");
+    confirmar->press();
+    abrirLista();
+    EXPECT_EQ(lecturas, (std::map<std::string, int>{{"Rio", 1}}));
+    EXPECT_EQ(tarjeta("Mar"), mar);
+    EXPECT_EQ(entradas(),
+              (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel", "MarPanel", "RioPanel"}));
+
+    // The record of Mar cut off in the store behind the list's back: its card is marked.
+    store->SetText(ManejadorDatos::clavePersonaje("Mar"), "<Personaje><Nombre>Mar");
+    abrirLista();
+    ASSERT_NE(tarjeta("Mar"), nullptr);
+    EXPECT_TRUE(tarjeta("Mar")->findPath("otro/icon/danado")->activeSelf());
+    EXPECT_EQ(icono("Mar"), control->miniaturaVacia);
+    EXPECT_FALSE(tarjeta("Luna")->findPath("otro/icon/danado")->activeSelf());
+
+    // Another program (the store inspector) writing to the file: no card is trusted.
+    {
+        PreferenceStore otra(store->path().parent_path());
+        otra.SetText(ManejadorDatos::clavePersonaje("Rio"), otra.GetText(ManejadorDatos::clavePersonaje("Luna")));
+    }
+    abrirLista();
+    EXPECT_EQ(lecturas["Rio"], 1);
+    EXPECT_EQ(icono("Rio"), miniaturas["Rio"]);
+
+    // Deleted: its card goes and nothing keeps its thumbnail.
+    std::weak_ptr<Texture> textura = miniaturas["Sol"]->texture;
+    miniaturas.erase("Sol");
+    control->borrarPersonaje("Sol");
+    paso();
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "MarPanel", "RioPanel"}));
+    EXPECT_TRUE(textura.expired()) << "the thumbnail of a deleted character is still kept";
 }
 
 struct GaleriaConMensaje : Galeria {

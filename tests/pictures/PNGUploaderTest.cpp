@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -489,6 +490,25 @@ TEST_F(PNGUploaderTest, ThumbnailsReadBackAndMissingOrBrokenOnesShowThePlacehold
     }
     EXPECT_TRUE(ResourceStore::isPlaceholder(uploader->colocarIcono("Nadie")));
     EXPECT_TRUE(ResourceStore::isPlaceholder(uploader->cargarFondoPersonaje()));
+}
+
+// The list keeps a card's thumbnail while its stamp is unchanged: a thumbnail written again
+// must change the stamp, and a missing one has a stamp of its own.
+TEST_F(PNGUploaderTest, AThumbnailWrittenAgainHasAnotherStamp) {
+    const std::optional<std::string> ninguna = uploader->firmaMiniatura("Ana");
+    ASSERT_TRUE(ninguna);
+    uploader->capturarMiniatura("Ana");
+    paso();
+    const std::optional<std::string> primera = uploader->firmaMiniatura("Ana");
+    ASSERT_TRUE(primera);
+    EXPECT_NE(*primera, *ninguna);
+    EXPECT_EQ(uploader->firmaMiniatura("Ana"), primera) << "the same file read twice";
+    const auto bytes = archivo("Ana.JPG");
+    std::vector<uint8_t> otra = bytes;
+    otra.push_back(0);
+    escribir(datos.path() / "Ana.JPG", otra);
+    EXPECT_NE(uploader->firmaMiniatura("Ana"), primera);
+    EXPECT_EQ(uploader->firmaMiniatura("Nadie"), ninguna);
 }
 
 TEST_F(PNGUploaderTest, HostileNamesNeverWriteOutsideTheDataFolder) {

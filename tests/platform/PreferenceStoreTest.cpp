@@ -5,6 +5,8 @@
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -70,6 +72,43 @@ TEST_F(PreferenceStoreTest, EveryKindReadsBackUnderAwkwardKeys) {
     EXPECT_TRUE(store.HasKey("a_b"));
     EXPECT_TRUE(store.HasKey("%"));
     EXPECT_EQ(store.Entries().size(), kAwkwardKeys.size() - 2);
+}
+
+// A reader keeps what it made from a value while the key's revision stays: every write or
+// delete of that key by this store moves it, a write by another connection to the file
+// moves the external version instead, and reads move neither.
+TEST_F(PreferenceStoreTest, RevisionsMoveWithEveryWriteOfTheirKeyAndOtherConnectionsMoveTheVersion) {
+    PreferenceStore store(dir.path());
+    store.SetText("a", "1");
+    store.SetText("b", "1");
+    const std::uint64_t a = store.revision("a"), b = store.revision("b");
+    const std::int64_t version = store.externalVersion();
+    ASSERT_GE(version, 0);
+    EXPECT_EQ(store.revision("nunca"), store.revision("otra"));
+    (void)store.GetText("a");
+    EXPECT_EQ(store.revision("a"), a);
+    for (const auto& escribir : std::vector<std::function<void()>>{
+             [&] { store.SetText("a", "1"); }, [&] { store.SetInt("a", 2); }, [&] { store.SetFloat("a", 2.5); },
+             [&] { store.DeleteKey("a"); }, [&] { store.DeleteKey("a"); }}) {
+        const std::uint64_t antes = store.revision("a");
+        escribir();
+        EXPECT_NE(store.revision("a"), antes);
+    }
+    {
+        PreferenceStore::Transaction t(store);
+        store.SetText("a", "deshecho");
+        const std::uint64_t dentro = store.revision("a");
+        t.rollback();
+        EXPECT_EQ(store.revision("a"), dentro) << "a write rolled back still counts as a change";
+    }
+    EXPECT_EQ(store.revision("b"), b);
+    EXPECT_EQ(store.externalVersion(), version) << "its own writes are not another connection's";
+    {
+        PreferenceStore otra(dir.path());
+        otra.SetText("b", "2");
+    }
+    EXPECT_NE(store.externalVersion(), version);
+    EXPECT_EQ(store.revision("b"), b);
 }
 
 TEST_F(PreferenceStoreTest, ValuesAreKeptExactly) {

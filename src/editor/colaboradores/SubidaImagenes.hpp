@@ -3,6 +3,7 @@
 // PNGUploader implements it; the controller finds it in its scene when it starts.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/media/Sprite.hpp"
@@ -21,6 +22,10 @@ public:
     virtual void PickImage(int maxSize) = 0;
     // The stored thumbnail of a character; null when there is none.
     virtual SpritePtr colocarIcono(const std::string& nombre) const = 0;
+    // What tells one stored thumbnail of the character from another (its file's size and
+    // time), so that the list keeps a card's decoded thumbnail while it is the same file;
+    // none when it cannot be told, and the list then reads the thumbnail every time.
+    virtual std::optional<std::string> firmaMiniatura(const std::string&) const { return std::nullopt; }
 };
 
 }  // namespace lirabelle

@@ -223,6 +223,17 @@ std::string PreferenceStore::pragmaValue(const char* sql) {
     return value;
 }
 
+std::int64_t PreferenceStore::externalVersion() const {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return -1;
+    }
+    const std::int64_t v = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return v;
+}
+
 sqlite3_stmt* PreferenceStore::prepare(const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -271,6 +282,7 @@ void PreferenceStore::refuseWhenReadOnly(const std::string& key, const char* wha
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     refuseWhenReadOnly(key, "deleting");
+    revisions_[key] = ++writes_;
     StatementUse use{deleteStmt_};
     sqlite3_bind_text(deleteStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(deleteStmt_);
@@ -285,6 +297,7 @@ void PreferenceStore::SetText(const std::string& key, const std::string& value) 
 
 void PreferenceStore::write(const std::string& key, Kind kind, const Value& value) {
     refuseWhenReadOnly(key, "writing");
+    revisions_[key] = ++writes_;
     StatementUse use{upsertStmt_};
     sqlite3_bind_text(upsertStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsertStmt_, 2, kindTag(kind), -1, SQLITE_STATIC);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -108,6 +109,17 @@ public:
     // Every key in byte order of the key, with its kind and value.
     std::vector<Entry> Entries() const;
 
+    // A number that changes whenever this store writes or deletes the key (also in a scope
+    // rolled back later), so that a reader can keep what it made from a value until the
+    // value may have changed; equal numbers mean the key was not written in between.
+    // Writes by another connection to the same file (the store inspector) do not count
+    // there: externalVersion() changes when one commits; negative when it cannot be told.
+    std::uint64_t revision(const std::string& key) const {
+        auto it = revisions_.find(key);
+        return it == revisions_.end() ? 0 : it->second;
+    }
+    std::int64_t externalVersion() const;
+
     // A group of writes that commit together, or not at all. Scopes nest (an inner scope
     // is a savepoint of the outer one) and must close innermost first. A scope left
     // without commit() rolls back its writes.
@@ -164,6 +176,8 @@ private:
     std::filesystem::path path_;
     Options options_;
     std::filesystem::path setAside_;
+    std::map<std::string, std::uint64_t> revisions_;  // keys written since the store opened
+    std::uint64_t writes_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* selectStmt_ = nullptr;
     sqlite3_stmt* upsertStmt_ = nullptr;
