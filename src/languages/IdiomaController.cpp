@@ -100,6 +100,13 @@ void IdiomaController::llenarTextos() {
 }
 
 const IDIOMA& IdiomaController::actualOIngles() {
+    // Labels ask every frame: the started controller answers without a walk of the scene.
+    if (Engine* engine = Engine::currentOrNull()) {
+        if (IdiomaController* c = engine->instances().get<IdiomaController>();
+            c && c->gameObject().activeInHierarchy()) {
+            return c->idiomaActual;
+        }
+    }
     if (GameObject::find(NOMBRE_OBJETO)) {
         try {
             return Instance().idiomaActual;

@@ -91,5 +91,16 @@ TEST_F(ColocarFigura, TheSheetsOfFiguresThatLeaveAreLetGoAtTheNextRelease) {
     for (const auto& v : vistas) EXPECT_TRUE(v.expired()) << "a sheet no figure shows is still kept";
 }
 
+TEST_F(ColocarFigura, AnIdleFrameOfTheSceneSearchesNothingByName) {
+    for (const char* n : {"Sol", "Luna", "Nube"}) ManejadorDatos::Instance().guardar(vestido(n), n);
+    for (const char* n : {"Sol", "Luna", "Nube"}) colocar(n);
+    paso();
+    // Labels that follow the language, the empty-scene notice and the drag scripts run
+    // every frame; none of them may walk the scene to find what they show.
+    const std::size_t antes = busquedas();
+    for (int i = 0; i < 5; ++i) paso();
+    EXPECT_EQ(busquedas() - antes, 0u);
+}
+
 }  // namespace
 }  // namespace lirabelle
