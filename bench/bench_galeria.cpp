@@ -53,6 +53,7 @@
 #include "pictures/PNGUploader.hpp"
 #include "shell/GameComponents.hpp"
 #include "shell/GameStartup.hpp"
+#include "support/Mediana.hpp"
 #include "support/ControlSolo.hpp"
 
 using namespace lirabelle;
@@ -66,11 +67,21 @@ double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The middle one: a shared machine puts a few slow rounds in every run.
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+using bench::mediana;
+
+// A headless run of the editor scene in the work folder: one frame of script, its own data
+// and gallery folders (the data folder made, empty).
+AppOptions opcionesSinVentana(const fs::path& work) {
+    AppOptions options;
+    options.headless = true;
+    options.script = (work / "guion.txt").string();
+    std::ofstream(options.script) << "frames 1\n";
+    options.scene = "Editor";
+    options.assetsDir = LIRABELLE_ASSETS_DIR;
+    options.dataDir = (work / "data").string();
+    options.galleryDir = (work / "gallery").string();
+    fs::create_directories(options.dataDir);
+    return options;
 }
 
 fs::path carpetaNueva(const std::string& nombre) {
@@ -244,15 +255,7 @@ void BM_InicioEditor(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path work = carpetaNueva("inicio");
-        AppOptions options;
-        options.headless = true;
-        options.script = (work / "guion.txt").string();
-        std::ofstream(options.script) << "frames 1\n";
-        options.scene = "Editor";
-        options.assetsDir = LIRABELLE_ASSETS_DIR;
-        options.dataDir = (work / "data").string();
-        options.galleryDir = (work / "gallery").string();
-        fs::create_directories(options.dataDir);
+        const AppOptions options = opcionesSinVentana(work);
         {
             PreferenceStore s(options.dataDir);
             ManejadorDatos m(s, nullptr);
@@ -370,14 +373,7 @@ struct Juego {
 
     explicit Juego(const Almacen& a) {
         registrarJuego();
-        options.headless = true;
-        options.script = (work / "guion.txt").string();
-        std::ofstream(options.script) << "frames 1\n";
-        options.scene = "Editor";
-        options.assetsDir = LIRABELLE_ASSETS_DIR;
-        options.dataDir = (work / "data").string();
-        options.galleryDir = (work / "gallery").string();
-        fs::create_directories(options.dataDir);
+        options = opcionesSinVentana(work);
         llenarAlmacen(options.dataDir, a);
         startup = std::make_unique<GameStartup>(options, servicesFor(options));
         app = std::make_unique<Application>(options);
