@@ -448,6 +448,9 @@ void ControlJuego::borrarPersonajePantalla(std::string nombre) {
 void ControlJuego::borrarPersonaje(std::string nombre) {
     if (!manager) manager = &ManejadorDatos::Instance();
     ocultar(panelConfirmar);
+    // Logged before the store changes: whatever is said about this character until here
+    // may no longer hold once this line is written.
+    Log::info("ControlJuego: deleting character \"" + Log::printable(nombre) + "\"");
     manager->borrar(nombre);
     if (panelPersonajeCargar) {
         if (GameObject* entrada = contenedorLista()->child(nombre + "Panel")) {
