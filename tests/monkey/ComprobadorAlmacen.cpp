@@ -15,6 +15,12 @@
 
 namespace lirabelle {
 namespace fs = std::filesystem;
+namespace {
+
+// The example figure stands on the scene under this name without being a saved character.
+constexpr const char* kEjemplo = "personaje_ejemplo";
+
+}  // namespace
 
 void ComprobadorAlmacen::Esperado::leerRegistro(const std::string& texto) {
     static const std::regex guardado(R"re(ControlJuego: character "(.*)" saved$)re");
@@ -136,7 +142,7 @@ std::vector<std::string> ComprobadorAlmacen::comprobar(const fs::path& carpeta, 
         std::set<std::string> vistos;
         for (const std::string& n : escena) {
             if (!vistos.insert(n).second) faltas.push_back("\"" + n + "\" stands on the scene twice");
-            if (!listados.count(n)) faltas.push_back("\"" + n + "\" stands on the scene but is not listed");
+            if (!listados.count(n) && n != kEjemplo) faltas.push_back("\"" + n + "\" stands on the scene but is not listed");
         }
     }
 

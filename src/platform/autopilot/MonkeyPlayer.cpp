@@ -1,6 +1,8 @@
 #include "platform/autopilot/MonkeyPlayer.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/autopilot/Autopilot.hpp"
 #include "platform/base/Log.hpp"
@@ -101,11 +103,13 @@ GameObject* MonkeyPlayer::backControl() const {
 }
 
 bool MonkeyPlayer::walkHome() {
-    // A countdown (an ad that may not close yet, a recording) is waited out; a screen
-    // that offers no back control for this long, or one whose back controls lead nowhere,
-    // is a soft lock.
+    // A countdown (an ad that may not close yet) is waited out, and so is work on another
+    // thread that runs in real time (the GIF encoder behind its blocker): a screen that
+    // offers no back control for 20 s of game time and a minute of real time, or whose
+    // back controls lead nowhere, is a soft lock.
     constexpr int kMostTaps = 12;
     constexpr double kMostWait = 20.0;
+    const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int taps = 0;
     double waited = 0;
     while (!atHome()) {
@@ -118,7 +122,7 @@ bool MonkeyPlayer::walkHome() {
             ++taps;
             continue;
         }
-        if (waited >= kMostWait) {
+        if (waited >= kMostWait && std::chrono::steady_clock::now() > realLimit) {
             // What the player has on the screen, to see which panel locks them in.
             std::string shown;
             int n = 0;
@@ -136,8 +140,9 @@ bool MonkeyPlayer::walkHome() {
                                (shown.empty() ? std::string(" none") : shown));
             break;
         }
-        if (!play("wait 0.5")) return false;
-        waited += 0.5;
+        if (!play("frames 6")) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        waited += 0.1;
     }
     if (message_.empty()) return true;
     const Texture& frame = autopilot_.app_.drawFrame();
