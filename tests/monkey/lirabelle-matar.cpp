@@ -208,6 +208,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: lirabelle-matar --game EXE --assets DIR --script FILE --work DIR [--kills N] [--jobs J] [--seed S] [-- ARGS]\n");
         return 2;
     }
+    // The game runs in the job's gallery folder: every path it is given is absolute.
+    for (std::string* p : {&o.juego, &o.recursos, &o.guion, &o.trabajo}) *p = fs::absolute(*p).string();
     std::atomic<int> muertes{0};
     std::atomic<bool> parar{false};
     std::vector<Trabajo> trabajos;
