@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 #include "platform/autopilot/Autopilot.hpp"
@@ -91,9 +92,11 @@ bool MonkeyPlayer::atHome() const {
     return false;
 }
 
-GameObject* MonkeyPlayer::backControl() const {
+GameObject* MonkeyPlayer::backControl(const std::map<const GameObject*, int>& tapped) const {
     for (const NameRef& n : rules_.back) {
         for (GameObject* o : Autopilot::resolve(n, Autopilot::Look::Shown).candidates) {
+            // One that was tapped twice on this walk without leading home: the next one.
+            if (auto t = tapped.find(o); t != tapped.end() && t->second >= 2) continue;
             bool control = false;
             for (Selectable* s : o->getComponents<Selectable>()) control = control || s->isInteractable();
             if (control && reachable(*o)) return o;
@@ -112,12 +115,14 @@ bool MonkeyPlayer::walkHome() {
     const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int taps = 0;
     double waited = 0;
+    std::map<const GameObject*, int> tapped;
     while (!atHome()) {
         if (taps >= kMostTaps) {
             message_ = failure("the back controls did not lead home in " + std::to_string(kMostTaps) + " taps");
             break;
         }
-        if (GameObject* back = backControl()) {
+        if (GameObject* back = backControl(tapped)) {
+            ++tapped[back];
             if (!play("tap " + point(Autopilot::centreOf(*back))) || !play("frames 20")) return false;
             ++taps;
             continue;

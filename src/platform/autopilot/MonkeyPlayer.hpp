@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,8 +43,9 @@ private:
     // Taps back controls until home shows; false (message_ set) when none leads there.
     bool walkHome();
     bool atHome() const;
-    // A shown control of the back list that a touch at its centre reaches, or null.
-    GameObject* backControl() const;
+    // A shown control of the back list that a touch at its centre reaches, or null;
+    // those tapped twice already on this walk are passed over.
+    GameObject* backControl(const std::map<const GameObject*, int>& tapped) const;
     bool reachable(const GameObject& o) const;
     // "tap X Y" for a scene point, in the canvas' top-left units that the line takes.
     std::string point(Vector2 scene) const;
