@@ -451,7 +451,6 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
     // Logged before the store changes: whatever is said about this character until here
     // may no longer hold once this line is written.
     Log::info("ControlJuego: deleting character \"" + Log::printable(nombre) + "\"");
-    manager->borrar(nombre);
     if (panelPersonajeCargar) {
         if (GameObject* entrada = contenedorLista()->child(nombre + "Panel")) {
             if (Engine* e = Engine::currentOrNull()) e->destroy(*entrada);
@@ -467,7 +466,10 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
             if (Engine* e = Engine::currentOrNull()) e->destroy(*figura);
         }
     }
+    // The stored scene lets go of it before its record goes: a game stopped between the two
+    // writes keeps a listed character off the scene, never a scene naming one that is gone.
     ActualizarEscenaPersonajes(nombre, "borrar");
+    manager->borrar(nombre);
     cargarPersonajes();
 }
 

@@ -157,35 +157,6 @@ void ManejadorDatos::borrar(const std::string& nombre) {
             }
             store_->SetText(PERSONAJES, Helper::Serialize<std::vector<TextoOpcional>>(lista));
         }
-        // Its figure leaves the stored scene in the same commit, so that a game stopped
-        // right after the deletion finds no scene naming a character that is gone. A
-        // scene that does not read is left to its reader.
-        if (!store_->HasKey(NOMBRES_ESCENA)) return;
-        std::vector<TextoOpcional> nombres;
-        try {
-            nombres = listaDeNombres(NOMBRES_ESCENA);
-        } catch (const ErrorDeserializacion&) {
-            return;
-        } catch (const PreferenceError&) {
-            return;
-        }
-        auto it = std::find(nombres.begin(), nombres.end(), TextoOpcional(nombre));
-        if (it == nombres.end()) return;
-        const auto indice = static_cast<std::size_t>(it - nombres.begin());
-        std::optional<std::vector<Vector3>> posiciones;
-        try {
-            if (store_->HasKey(POSICIONES_ESCENA)) posiciones = Helper::Deserialize<std::vector<Vector3>>(store_->GetText(POSICIONES_ESCENA));
-        } catch (const ErrorDeserializacion&) {
-        } catch (const PreferenceError&) {
-        }
-        const bool alineadas = posiciones && posiciones->size() == nombres.size();
-        nombres.erase(it);
-        store_->SetText(NOMBRES_ESCENA, Helper::Serialize<std::vector<TextoOpcional>>(nombres));
-        // Positions stay paired with their names only when both lists matched.
-        if (alineadas) {
-            posiciones->erase(posiciones->begin() + static_cast<std::ptrdiff_t>(indice));
-            store_->SetText(POSICIONES_ESCENA, Helper::Serialize<std::vector<Vector3>>(*posiciones));
-        }
     });
 }
 

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -40,13 +39,6 @@ struct Opciones {
     std::uint64_t semilla = 1;
     std::vector<std::string> extra;
 };
-
-std::mutex salida;
-
-void decir(const std::string& s) {
-    std::lock_guard l(salida);
-    std::fprintf(stderr, "%s\n", s.c_str());
-}
 
 // The game on the job's folders; its output goes to a file of the job (the log is in the data folder).
 pid_t lanzar(const Opciones& o, const fs::path& datos, const fs::path& galeria, const fs::path& salidaJuego) {
@@ -87,6 +79,8 @@ std::string describir(int estado) {
 }
 
 struct Trabajo {
+    Trabajo(const Opciones& opciones, int n, std::atomic<int>& m, std::atomic<bool>& p)
+        : o(opciones), numero(n), muertes(m), parar(p) {}
     const Opciones& o;
     int numero;
     std::atomic<int>& muertes;
@@ -214,7 +208,7 @@ int main(int argc, char** argv) {
     std::atomic<bool> parar{false};
     std::vector<Trabajo> trabajos;
     trabajos.reserve(static_cast<std::size_t>(o.trabajos));
-    for (int j = 0; j < o.trabajos; ++j) trabajos.push_back(Trabajo{o, j, muertes, parar});
+    for (int j = 0; j < o.trabajos; ++j) trabajos.emplace_back(o, j, muertes, parar);
     const auto t0 = Reloj::now();
     std::vector<std::thread> hilos;
     for (Trabajo& t : trabajos) hilos.emplace_back(std::ref(t));

@@ -96,8 +96,13 @@ TEST(ComprobadorAlmacen, UnAlmacenQueElJuegoDejoEnteroNoTieneFaltas) {
     testing::TempDir dir;
     guardarDosEnEscena(dir.path());
     {
+        // Deleted as the editor deletes: off the stored scene first, then the record.
         PreferenceStore store(dir.path());
         ManejadorDatos md(store);
+        Personajes escena;
+        escena.PersonajesLista().emplace();
+        escena.PersonajesLista()->set("Bea", Vector3(200, 10, 0));
+        md.guardarPersonajes(escena);
         md.borrar("Ana");
     }
     EXPECT_EQ(ComprobadorAlmacen::comprobar(dir.path()), std::vector<std::string>{});
