@@ -1,8 +1,7 @@
-// Checks that a data folder is whole after a run, however it ended: the store opens,
-// every stored list reads, every listed character has one record and every record is
-// listed, the scene names only listed characters and has a position for each, nothing the
-// player was told was saved is missing, and every picture the game reads back is whole.
-// Used by the monkey test and the kill test (through lirabelle-comprobar and directly).
+// Checks that a data folder is whole after a run, however it ended: the store and its
+// lists read, characters, records and the scene agree, what the log reported saved is
+// there, and every picture is whole. Stateless; used by lirabelle-comprobar, the monkey
+// test and the kill test (lirabelle-matar).
 #pragma once
 
 #include <filesystem>

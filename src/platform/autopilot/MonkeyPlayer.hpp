@@ -1,9 +1,7 @@
-// The monkey player: a seeded run of random events on whatever is shown — taps weighted
-// towards controls, drags of draggable objects, swipes, typing, keys — mixed with clock
-// jumps, permission, ad and photo-pick answers and restarts, each played as the script
-// line it prints. After every burst it checks the log against the allowed errors and
-// walks back home through the rules' back controls; a screen with no way back fails.
-// Made by the Autopilot for a `monkey` line, which owns it for that line only.
+// The monkey player: a seeded run of random events (taps weighted towards controls, drags,
+// swipes, typing, keys, clock, permission, ad and pick answers, restarts), each played as
+// the script line it prints, checking the log and the way home after every burst.
+// Made and owned by the Autopilot for one `monkey` line.
 #pragma once
 
 #include <cstdint>
