@@ -517,7 +517,9 @@ void ControlJuego::borrarPersonajePantalla(std::string nombre) {
 void ControlJuego::borrarPersonaje(std::string nombre) {
     if (!manager) manager = &ManejadorDatos::Instance();
     ocultar(panelConfirmar);
-    manager->borrar(nombre);
+    // Logged before the store changes: whatever is said about this character until here
+    // may no longer hold once this line is written.
+    Log::info("ControlJuego: deleting character \"" + Log::printable(nombre) + "\"");
     if (panelPersonajeCargar) {
         if (GameObject* entrada = contenedorLista()->child(nombre + "Panel")) {
             if (Engine* e = Engine::currentOrNull()) e->destroy(*entrada);
@@ -533,7 +535,10 @@ void ControlJuego::borrarPersonaje(std::string nombre) {
             if (Engine* e = Engine::currentOrNull()) e->destroy(*figura);
         }
     }
+    // The stored scene lets go of it before its record goes: a game stopped between the two
+    // writes keeps a listed character off the scene, never a scene naming one that is gone.
     ActualizarEscenaPersonajes(nombre, "borrar");
+    manager->borrar(nombre);
     cargarPersonajes();
 }
 

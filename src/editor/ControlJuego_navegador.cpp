@@ -29,9 +29,10 @@ bool contiene(std::string_view texto, std::string_view parte) { return texto.fin
 // Scene decorations: choosing them leaves the zoom as it is.
 constexpr std::string_view kSinZoom = "sticker_animal_muebles_piso_fondo_extra";
 
-// Categories whose panel has no "none" button.
-constexpr std::array<std::string_view, 8> kSinBotonNada{"cabeza", "ojos",  "cuerpo", "sticker",
-                                                        "extra",  "comida", "texto",  "animal"};
+// Categories whose panel has no "none" button. Furniture places stickers, like the
+// stickers: there is no part of the figure for a "none" button to take off.
+constexpr std::array<std::string_view, 9> kSinBotonNada{"cabeza", "ojos",  "cuerpo", "sticker", "extra",
+                                                        "comida", "texto", "animal", "muebles"};
 
 bool sinBotonNada(std::string_view c) {
     for (std::string_view n : kSinBotonNada) {

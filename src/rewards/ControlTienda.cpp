@@ -70,6 +70,9 @@ std::string ControlTienda::prefijoDe(const std::string& id) {
     for (const char* p : {"ojos", "boca", "colitas", "orejas", "gorro", "cuernos"}) {
         if (id.find(p) != std::string::npos) return p;
     }
+    // Any other locked item shows from its own category's sheet (a shirt from the shirts):
+    // the necklace sheet holds none of their pictures.
+    if (const std::size_t c = id.find("Compra_"); c != std::string::npos && c > 0) return id.substr(0, c);
     return "collar";
 }
 

@@ -106,9 +106,12 @@ void OrdenBotonesController::mostrarPanel(int newButton) {
             if (objColores && objColores->parent()) objColores->parent()->setAsLastSibling();
             if (objColores) objColores->setActive(true);
             if (objColoresLayers) objColoresLayers->setActive(true);
+            cerrandoColor_ = cierreVisto_ = false;
             mostrarPanel(1, "abrirColor");
         } else {
             mostrarPanel(1, "cerrarColor");
+            cerrandoColor_ = true;
+            cierreVisto_ = false;
             if (objColoresLayers) objColoresLayers->setActive(false);
             if (objBotones) objBotones->setActive(true);
             mostrarPanel(0, "abrir");
@@ -157,6 +160,23 @@ void OrdenBotonesController::cerrarPaneles() {
 }
 
 void OrdenBotonesController::update() {
+    // A closing colour panel is hidden by its own animation. When the interface is hidden
+    // under it (the full-screen view), the animation starts over as open once the interface
+    // shows again, and the panel would stand over the tabs with its way back hidden: the
+    // close it was asked for is finished here.
+    if (cerrandoColor_) {
+        Animator* a = animador(1);
+        if (!mostrado(objColores) || !a) {
+            cerrandoColor_ = cierreVisto_ = false;
+        } else if (a->isActiveAndEnabled()) {
+            if (a->isInState("Cerrando")) {
+                cierreVisto_ = true;
+            } else if (cierreVisto_) {
+                objColores->setActive(false);
+                cerrandoColor_ = cierreVisto_ = false;
+            }
+        }
+    }
     // A field being edited takes Escape first (it ends the edit, earlier in the frame), so
     // a field that was focused a frame ago keeps this press from closing its panel.
     const EventSystem* es = EventSystem::current();

@@ -83,6 +83,11 @@ private:
     static void mostrar(const std::vector<GameObject*>& objetos, bool activar);
 
     bool habiaCampo_ = false;  // a text field had the keys at the last update
+    // The colour panel was asked to close and its closing animation has been seen running:
+    // should the animation be cut short (the interface hidden under it, as the full-screen
+    // view does), the panel is hidden all the same (see update).
+    bool cerrandoColor_ = false;
+    bool cierreVisto_ = false;
 };
 
 }  // namespace lirabelle

@@ -34,7 +34,7 @@ TEST_F(Navegador, ChoosingACategoryFillsThePanelFromItsSheet) {
         {"boca", "boca", true, "mascara"},       {"mangaD", "manga", true, "mascara"},
         {"manoI", "manos", true, "manosBASE"},   {"manoD", "manos", true, "manosBASE"},
         {"ojos", "ojos", false, ""},             {"sticker", "sticker", false, ""},
-        {"muebles", "muebles", true, "mascara"}, {"fondo", "fondo", true, "subirFondo"},
+        {"muebles", "muebles", false, ""}, {"fondo", "fondo", true, "subirFondo"},
     };
     for (const Llenado& c : casos) {
         SCOPED_TRACE(c.categoria);

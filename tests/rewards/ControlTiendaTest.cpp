@@ -313,7 +313,11 @@ INSTANTIATE_TEST_SUITE_P(Tienda, Nombres,
                                            CasoNombre{"cuernosCompra_23", "cuernos", 23},
                                            CasoNombre{"collarCompra_19", "collar", 19},
                                            CasoNombre{"collarCompra_", "collar", -1},
-                                           CasoNombre{"bocaCompra_x", "boca", -1}),
+                                           CasoNombre{"bocaCompra_x", "boca", -1},
+                                           // Locked items of the other categories: their own sheet.
+                                           CasoNombre{"camisetaCompra_8", "camiseta", 8},
+                                           CasoNombre{"manosCompra_23", "manos", 23},
+                                           CasoNombre{"aretesCompra_4", "aretes", 4}),
                          [](const ::testing::TestParamInfo<CasoNombre>& i) {
                              std::string n = i.param.id;
                              for (char& ch : n) {

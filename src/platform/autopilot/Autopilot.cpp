@@ -13,6 +13,8 @@
 #include <thread>
 #include <unordered_set>
 
+#include "platform/autopilot/MonkeyPlayer.hpp"
+#include "platform/autopilot/MonkeyRules.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
@@ -293,6 +295,7 @@ GameObject* Autopilot::target(const ScriptLine& line, const NameRef& name, Outco
 }
 
 int Autopilot::run(const std::string& scriptPath) {
+    scriptDir_ = std::filesystem::path(scriptPath).parent_path().string();
     AutopilotScript script = AutopilotScript::load(scriptPath);
     if (!script.ok()) {
         for (const ScriptError& e : script.errors()) {
@@ -404,6 +407,28 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             for (int i = 1; i <= line.count; ++i) touchMove(from + (to - from) * (static_cast<float>(i) / line.count));
             touchUp(to);
             return Outcome::Ok;
+        }
+        case ScriptCommand::Swipe: {
+            const Vector2 from = Application::canvasToScene(scaler.topLeftCanvasToCanvas({float(line.x), float(line.y)}));
+            const Vector2 to = from + Vector2{float(line.dx), -float(line.dy)};
+            touchDown(from);
+            for (int i = 1; i <= line.count; ++i) touchMove(from + (to - from) * (static_cast<float>(i) / line.count));
+            touchUp(to);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Monkey: {
+            // The rules file: from the working folder, else beside the script.
+            std::filesystem::path file(line.text);
+            std::error_code ec;
+            if (file.is_relative() && !std::filesystem::exists(file, ec) && !scriptDir_.empty()) file = std::filesystem::path(scriptDir_) / file;
+            std::string why;
+            const std::optional<MonkeyRules> rules = MonkeyRules::load(file.string(), why);
+            if (!rules) return error(line, why);
+            MonkeyPlayer monkey(*this, *rules, line.seed);
+            const int status = monkey.run(line.count);
+            if (status == 0) return Outcome::Ok;
+            message_ = "line " + std::to_string(line.number) + ": " + monkey.message();
+            return status == 1 ? Outcome::Fail : Outcome::Error;
         }
         case ScriptCommand::Type: {
             GameObject* o = target(line, line.name, out);

@@ -57,6 +57,7 @@ public:
     static std::string dumpJson(const CanvasScaler& screen);
 
 private:
+    friend class MonkeyPlayer;  // plays its generated lines through runLine
     enum class Outcome { Ok, Skip, Fail, Error };
     Outcome runLine(const ScriptLine& line);
     Outcome fail(const ScriptLine& line, const std::string& expected, const std::string& got);
@@ -76,6 +77,7 @@ private:
     AutopilotServices* services_ = nullptr;
     AutopilotServices defaultServices_;
     std::string message_;
+    std::string scriptDir_;  // where a script's relative files are looked for besides the working folder
 };
 
 }  // namespace lirabelle

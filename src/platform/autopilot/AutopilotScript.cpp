@@ -200,6 +200,32 @@ struct Parser {
             }
             return true;
         }
+        if (cmd == "swipe") {
+            // swipe X Y DX DY [STEPS]: a drag from a canvas point, origin top-left like `tap X Y`.
+            line.command = ScriptCommand::Swipe;
+            if (!need(4, 5)) return false;
+            if (!toDouble(w[0], line.x) || !toDouble(w[1], line.y) || !toDouble(w[2], line.dx) || !toDouble(w[3], line.dy)) {
+                return fail("'swipe' needs numbers X Y DX DY");
+            }
+            line.count = 10;
+            if (w.size() == 5 && (!toInt(w[4], line.count) || line.count < 1)) {
+                return fail("STEPS must be a whole number of at least 1, got '" + w[4] + "'");
+            }
+            return true;
+        }
+        if (cmd == "monkey") {
+            // monkey SEED EVENTS RULES: the random player (MonkeyPlayer) for EVENTS events.
+            line.command = ScriptCommand::Monkey;
+            auto first = words(args, 2, &rest);
+            if (first.size() < 2 || trim(rest).empty()) return fail("'monkey' needs SEED EVENTS RULES");
+            const auto r = std::from_chars(first[0].data(), first[0].data() + first[0].size(), line.seed);
+            if (r.ec != std::errc{} || r.ptr != first[0].data() + first[0].size()) {
+                return fail("'monkey' needs a whole number SEED, got '" + first[0] + "'");
+            }
+            if (!toInt(first[1], line.count) || line.count < 0) return fail("'monkey' needs a count of EVENTS, got '" + first[1] + "'");
+            line.text = trim(rest);
+            return true;
+        }
         if (cmd == "type" || cmd == "expect-text" || cmd == "wait-text") {
             line.command = cmd == "type"          ? ScriptCommand::Type
                            : cmd == "wait-text"   ? ScriptCommand::WaitText

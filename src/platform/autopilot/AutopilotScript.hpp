@@ -40,6 +40,8 @@ enum class ScriptCommand {
     ExpectPixels,  // expect-pixels: component folder, text file, x y, width height, tint R G B TOL
     SetPref,       // set-pref: component key, operation kind (int|float|text), text value as written
     DeletePref,    // delete-pref: component key
+    Swipe,         // swipe: start x y (canvas, top-left), dx dy, count steps
+    Monkey,        // monkey: seed, count events, text rules file
 };
 
 struct ScriptLine {
@@ -63,6 +65,8 @@ struct ScriptLine {
     int width = 0, height = 0;  // expect-file WxH (0 when not given)
     int keyCode = 0;        // key
     int keyModifiers = 0;
+    double dx = 0, dy = 0;  // swipe DX DY
+    std::uint64_t seed = 0; // monkey SEED
 };
 
 struct ScriptError {
