@@ -91,6 +91,11 @@ execute_process(
   ERROR_VARIABLE err
   OUTPUT_VARIABLE out
   TIMEOUT 300)
+# In a sanitizer build a report fails the script whatever its status (a script that must
+# fail could otherwise end with the status it expects).
+if(err MATCHES "ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|: runtime error: ")
+  message(FATAL_ERROR "a sanitizer reported a fault (exit status ${status}):\n${err}")
+endif()
 if(NOT "${status}" STREQUAL "${EXPECT}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\n${err}")
 endif()

@@ -97,7 +97,8 @@ TEST_F(CurrencyControllerTest, ALaterOneRemovesItselfAndTheFirstStaysShared) {
     paso();
     paso();
     EXPECT_EQ(CurrencyController::Instance(), moneda);
-    EXPECT_EQ(otra->getComponent<CurrencyController>(), nullptr);
+    // The second copy took its own object with it (at once, outside a frame): `otra` is gone.
+    EXPECT_EQ(GameObject::find("OtraBarra"), nullptr);
 }
 
 // ---- A stored count that is no balance -----------------------------------------------------

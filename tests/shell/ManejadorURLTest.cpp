@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ protected:
 
 TEST_P(ManejadorURLTest, EachLinkOpensItsAddressOnceAndSaysSo) {
     const Enlace& e = GetParam();
-    (enlaces->*e.abrir)();
+    // Through std::invoke: GCC 12 with -fsanitize=undefined miscompiles "(member->*f)()"
+    // on a pointer held by the fixture (it checks, and calls on, a wrong object).
+    std::invoke(e.abrir, enlaces);
     EXPECT_EQ(shell().opened(), std::vector<std::string>{*e.direccion});
     EXPECT_TRUE(Log::contains(std::string("ManejadorURL.") + e.operacion + ": opened " + *e.direccion));
 }
@@ -66,7 +69,7 @@ TEST_P(ManejadorURLTest, AnAddressThatIsNotHttpIsRefusedAndLogged) {
         SCOPED_TRACE(mala);
         Log::clearLines();
         enlaces->direcciones = {mala, mala, mala};
-        (enlaces->*e.abrir)();
+        std::invoke(e.abrir, enlaces);
         EXPECT_TRUE(shell().opened().empty());
         EXPECT_TRUE(Log::contains(std::string("ManejadorURL.") + e.operacion + ": the address"));
         EXPECT_FALSE(Log::contains(": opened "));
