@@ -194,57 +194,48 @@ void Compositor::collectGroupIds(const DrawList& list, std::vector<uint64_t>& ou
 }
 
 const std::vector<ClipRect>& Compositor::render(const DrawList& list) {
+    paint(list);
+    previous_ = list;
+    return damage_;
+}
+
+const std::vector<ClipRect>& Compositor::render(DrawList&& list) {
+    paint(list);
+    previous_ = std::move(list);
+    return damage_;
+}
+
+bool Compositor::diffInOrder(const DrawList& list, pixman_region32_t* region) {
+    // The common frame: the same commands in the same order, a few of them changed.
+    if (list.size() != previous_.size()) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].id != previous_[i].id) return false;
+    }
+    std::unordered_set<uint64_t> ids;
+    ids.reserve(list.size());
+    for (const auto& c : list) {
+        if (!ids.insert(c.id).second) return false;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!(list[i] == previous_[i])) {
+            addDamage(region, list[i]);
+            addDamage(region, previous_[i]);
+        }
+    }
+    return true;
+}
+
+void Compositor::paint(const DrawList& list) {
     stats_ = {};
     damage_.clear();
     const int W = frame_.width(), H = frame_.height();
     pixman_region32_t region;
     pixman_region32_init(&region);
 
-    std::unordered_map<uint64_t, std::size_t> currentIndex;
-    currentIndex.reserve(list.size());
-    bool duplicateIds = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        duplicateIds |= !currentIndex.emplace(list[i].id, i).second;
-    }
-    if (duplicateIds && !repaintAll_) {
-        Log::warning("compositor: draw list has repeated ids; repainting the whole frame");
-    }
-
-    if (repaintAll_ || duplicateIds) {
-        pixman_region32_union_rect(&region, &region, 0, 0, W, H);
-    } else {
-        std::unordered_map<uint64_t, std::size_t> previousIndex;
-        previousIndex.reserve(previous_.size());
-        for (std::size_t i = 0; i < previous_.size(); ++i) previousIndex.emplace(previous_[i].id, i);
-        // Commands kept from the last frame, in this frame's order and in the last one's.
-        std::vector<std::size_t> keptNow, keptBefore;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto it = previousIndex.find(list[i].id);
-            if (it == previousIndex.end()) {
-                addDamage(&region, list[i]);
-                continue;
-            }
-            if (!(list[i] == previous_[it->second])) {
-                addDamage(&region, list[i]);
-                addDamage(&region, previous_[it->second]);
-            }
-            keptNow.push_back(i);
-        }
-        for (std::size_t j = 0; j < previous_.size(); ++j) {
-            if (currentIndex.find(previous_[j].id) == currentIndex.end()) {
-                addDamage(&region, previous_[j]);
-            } else {
-                keptBefore.push_back(j);
-            }
-        }
-        // A command that moved in the drawing order may now cover or be covered by others.
-        for (std::size_t k = 0; k < keptNow.size(); ++k) {
-            if (previous_[keptBefore[k]].id != list[keptNow[k]].id) {
-                addDamage(&region, list[keptNow[k]]);
-                addDamage(&region, previous_[previousIndex[list[keptNow[k]].id]]);
-            }
-        }
+    if (!repaintAll_ && diffInOrder(list, &region)) {
         pixman_region32_intersect_rect(&region, &region, 0, 0, W, H);
+    } else {
+        diffByIds(list, &region);
     }
     repaintAll_ = false;
 
@@ -270,8 +261,56 @@ const std::vector<ClipRect>& Compositor::render(const DrawList& list) {
         drawList(list, frame_.pixmanImage(), W, H, Affine2D::identity(), &region);
     }
     pixman_region32_fini(&region);
-    previous_ = list;
-    return damage_;
+}
+
+void Compositor::diffByIds(const DrawList& list, pixman_region32_t* region) {
+    const int W = frame_.width(), H = frame_.height();
+    std::unordered_map<uint64_t, std::size_t> currentIndex;
+    currentIndex.reserve(list.size());
+    bool duplicateIds = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        duplicateIds |= !currentIndex.emplace(list[i].id, i).second;
+    }
+    if (duplicateIds && !repaintAll_) {
+        Log::warning("compositor: draw list has repeated ids; repainting the whole frame");
+    }
+
+    if (repaintAll_ || duplicateIds) {
+        pixman_region32_union_rect(region, region, 0, 0, W, H);
+        return;
+    }
+    std::unordered_map<uint64_t, std::size_t> previousIndex;
+    previousIndex.reserve(previous_.size());
+    for (std::size_t i = 0; i < previous_.size(); ++i) previousIndex.emplace(previous_[i].id, i);
+    // Commands kept from the last frame, in this frame's order and in the last one's.
+    std::vector<std::size_t> keptNow, keptBefore;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto it = previousIndex.find(list[i].id);
+        if (it == previousIndex.end()) {
+            addDamage(region, list[i]);
+            continue;
+        }
+        if (!(list[i] == previous_[it->second])) {
+            addDamage(region, list[i]);
+            addDamage(region, previous_[it->second]);
+        }
+        keptNow.push_back(i);
+    }
+    for (std::size_t j = 0; j < previous_.size(); ++j) {
+        if (currentIndex.find(previous_[j].id) == currentIndex.end()) {
+            addDamage(region, previous_[j]);
+        } else {
+            keptBefore.push_back(j);
+        }
+    }
+    // A command that moved in the drawing order may now cover or be covered by others.
+    for (std::size_t k = 0; k < keptNow.size(); ++k) {
+        if (previous_[keptBefore[k]].id != list[keptNow[k]].id) {
+            addDamage(region, list[keptNow[k]]);
+            addDamage(region, previous_[previousIndex[list[keptNow[k]].id]]);
+        }
+    }
+    pixman_region32_intersect_rect(region, region, 0, 0, W, H);
 }
 
 void Compositor::drawInto(const DrawList& list, Texture& target) {

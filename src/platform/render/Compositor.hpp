@@ -33,6 +33,7 @@ public:
     // Brings frame() up to date with `list` and returns the rectangles repainted, in
     // device pixels; empty when the list equals the previous one (nothing is drawn).
     const std::vector<ClipRect>& render(const DrawList& list);
+    const std::vector<ClipRect>& render(DrawList&& list);  // the same, keeping the list without a copy
     // Forgets the previous list: the next render repaints the whole frame.
     void invalidate();
 
@@ -63,6 +64,11 @@ private:
     };
     using ShapeKey = std::tuple<const Texture*, int, int, int, int, int, int, int, int, int, int, uint64_t, long long>;
 
+    void paint(const DrawList& list);
+    // The region to repaint when `list` holds the last list's commands in its order (false
+    // when it does not, and nothing is added); diffByIds pairs the commands by id.
+    bool diffInOrder(const DrawList& list, pixman_region32_t* region);
+    void diffByIds(const DrawList& list, pixman_region32_t* region);
     void drawList(const DrawList& list, pixman_image_t* dest, int destW, int destH, const Affine2D& parent,
                   pixman_region32_t* clip);
     void drawCommand(const DrawCommand& c, pixman_image_t* dest, int destW, int destH, const Affine2D& parent,

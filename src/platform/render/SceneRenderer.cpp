@@ -30,6 +30,18 @@ Affine2D affineOf(const Matrix2D& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; 
 
 Color times(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
+uint64_t bitsOf(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+uint64_t bitsOf(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+uint64_t bitsOf(const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); }
+
 // The device box of a rectangle of scene units, its edges on the nearest pixel lines.
 ClipRect deviceBox(const Affine2D& sceneToDevice, Rect r) {
     double xs[4], ys[4];
@@ -103,6 +115,11 @@ void SceneRenderer::setSkin(ControlSkin skin) {
     skinSet_ = true;
 }
 
+void SceneRenderer::setFigureCache(bool on) {
+    figureCache_ = on;
+    if (!on) figures_.clear();
+}
+
 void SceneRenderer::setFontFolders(std::vector<std::string> folders) {
     fontFolders_ = std::move(folders);
     fontFoldersSet_ = true;
@@ -150,6 +167,8 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     time_ = engine->clock().time();
     openLists_.clear();
     deferred_.clear();
+    stats_ = {};
+    ++serial_;
     Walk w;
     w.sceneToList = Affine2D::yUpToDevice(scale_, deviceHeight_);
     for (Scene* scene : {&engine->scenes().active(), &engine->scenes().persistent()}) {
@@ -160,7 +179,55 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
         const Deferred d = deferred_[i];
         visit(*d.object, d.parentToScene, d.walk, list, true);
     }
+    // The kept lists of figures that were not drawn this time go.
+    for (auto it = figures_.begin(); it != figures_.end();) {
+        it = it->second.seen == serial_ ? std::next(it) : figures_.erase(it);
+    }
     return list;
+}
+
+bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint64_t>& out) const {
+    // Everything visit() reads to draw this subtree, in its order. A subtree whose look
+    // also depends on objects outside it or on the time (a control, a label, a scroll
+    // view, a picture wearing the skin) is not kept: false.
+    const bool shown = o.activeSelf() && !o.destroyPending();
+    out.push_back(bitsOf(&o));
+    out.push_back(shown);
+    if (!shown) return true;
+    if (top && o.parent() && o.parent()->getComponent<ScrollView>()) return false;
+    const Matrix2D m = o.localMatrix();
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) out.push_back(bitsOf(v));
+    if (o.hasRect()) {
+        const Rect r = o.localRect();
+        for (float v : {r.x, r.y, r.w, r.h}) out.push_back(bitsOf(v));
+    }
+    for (const auto& c : o.components()) {
+        if (const auto* p = dynamic_cast<const Picture*>(c.get())) {
+            const SpritePtr sp = p->activeSprite();
+            if (!sp) return false;
+            const Sprite& sprite = *sp;
+            const Color k = p->effectiveColor();
+            const uint64_t flags = uint64_t(p->enabled()) | uint64_t(p->drawBehindParent) << 1 |
+                                   uint64_t(p->nativeSize) << 2 | uint64_t(p->sliced) << 3 |
+                                   uint64_t(p->preserveAspect) << 4 | uint64_t(p->fillMethod == "Vertical") << 5;
+            out.insert(out.end(), {bitsOf(p), flags, bitsOf(p->fillAmount), static_cast<uint64_t>(p->fillOrigin),
+                                   bitsOf(k.r), bitsOf(k.g), bitsOf(k.b), bitsOf(k.a), bitsOf(sp.get()),
+                                   bitsOf(sprite.texture.get()), static_cast<uint64_t>(sprite.rect.x),
+                                   static_cast<uint64_t>(sprite.rect.y), static_cast<uint64_t>(sprite.rect.w),
+                                   static_cast<uint64_t>(sprite.rect.h), bitsOf(sprite.pivotX), bitsOf(sprite.pivotY),
+                                   bitsOf(sprite.pixelsPerUnit), static_cast<uint64_t>(sprite.border.left),
+                                   static_cast<uint64_t>(sprite.border.bottom), static_cast<uint64_t>(sprite.border.right),
+                                   static_cast<uint64_t>(sprite.border.top)});
+        } else if (dynamic_cast<const Label*>(c.get()) || dynamic_cast<const Selectable*>(c.get()) ||
+                   dynamic_cast<const ScrollView*>(c.get())) {
+            return false;
+        }
+    }
+    out.push_back(static_cast<uint64_t>(o.childCount()));
+    for (int i = 0; i < o.childCount(); ++i) {
+        if (!figureInputs(*o.childAt(i), false, out)) return false;
+    }
+    return true;
 }
 
 void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass) {
@@ -192,15 +259,18 @@ void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, 
     for (int i = 0; i < o.childCount(); ++i) {
         GameObject& c = *o.childAt(i);
         if (!c.activeSelf() || c.destroyPending()) continue;
-        for (const Picture* p : c.getComponents<Picture>()) {
-            if (p->enabled() && p->drawBehindParent) drawPicture(c, *p, toScene * c.localMatrix(), w, out);
+        for (const auto& k : c.components()) {
+            const auto* p = dynamic_cast<const Picture*>(k.get());
+            if (p && p->enabled() && p->drawBehindParent) drawPicture(c, *p, toScene * c.localMatrix(), w, out);
         }
     }
-    for (const Picture* p : o.getComponents<Picture>()) {
-        if (p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
+    for (const auto& k : o.components()) {
+        const auto* p = dynamic_cast<const Picture*>(k.get());
+        if (p && p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
     }
-    for (const Label* l : o.getComponents<Label>()) {
-        if (l->enabled()) drawLabel(o, *l, toScene, w, out);
+    for (const auto& k : o.components()) {
+        const auto* l = dynamic_cast<const Label*>(k.get());
+        if (l && l->enabled()) drawLabel(o, *l, toScene, w, out);
     }
 
     const TextField* field = o.getComponent<TextField>();
@@ -232,11 +302,43 @@ void SceneRenderer::visitFigure(GameObject& o, const Matrix2D& parentToScene, co
     inside.clip.reset();
     inside.fade = Color::white();
     inside.sceneToList = Affine2D::translate(-toDevice.tx, -toDevice.ty) * w.sceneToList;
-    DrawList layers;
-    visit(o, parentToScene, inside, layers, true);
-    if (layers.empty()) return;
-    DrawCommand g = DrawCommand::group(commandId(o, kFigure), std::move(layers),
-                                       Affine2D::translate(toDevice.tx, toDevice.ty));
+
+    // A figure whose inputs are those of the last frame keeps the layer list made then,
+    // which also spares the compositor comparing its layers one by one.
+    std::shared_ptr<const DrawList> layers;
+    FigureEntry* entry = nullptr;
+    if (figureCache_ && openLists_.empty()) {
+        inputs_.clear();
+        for (float v : {parentToScene.a, parentToScene.b, parentToScene.c, parentToScene.d, parentToScene.tx,
+                        parentToScene.ty}) {
+            inputs_.push_back(bitsOf(v));
+        }
+        const Affine2D& s = w.sceneToList;
+        for (double v : {s.a, s.b, s.c, s.d, s.tx, s.ty}) inputs_.push_back(bitsOf(v));
+        if (figureInputs(o, true, inputs_)) {
+            entry = &figures_[&o];
+            entry->seen = serial_;
+            if (entry->layers && entry->inputs == inputs_) layers = entry->layers;
+        }
+    }
+    if (layers) {
+        ++stats_.figuresReused;
+    } else {
+        DrawList built;
+        visit(o, parentToScene, inside, built, true);
+        layers = std::make_shared<const DrawList>(std::move(built));
+        ++stats_.figuresBuilt;
+        if (entry) {
+            entry->inputs.swap(inputs_);
+            entry->layers = layers;
+        }
+    }
+    if (layers->empty()) return;
+    DrawCommand g;
+    g.kind = DrawCommand::Kind::Group;
+    g.id = commandId(o, kFigure);
+    g.transform = Affine2D::translate(toDevice.tx, toDevice.ty);
+    g.children = std::move(layers);
     g.tint = w.fade;
     g.clip = w.clip;
     out.push_back(std::move(g));
@@ -457,8 +559,7 @@ void SceneRenderer::render(Texture& target, const CanvasScaler& scaler) {
         whole = true;
     }
     lastTarget_ = &target;
-    const DrawList list = buildList(scaler);
-    damage_ = compositor_->render(list);
+    damage_ = compositor_->render(buildList(scaler));
     const auto& src = compositor_->frame().pixels();
     auto& dst = target.pixels();
     if (whole || dst.size() != src.size()) {

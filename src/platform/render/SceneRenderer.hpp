@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     // Null before the first render.
     const Compositor* compositor() const { return compositor_.get(); }
 
+    // Work done by the last buildList, for tests and benchmarks.
+    struct Stats {
+        int figuresBuilt = 0;   // figures whose layer list was made afresh
+        int figuresReused = 0;  // figures whose layers had not changed: last frame's list kept
+    };
+    const Stats& lastStats() const { return stats_; }
+    // Off, every figure's layer list is made afresh each frame: the reference that the
+    // kept lists are checked and measured against. On by default.
+    void setFigureCache(bool on);
+
     // The id of the command slot of an object (picture, label, caret...).
     enum Slot { kPicture = 0, kLabel = 1, kSelection = 2, kCaret = 3, kFigure = 4 };
     static uint64_t commandId(const GameObject& obj, int slot);
@@ -69,7 +80,15 @@ private:
         Walk walk;
     };
 
+    // What a figure's layer list is made from.
+    struct FigureEntry {
+        std::vector<uint64_t> inputs;
+        std::shared_ptr<const DrawList> layers;
+        uint64_t seen = 0;
+    };
+
     void prepare();
+    bool figureInputs(const GameObject& o, bool top, std::vector<uint64_t>& out) const;
     void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
     void visitFigure(GameObject& o, const Matrix2D& parentToScene, const Walk& w, DrawList& out);
     void drawPicture(const GameObject& o, const Picture& p, const Matrix2D& toScene, const Walk& w, DrawList& out);
@@ -95,6 +114,12 @@ private:
     double time_ = 0.0;
     std::unordered_set<const GameObject*> openLists_;
     std::vector<Deferred> deferred_;
+
+    bool figureCache_ = true;
+    std::unordered_map<const GameObject*, FigureEntry> figures_;
+    std::vector<uint64_t> inputs_;
+    uint64_t serial_ = 0;
+    Stats stats_;
 };
 
 }  // namespace lirabelle
