@@ -51,6 +51,8 @@ public:
     struct Stats {
         int commandsDrawn = 0;
         int groupsComposed = 0;  // group pictures rebuilt
+        int groupsPatched = 0;   // of those, repainted only where their changed layers lie
+        long groupPixelsComposed = 0;  // pixels of group pictures repainted
     };
     const Stats& lastStats() const { return stats_; }
     std::size_t cachedGroupCount() const { return groups_.size(); }
@@ -74,10 +76,14 @@ private:
     void drawCommand(const DrawCommand& c, pixman_image_t* dest, int destW, int destH, const Affine2D& parent,
                      pixman_region32_t* clip);
     void drawTexture(pixman_image_t* dest, const Texture& texture, PixelRect source, const Affine2D& quadToDest,
-                     double quadW, double quadH, const float mask[4], bool smooth, pixman_region32_t* region);
+                     double quadW, double quadH, const float mask[4], bool smooth, pixman_region32_t* region,
+                     const ClipRect& box);
     // Undoes the scratch picture's flips and multiplies it by the tint (when given).
     void finishScratch(int w, int h, bool flipX, bool flipY, const float mask[4]);
     const GroupPicture& groupPicture(const DrawCommand& c);
+    // Repaints a kept group picture where its layers changed; false when it must be made afresh.
+    // The box is the new layers' (origin and size in the group's pixels).
+    bool patchGroup(GroupPicture& g, const DrawList& now, int originX, int originY, int w, int h);
     std::shared_ptr<Texture> nineSlicePicture(const DrawCommand& c, int w, int h);
     std::shared_ptr<Texture> roundedPicture(int w, int h, double radius);
     void collectGroupIds(const DrawList& list, std::vector<uint64_t>& out) const;
@@ -96,6 +102,7 @@ private:
     };
     std::map<ShapeKey, Shape> shapes_;
     std::vector<uint32_t> scratch_;
+    bool anchorToCommand_ = false;  // while a group picture is repainted in part
 };
 
 }  // namespace lirabelle
