@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <typeinfo>
 
 #include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
@@ -194,15 +195,38 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
     out.push_back(bitsOf(&o));
     out.push_back(shown);
     if (!shown) return true;
-    if (top && o.parent() && o.parent()->getComponent<ScrollView>()) return false;
-    const Matrix2D m = o.localMatrix();
-    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) out.push_back(bitsOf(v));
-    if (o.hasRect()) {
-        const Rect r = o.localRect();
-        for (float v : {r.x, r.y, r.w, r.h}) out.push_back(bitsOf(v));
+    if (top) {
+        // The figure's own place and size also follow from its parent's rectangle.
+        if (o.parent() && o.parent()->getComponent<ScrollView>()) return false;
+        const Matrix2D m = o.localMatrix();
+        for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) out.push_back(bitsOf(v));
+        if (o.hasRect()) {
+            const Rect r = o.localRect();
+            const Vector2 size = o.rectSize();
+            for (float v : {r.x, r.y, r.w, r.h, size.x, size.y}) out.push_back(bitsOf(v));
+        }
+    } else {
+        // Below it, the stored fields that place and size an object, read as they are.
+        const Vector3& p = o.storedLocalPosition();
+        const Quaternion& q = o.localRotation();
+        const Vector3& k = o.localScale();
+        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, k.x, k.y, k.z}) out.push_back(bitsOf(v));
+        if (const RectTransform* r = o.rect()) {
+            for (float v : {r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y,
+                            r->sizeDelta.x, r->sizeDelta.y, r->anchoredPosition.x, r->anchoredPosition.y}) {
+                out.push_back(bitsOf(v));
+            }
+        } else {
+            out.push_back(0);
+        }
     }
     for (const auto& c : o.components()) {
-        if (const auto* p = dynamic_cast<const Picture*>(c.get())) {
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
+        if (type == typeid(FigureGroup)) continue;
+        const Picture* p = type == typeid(Picture) ? static_cast<const Picture*>(&component)
+                                                   : dynamic_cast<const Picture*>(&component);
+        if (p) {
             const SpritePtr sp = p->activeSprite();
             if (!sp) return false;
             const Sprite& sprite = *sp;
@@ -218,8 +242,8 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
                                    bitsOf(sprite.pixelsPerUnit), static_cast<uint64_t>(sprite.border.left),
                                    static_cast<uint64_t>(sprite.border.bottom), static_cast<uint64_t>(sprite.border.right),
                                    static_cast<uint64_t>(sprite.border.top)});
-        } else if (dynamic_cast<const Label*>(c.get()) || dynamic_cast<const Selectable*>(c.get()) ||
-                   dynamic_cast<const ScrollView*>(c.get())) {
+        } else if (dynamic_cast<const Label*>(&component) || dynamic_cast<const Selectable*>(&component) ||
+                   dynamic_cast<const ScrollView*>(&component)) {
             return false;
         }
     }
