@@ -31,17 +31,23 @@ Affine2D affineOf(const Matrix2D& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; 
 
 Color times(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
-uint64_t bitsOf(float v) {
+uint32_t bitsOf(float v) {
     uint32_t b;
     std::memcpy(&b, &v, sizeof b);
     return b;
 }
-uint64_t bitsOf(double v) {
+// Inputs are kept as 32-bit words; an address takes two.
+void pushWords(std::vector<uint32_t>& out, const void* p) {
+    const auto v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+    out.push_back(static_cast<uint32_t>(v));
+    out.push_back(static_cast<uint32_t>(v >> 32));
+}
+void pushWords(std::vector<uint32_t>& out, double v) {
     uint64_t b;
     std::memcpy(&b, &v, sizeof b);
-    return b;
+    out.push_back(static_cast<uint32_t>(b));
+    out.push_back(static_cast<uint32_t>(b >> 32));
 }
-uint64_t bitsOf(const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); }
 
 // The device box of a rectangle of scene units, its edges on the nearest pixel lines.
 ClipRect deviceBox(const Affine2D& sceneToDevice, Rect r) {
@@ -187,12 +193,12 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     return list;
 }
 
-bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint64_t>& out) const {
+bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const {
     // Everything visit() reads to draw this subtree, in its order. A subtree whose look
     // also depends on objects outside it or on the time (a control, a label, a scroll
     // view, a picture wearing the skin) is not kept: false.
     const bool shown = o.activeSelf() && !o.destroyPending();
-    out.push_back(bitsOf(&o));
+    pushWords(out, &o);
     out.push_back(shown);
     if (!shown) return true;
     if (top) {
@@ -217,37 +223,41 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
                 out.push_back(bitsOf(v));
             }
         } else {
-            out.push_back(0);
+            out.push_back(0u);
         }
     }
     for (const auto& c : o.components()) {
         const Component& component = *c;
-        const std::type_info& type = typeid(component);
-        if (type == typeid(FigureGroup)) continue;
-        const Picture* p = type == typeid(Picture) ? static_cast<const Picture*>(&component)
-                                                   : dynamic_cast<const Picture*>(&component);
+        // The common kinds known by their type's address (a comparison by name costs a
+        // string compare each time); anything else, or a copy of the type's description
+        // from another library, takes the full cast.
+        const std::type_info* type = &typeid(component);
+        if (type == &typeid(FigureGroup)) continue;
+        const Picture* p = type == &typeid(Picture) ? static_cast<const Picture*>(&component)
+                                                    : dynamic_cast<const Picture*>(&component);
         if (p) {
-            const SpritePtr sp = p->activeSprite();
+            const Sprite* sp = p->overrideSprite ? p->overrideSprite.get() : p->sprite.get();
             if (!sp) return false;
-            const Sprite& sprite = *sp;
             const Color k = p->effectiveColor();
-            const uint64_t flags = uint64_t(p->enabled()) | uint64_t(p->drawBehindParent) << 1 |
-                                   uint64_t(p->nativeSize) << 2 | uint64_t(p->sliced) << 3 |
-                                   uint64_t(p->preserveAspect) << 4 | uint64_t(p->fillMethod == "Vertical") << 5;
-            out.insert(out.end(), {bitsOf(p), flags, bitsOf(p->fillAmount), static_cast<uint64_t>(p->fillOrigin),
-                                   bitsOf(k.r), bitsOf(k.g), bitsOf(k.b), bitsOf(k.a), bitsOf(sp.get()),
-                                   bitsOf(sprite.texture.get()), static_cast<uint64_t>(sprite.rect.x),
-                                   static_cast<uint64_t>(sprite.rect.y), static_cast<uint64_t>(sprite.rect.w),
-                                   static_cast<uint64_t>(sprite.rect.h), bitsOf(sprite.pivotX), bitsOf(sprite.pivotY),
-                                   bitsOf(sprite.pixelsPerUnit), static_cast<uint64_t>(sprite.border.left),
-                                   static_cast<uint64_t>(sprite.border.bottom), static_cast<uint64_t>(sprite.border.right),
-                                   static_cast<uint64_t>(sprite.border.top)});
+            const uint32_t flags = uint32_t(p->enabled()) | uint32_t(p->drawBehindParent) << 1 |
+                                   uint32_t(p->nativeSize) << 2 | uint32_t(p->sliced) << 3 |
+                                   uint32_t(p->preserveAspect) << 4 | uint32_t(p->fillMethod == "Vertical") << 5;
+            pushWords(out, p);
+            pushWords(out, sp);
+            pushWords(out, sp->texture.get());
+            out.insert(out.end(), {flags, bitsOf(p->fillAmount), static_cast<uint32_t>(p->fillOrigin), bitsOf(k.r),
+                                   bitsOf(k.g), bitsOf(k.b), bitsOf(k.a), static_cast<uint32_t>(sp->rect.x),
+                                   static_cast<uint32_t>(sp->rect.y), static_cast<uint32_t>(sp->rect.w),
+                                   static_cast<uint32_t>(sp->rect.h), bitsOf(sp->pivotX), bitsOf(sp->pivotY),
+                                   bitsOf(sp->pixelsPerUnit), static_cast<uint32_t>(sp->border.left),
+                                   static_cast<uint32_t>(sp->border.bottom), static_cast<uint32_t>(sp->border.right),
+                                   static_cast<uint32_t>(sp->border.top)});
         } else if (dynamic_cast<const Label*>(&component) || dynamic_cast<const Selectable*>(&component) ||
                    dynamic_cast<const ScrollView*>(&component)) {
             return false;
         }
     }
-    out.push_back(static_cast<uint64_t>(o.childCount()));
+    out.push_back(static_cast<uint32_t>(o.childCount()));
     for (int i = 0; i < o.childCount(); ++i) {
         if (!figureInputs(*o.childAt(i), false, out)) return false;
     }
@@ -338,7 +348,7 @@ void SceneRenderer::visitFigure(GameObject& o, const Matrix2D& parentToScene, co
             inputs_.push_back(bitsOf(v));
         }
         const Affine2D& s = w.sceneToList;
-        for (double v : {s.a, s.b, s.c, s.d, s.tx, s.ty}) inputs_.push_back(bitsOf(v));
+        for (double v : {s.a, s.b, s.c, s.d, s.tx, s.ty}) pushWords(inputs_, v);
         if (figureInputs(o, true, inputs_)) {
             entry = &figures_[&o];
             entry->seen = serial_;

@@ -82,13 +82,13 @@ private:
 
     // What a figure's layer list is made from.
     struct FigureEntry {
-        std::vector<uint64_t> inputs;
+        std::vector<uint32_t> inputs;
         std::shared_ptr<const DrawList> layers;
         uint64_t seen = 0;
     };
 
     void prepare();
-    bool figureInputs(const GameObject& o, bool top, std::vector<uint64_t>& out) const;
+    bool figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const;
     void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
     void visitFigure(GameObject& o, const Matrix2D& parentToScene, const Walk& w, DrawList& out);
     void drawPicture(const GameObject& o, const Picture& p, const Matrix2D& toScene, const Walk& w, DrawList& out);
@@ -117,7 +117,7 @@ private:
 
     bool figureCache_ = true;
     std::unordered_map<const GameObject*, FigureEntry> figures_;
-    std::vector<uint64_t> inputs_;
+    std::vector<uint32_t> inputs_;
     uint64_t serial_ = 0;
     Stats stats_;
 };
