@@ -219,6 +219,47 @@ void BM_DragStickerFrame_AgainstFullRedraw(benchmark::State& state) {
     g_ms["full"] = total / std::max(1L, n);
 }
 
+// One layer of one of the three characters takes another tint each frame, beside the
+// same frame with that figure's picture composed afresh (the compositor's old way).
+void BM_PartChangeOnThreeCharacters(benchmark::State& state) {
+    Scene3 scene;
+    GameObject* figure = nullptr;
+    for (GameObject* o : GameObject::find("Canvas")->children()) {
+        if (o->getComponent<FigureGroup>()) {
+            figure = o;
+            break;
+        }
+    }
+    Picture* layer = figure->childAt(20)->getComponent<Picture>();
+    SceneRenderer renderer;
+    Compositor ours(kW, kH), afresh(kW, kH);
+    afresh.setGroupPatching(false);
+    ours.render(renderer.buildList(scene.scaler));
+    afresh.render(renderer.buildList(scene.scaler));
+    double total = 0, totalAfresh = 0, patched = 0;
+    long n = 0;
+    for (auto _ : state) {
+        layer->color = (n % 2) ? Color{0.7f, 0.8f, 1.0f, 1.0f} : Color{1.0f, 0.9f, 0.8f, 1.0f};
+        // Both draw the same list, each timed with the list made, in alternating order.
+        double ms = 0, msAfresh = 0;
+        for (int k = 0; k < 2; ++k) {
+            const bool base = (k == 0) == (n % 2 == 1);
+            const auto t0 = std::chrono::steady_clock::now();
+            (base ? afresh : ours).render(renderer.buildList(scene.scaler));
+            (base ? msAfresh : ms) = msSince(t0);
+        }
+        patched += ours.lastStats().groupsPatched;
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+        totalAfresh += msAfresh;
+        ++n;
+    }
+    g_ms["part"] = total / std::max(1L, n);
+    g_ms["partAfresh"] = totalAfresh / std::max(1L, n);
+    state.counters["baseline_ms"] = g_ms["partAfresh"];
+    state.counters["patched"] = patched / std::max(1L, n);
+}
+
 void BM_FiguresComposedAfresh(benchmark::State& state) {
     Scene3 scene;
     SceneRenderer renderer;
@@ -297,6 +338,7 @@ BENCHMARK(BM_CrowdFullRepaint)->Args({0, 0})->Args({50, 100})->Args({200, 1000})
     ->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DragStickerFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DragStickerFrame_AgainstFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PartChangeOnThreeCharacters)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FiguresComposedAfresh)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
@@ -307,6 +349,9 @@ int main(int argc, char** argv) {
                 g_ms["full"] > 0 ? g_ms["drag"] / g_ms["full"] : 0.0);
     std::printf("%-52s %8.2f ms  (reference: the first frame of the scene)\n", "  the same with every figure composed afresh",
                 g_ms["fresh"]);
+    std::printf("%-52s %8.2f ms  baseline (that figure composed afresh) %8.2f ms  ratio %5.2fx  (aim under 4 ms)\n",
+                "one part of one of three characters changed", g_ms["part"], g_ms["partAfresh"],
+                g_ms["partAfresh"] > 0 ? g_ms["part"] / g_ms["partAfresh"] : 0.0);
     std::printf("\n%-34s %10s %14s %8s\n", "crowd (characters + stickers)", "ours ms", "old path ms", "ratio");
     for (const auto& [name, f] : g_crowd) {
         std::printf("%-34s %10.3f %14.3f %7.2fx\n", name.c_str() + 2, f.ours, f.old, f.old > 0 ? f.ours / f.old : 0.0);

@@ -508,7 +508,7 @@ const Compositor::GroupPicture& Compositor::groupPicture(const DrawCommand& c) {
     }
     ++stats_.groupsComposed;
     const Box inner = childrenBox(*c.children);
-    if (!inner.empty && g.picture && g.children) {
+    if (groupPatching_ && !inner.empty && g.picture && g.children) {
         const int x0 = static_cast<int>(inner.x0), y0 = static_cast<int>(inner.y0);
         const int w = std::min(static_cast<int>(inner.x1 - inner.x0), kMaxGroupSide);
         const int h = std::min(static_cast<int>(inner.y1 - inner.y0), kMaxGroupSide);

@@ -36,6 +36,9 @@ public:
     const std::vector<ClipRect>& render(DrawList&& list);  // the same, keeping the list without a copy
     // Forgets the previous list: the next render repaints the whole frame.
     void invalidate();
+    // Off, a group picture whose layers changed is always composed afresh: the reference
+    // that the repainting in part is checked and measured against. On by default.
+    void setGroupPatching(bool on) { groupPatching_ = on; }
 
     const Frame& frame() const { return frame_; }
 
@@ -103,6 +106,7 @@ private:
     std::map<ShapeKey, Shape> shapes_;
     std::vector<uint32_t> scratch_;
     bool anchorToCommand_ = false;  // while a group picture is repainted in part
+    bool groupPatching_ = true;
 };
 
 }  // namespace lirabelle
