@@ -350,6 +350,22 @@ TEST(CompositorTest, AnIdleFrameDrawsNothing) {
     EXPECT_EQ(comp.lastStats().commandsDrawn, 0);
 }
 
+TEST(CompositorTest, AListWithARepeatedIdIsRepaintedWhole) {
+    // Pairing by id cannot tell the two apart, so nothing of the last frame is trusted,
+    // even when the list keeps its order.
+    Compositor comp(100, 100);
+    auto t = solidTexture(10, 10, kRed);
+    comp.render({at(1, t, 0, 0), at(7, t, 20, 20), at(7, t, 50, 50)});
+    const DrawList moved{at(1, t, 0, 0), at(7, t, 20, 20), at(7, t, 70, 50)};
+    const auto damage = comp.render(moved);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_EQ(damage[0], (ClipRect{0, 0, 100, 100}));
+    Compositor fresh(100, 100);
+    fresh.render(moved);
+    EXPECT_EQ(comp.frame().pixels(), fresh.frame().pixels());
+    EXPECT_EQ(comp.frame().pixel(55, 55), kBlack);
+}
+
 TEST(CompositorTest, ContentStampRedrawsATextureChangedInPlace) {
     Compositor comp(8, 8);
     auto t = solidTexture(4, 4, kRed);
