@@ -193,6 +193,49 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     return list;
 }
 
+uint8_t SceneRenderer::kindOf(const Component& c) const {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [known, kind] : kinds_) {
+        if (known == type) return kind;
+    }
+    // The kinds depend on the type alone. A type seen through a second copy of its
+    // description (from another library) is learnt again under that address.
+    uint8_t kind = 0;
+    if (dynamic_cast<const Picture*>(&c)) kind |= kIsPicture;
+    if (dynamic_cast<const Label*>(&c)) kind |= kIsLabel;
+    if (dynamic_cast<const ScrollView*>(&c)) kind |= kIsScrollView;
+    if (dynamic_cast<const Selectable*>(&c)) kind |= kIsSelectable;
+    if (dynamic_cast<const TextField*>(&c)) kind |= kIsTextField;
+    if (dynamic_cast<const Dropdown*>(&c)) kind |= kIsDropdown;
+    if (dynamic_cast<const FigureGroup*>(&c)) kind |= kIsFigureGroup;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
+SceneRenderer::Parts SceneRenderer::partsOf(const GameObject& o) const {
+    Parts parts;
+    for (const auto& k : o.components()) {
+        const Component& c = *k;
+        const uint8_t kind = kindOf(c);
+        if (!kind) continue;
+        parts.kinds |= kind;
+        if ((kind & kIsPicture) && !parts.picture) parts.picture = static_cast<const Picture*>(&c);
+        if ((kind & kIsScrollView) && !parts.view) parts.view = dynamic_cast<const ScrollView*>(&c);
+        if ((kind & kIsSelectable) && !parts.selectable) parts.selectable = static_cast<const Selectable*>(&c);
+        if ((kind & kIsTextField) && !parts.field) parts.field = static_cast<const TextField*>(&c);
+        if ((kind & kIsDropdown) && !parts.dropdown) parts.dropdown = static_cast<const Dropdown*>(&c);
+        if ((kind & kIsFigureGroup) && !parts.group) parts.group = static_cast<const FigureGroup*>(&c);
+    }
+    return parts;
+}
+
+const ScrollView* SceneRenderer::scrollViewOf(const GameObject& o) const {
+    for (const auto& k : o.components()) {
+        if (kindOf(*k) & kIsScrollView) return dynamic_cast<const ScrollView*>(k.get());
+    }
+    return nullptr;
+}
+
 bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const {
     // Everything visit() reads to draw this subtree, in its order. A subtree whose look
     // also depends on objects outside it or on the time (a control, a label, a scroll
@@ -203,7 +246,7 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
     if (!shown) return true;
     if (top) {
         // The figure's own place and size also follow from its parent's rectangle.
-        if (o.parent() && o.parent()->getComponent<ScrollView>()) return false;
+        if (o.parent() && scrollViewOf(*o.parent())) return false;
         const Matrix2D m = o.localMatrix();
         for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) out.push_back(bitsOf(v));
         if (o.hasRect()) {
@@ -228,14 +271,10 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
     }
     for (const auto& c : o.components()) {
         const Component& component = *c;
-        // The common kinds known by their type's address (a comparison by name costs a
-        // string compare each time); anything else, or a copy of the type's description
-        // from another library, takes the full cast.
-        const std::type_info* type = &typeid(component);
-        if (type == &typeid(FigureGroup)) continue;
-        const Picture* p = type == &typeid(Picture) ? static_cast<const Picture*>(&component)
-                                                    : dynamic_cast<const Picture*>(&component);
-        if (p) {
+        const uint8_t kind = kindOf(component);
+        if (kind & (kIsLabel | kIsSelectable | kIsScrollView)) return false;
+        if (kind & kIsPicture) {
+            const auto* p = static_cast<const Picture*>(&component);
             const Sprite* sp = p->overrideSprite ? p->overrideSprite.get() : p->sprite.get();
             if (!sp) return false;
             const Color k = p->effectiveColor();
@@ -252,9 +291,6 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
                                    bitsOf(sp->pixelsPerUnit), static_cast<uint32_t>(sp->border.left),
                                    static_cast<uint32_t>(sp->border.bottom), static_cast<uint32_t>(sp->border.right),
                                    static_cast<uint32_t>(sp->border.top)});
-        } else if (dynamic_cast<const Label*>(&component) || dynamic_cast<const Selectable*>(&component) ||
-                   dynamic_cast<const ScrollView*>(&component)) {
-            return false;
         }
     }
     out.push_back(static_cast<uint32_t>(o.childCount()));
@@ -266,21 +302,22 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint
 
 void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass) {
     if (!o.activeSelf() || o.destroyPending()) return;
-    if (!deferredPass && openLists_.count(&o)) {
+    if (!deferredPass && !openLists_.empty() && openLists_.count(&o)) {
         Walk front = w;
         front.clip.reset();
         deferred_.push_back({&o, parentToScene, front});
         return;
     }
-    if (!w.inFigure && FigureGroup::marks(o)) {
+    const Parts parts = partsOf(o);
+    if (!w.inFigure && (o.tag() == FigureGroup::kTag || (parts.group && parts.group->enabled()))) {
         visitFigure(o, parentToScene, w, out);
         return;
     }
     const Matrix2D toScene = parentToScene * o.localMatrix();
 
     // A masking scroll view clips its viewport and everything in it.
-    const ScrollView* view = o.getComponent<ScrollView>();
-    if (!view || &view->viewObject() != &o) view = o.parent() ? o.parent()->getComponent<ScrollView>() : nullptr;
+    const ScrollView* view = parts.view;
+    if (!view || &view->viewObject() != &o) view = o.parent() ? scrollViewOf(*o.parent()) : nullptr;
     if (view && &view->viewObject() == &o && view->isActiveAndEnabled()) {
         if (auto mask = view->maskSceneRect()) {
             const ClipRect box = deviceBox(w.sceneToList, *mask);
@@ -294,28 +331,35 @@ void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, 
         GameObject& c = *o.childAt(i);
         if (!c.activeSelf() || c.destroyPending()) continue;
         for (const auto& k : c.components()) {
-            const auto* p = dynamic_cast<const Picture*>(k.get());
-            if (p && p->enabled() && p->drawBehindParent) drawPicture(c, *p, toScene * c.localMatrix(), w, out);
+            if (!(kindOf(*k) & kIsPicture)) continue;
+            const auto* p = static_cast<const Picture*>(k.get());
+            if (p->enabled() && p->drawBehindParent) drawPicture(c, *p, toScene * c.localMatrix(), w, out);
         }
     }
-    for (const auto& k : o.components()) {
-        const auto* p = dynamic_cast<const Picture*>(k.get());
-        if (p && p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
+    if (parts.kinds & kIsPicture) {
+        for (const auto& k : o.components()) {
+            if (!(kindOf(*k) & kIsPicture)) continue;
+            const auto* p = static_cast<const Picture*>(k.get());
+            if (p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
+        }
     }
-    for (const auto& k : o.components()) {
-        const auto* l = dynamic_cast<const Label*>(k.get());
-        if (l && l->enabled()) drawLabel(o, *l, toScene, w, out);
+    if (parts.kinds & kIsLabel) {
+        for (const auto& k : o.components()) {
+            if (!(kindOf(*k) & kIsLabel)) continue;
+            const auto* l = static_cast<const Label*>(k.get());
+            if (l->enabled()) drawLabel(o, *l, toScene, w, out);
+        }
     }
 
-    const TextField* field = o.getComponent<TextField>();
+    const TextField* field = parts.field;
     if (field && field->enabled()) drawEditing(*field, false, w, out);
-    if (const Dropdown* d = o.getComponent<Dropdown>(); d && d->isOpen() && d->listTemplate) {
+    if (const Dropdown* d = parts.dropdown; d && d->isOpen() && d->listTemplate) {
         openLists_.insert(d->listTemplate);
     }
 
     Walk inner = w;
-    if (const Selectable* s = o.getComponent<Selectable>(); s && s->enabled()) {
-        const Picture* target = s->targetGraphic ? s->targetGraphic : o.getComponent<Picture>();
+    if (const Selectable* s = parts.selectable; s && s->enabled()) {
+        const Picture* target = s->targetGraphic ? s->targetGraphic : parts.picture;
         const SpritePtr shown = target ? target->activeSprite() : nullptr;
         const SpritePtr button = skin_.sprite(Role::Button);
         inner.controlText = !shown || (button && shown->texture == button->texture);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,10 +21,15 @@
 
 namespace lirabelle {
 
+class Component;
+class Dropdown;
+class FigureGroup;
 class GameObject;
 class Label;
 class Picture;
 class ResourceStore;
+class ScrollView;
+class Selectable;
 class TextField;
 class TextRenderer;
 
@@ -87,6 +93,26 @@ private:
         uint64_t seen = 0;
     };
 
+    // What a component is, as bits: learnt once per type with casts, then known by the
+    // type's address (a cast walks the type's bases and compares their names each time).
+    enum Kind : uint8_t {
+        kIsPicture = 1, kIsLabel = 2, kIsScrollView = 4, kIsSelectable = 8,
+        kIsTextField = 16, kIsDropdown = 32, kIsFigureGroup = 64,
+    };
+    uint8_t kindOf(const Component& c) const;
+    // The first component of each kind on an object, as getComponent would find it.
+    struct Parts {
+        const ScrollView* view = nullptr;
+        const Selectable* selectable = nullptr;
+        const TextField* field = nullptr;
+        const Dropdown* dropdown = nullptr;
+        const FigureGroup* group = nullptr;
+        const Picture* picture = nullptr;
+        uint8_t kinds = 0;  // every kind present
+    };
+    Parts partsOf(const GameObject& o) const;
+    const ScrollView* scrollViewOf(const GameObject& o) const;
+
     void prepare();
     bool figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const;
     void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
@@ -118,6 +144,7 @@ private:
     bool figureCache_ = true;
     std::unordered_map<const GameObject*, FigureEntry> figures_;
     std::vector<uint32_t> inputs_;
+    mutable std::vector<std::pair<const std::type_info*, uint8_t>> kinds_;
     uint64_t serial_ = 0;
     Stats stats_;
 };
