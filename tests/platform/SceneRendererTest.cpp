@@ -701,6 +701,12 @@ TEST_F(SceneRendererTest, EveryKindOfChangeToAFigureShowsInTheNextFrame) {
         {"a layer destroyed", [this](SmallFigure& f) { engine.destroy(*f.layers[1]); }},
         {"layers reordered", [](SmallFigure& f) { f.layers[2]->setSiblingIndex(0); }},
         {"a layer moved out of the figure", [this](SmallFigure& f) { f.layers[1]->setParent(canvas); }},
+        {"a text put on a layer", [](SmallFigure& f) {
+             auto* l = f.ornament->addComponent<Label>();
+             f.ornament->addRect().sizeDelta = {300, 100};
+             l->text = "Ana";
+             l->fontSize = 80;
+         }},
         {"a layer moved into the figure from outside", [this](SmallFigure& f) {
              GameObject* loose = GameObject::create("suelta", canvas);
              auto* p = loose->addComponent<Picture>();
@@ -747,6 +753,73 @@ TEST_F(SceneRendererTest, AFigureHoldingATextOrAControlIsMadeAfreshEachFrame) {
     label->text = "Bea";
     draw();
     EXPECT_NE(target.pixels(), before);
+}
+
+// A picture of a kind of its own, as a part of the game may make.
+struct MarkedPicture : Picture {
+    int mark = 7;
+};
+
+TEST_F(SceneRendererTest, APictureOfAKindMadeFromPictureIsDrawnAsOneInAFigureAndOnItsOwn) {
+    SmallFigure figure(canvas);
+    auto* inFigure = figure.layers[0]->addComponent<MarkedPicture>();
+    // Drawn after the red layer's own picture, over it: a cyan square on the red one.
+    inFigure->sprite = solidSprite("marcada", 60, 60, 0xff00ffffu);
+    inFigure->nativeSize = true;
+    GameObject* loose = GameObject::create("suelta", canvas);
+    auto* own = loose->addComponent<MarkedPicture>();
+    own->sprite = solidSprite("suelta", 200, 200, 0xffffff00u);
+    own->nativeSize = true;
+    loose->setPosition({540, 300, 0});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        draw();
+        EXPECT_EQ(at(540, 300), 0xffffff00u);
+        EXPECT_EQ(at(540 - 120, 1000), 0xff00ffffu);
+        EXPECT_EQ(at(540 - 120 - 80, 1000), 0xffff0000u);
+    }
+    EXPECT_EQ(renderer.lastStats().figuresReused, 1) << "a figure of pictures only is kept";
+    inFigure->color = Color{0, 0, 1, 1};
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    EXPECT_EQ(at(540 - 120, 1000), 0xff0000ffu);
+}
+
+TEST_F(SceneRendererTest, AFigureThatHeldATextIsKeptAgainOnceTheTextIsGoneAndEveryFrameIsRight) {
+    SmallFigure figure(canvas);
+    auto expectAsAfresh = [&] {
+        SceneRenderer fresh;
+        fresh.setSkin(testSkin());
+        fresh.setFigureCache(false);
+        Texture reference(kW, kH);
+        fresh.render(reference, scaler);
+        EXPECT_EQ(target.pixels(), reference.pixels());
+    };
+    draw();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresReused, 1);
+    GameObject* name = box("nombre", 540, 1300, 400, 100, figure.figure, false);
+    auto* label = name->addComponent<Label>();
+    label->text = "Ana";
+    label->fontSize = 80;
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresReused, 0);
+    expectAsAfresh();
+    // While it holds the text, a change to a layer shows too.
+    figure.picture(0).color = Color{0, 1, 1, 1};
+    draw();
+    expectAsAfresh();
+    engine.destroy(*name);
+    frame();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    expectAsAfresh();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresReused, 1) << "pictures only again: kept";
+    figure.picture(1).color = Color{1, 0, 1, 1};
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    expectAsAfresh();
 }
 
 // ---- The look file ----------------------------------------------------------------------
