@@ -37,14 +37,12 @@ uint32_t bitsOf(float v) {
     return b;
 }
 // Inputs are kept as 32-bit words; an address takes two.
-template <class Out>
-void pushWords(Out& out, const void* p) {
+void pushWords(std::vector<uint32_t>& out, const void* p) {
     const auto v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
     out.push_back(static_cast<uint32_t>(v));
     out.push_back(static_cast<uint32_t>(v >> 32));
 }
-template <class Out>
-void pushWords(Out& out, double v) {
+void pushWords(std::vector<uint32_t>& out, double v) {
     uint64_t b;
     std::memcpy(&b, &v, sizeof b);
     out.push_back(static_cast<uint32_t>(b));
@@ -171,8 +169,6 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     DrawList list;
     Engine* engine = Engine::currentOrNull();
     if (!engine) return list;
-    // About as many commands as last time: no growing the list command by command.
-    list.reserve(lastListSize_);
     scale_ = scaler.scaleFactor();
     deviceHeight_ = scaler.screenHeight();
     time_ = engine->clock().time();
@@ -194,7 +190,6 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     for (auto it = figures_.begin(); it != figures_.end();) {
         it = it->second.seen == serial_ ? std::next(it) : figures_.erase(it);
     }
-    lastListSize_ = list.size();
     return list;
 }
 
@@ -241,7 +236,7 @@ const ScrollView* SceneRenderer::scrollViewOf(const GameObject& o) const {
     return nullptr;
 }
 
-bool SceneRenderer::figureInputs(const GameObject& o, bool top, InputWriter& out) const {
+bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const {
     // Everything visit() reads to draw this subtree, in its order. A subtree whose look
     // also depends on objects outside it or on the time (a control, a label, a scroll
     // view, a picture wearing the skin) is not kept: false.
@@ -289,7 +284,7 @@ bool SceneRenderer::figureInputs(const GameObject& o, bool top, InputWriter& out
             pushWords(out, p);
             pushWords(out, sp);
             pushWords(out, sp->texture.get());
-            out.insert({flags, bitsOf(p->fillAmount), static_cast<uint32_t>(p->fillOrigin), bitsOf(k.r),
+            out.insert(out.end(), {flags, bitsOf(p->fillAmount), static_cast<uint32_t>(p->fillOrigin), bitsOf(k.r),
                                    bitsOf(k.g), bitsOf(k.b), bitsOf(k.a), static_cast<uint32_t>(sp->rect.x),
                                    static_cast<uint32_t>(sp->rect.y), static_cast<uint32_t>(sp->rect.w),
                                    static_cast<uint32_t>(sp->rect.h), bitsOf(sp->pivotX), bitsOf(sp->pivotY),
@@ -391,22 +386,17 @@ void SceneRenderer::visitFigure(GameObject& o, const Matrix2D& parentToScene, co
     std::shared_ptr<const DrawList> layers;
     FigureEntry* entry = nullptr;
     if (figureCache_ && openLists_.empty()) {
-        FigureEntry& kept = figures_[&o];
-        InputWriter in{kept.inputs};
+        inputs_.clear();
         for (float v : {parentToScene.a, parentToScene.b, parentToScene.c, parentToScene.d, parentToScene.tx,
                         parentToScene.ty}) {
-            in.push_back(bitsOf(v));
+            inputs_.push_back(bitsOf(v));
         }
         const Affine2D& s = w.sceneToList;
-        for (double v : {s.a, s.b, s.c, s.d, s.tx, s.ty}) pushWords(in, v);
-        if (figureInputs(o, true, in)) {
-            in.finish();
-            entry = &kept;
+        for (double v : {s.a, s.b, s.c, s.d, s.tx, s.ty}) pushWords(inputs_, v);
+        if (figureInputs(o, true, inputs_)) {
+            entry = &figures_[&o];
             entry->seen = serial_;
-            if (entry->layers && in.same) layers = entry->layers;
-        } else {
-            // Its inputs are part written over: nothing of this figure is kept.
-            figures_.erase(&o);
+            if (entry->layers && entry->inputs == inputs_) layers = entry->layers;
         }
     }
     if (layers) {
@@ -416,7 +406,10 @@ void SceneRenderer::visitFigure(GameObject& o, const Matrix2D& parentToScene, co
         visit(o, parentToScene, inside, built, true);
         layers = std::make_shared<const DrawList>(std::move(built));
         ++stats_.figuresBuilt;
-        if (entry) entry->layers = layers;
+        if (entry) {
+            entry->inputs.swap(inputs_);
+            entry->layers = layers;
+        }
     }
     if (layers->empty()) return;
     DrawCommand g;

@@ -5,8 +5,6 @@
 // one and hands it to the Application, which calls render() once per drawn frame.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,35 +114,7 @@ private:
     const ScrollView* scrollViewOf(const GameObject& o) const;
 
     void prepare();
-    // Writes a figure's inputs over the ones kept from last frame, noting whether any
-    // word differs: one pass, no second list to fill and compare.
-    struct InputWriter {
-        std::vector<uint32_t>& words;
-        std::size_t at = 0;
-        bool same = true;
-        void push_back(uint32_t v) {
-            if (at < words.size()) {
-                if (words[at] != v) {
-                    same = false;
-                    words[at] = v;
-                }
-            } else {
-                same = false;
-                words.push_back(v);
-            }
-            ++at;
-        }
-        void insert(std::initializer_list<uint32_t> vs) {
-            for (uint32_t v : vs) push_back(v);
-        }
-        void finish() {
-            if (at != words.size()) {
-                same = false;
-                words.resize(at);
-            }
-        }
-    };
-    bool figureInputs(const GameObject& o, bool top, InputWriter& out) const;
+    bool figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const;
     void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
     void visitFigure(GameObject& o, const Matrix2D& parentToScene, const Walk& w, DrawList& out);
     void drawPicture(const GameObject& o, const Picture& p, const Matrix2D& toScene, const Walk& w, DrawList& out);
@@ -173,9 +143,9 @@ private:
 
     bool figureCache_ = true;
     std::unordered_map<const GameObject*, FigureEntry> figures_;
+    std::vector<uint32_t> inputs_;
     mutable std::vector<std::pair<const std::type_info*, uint8_t>> kinds_;
     uint64_t serial_ = 0;
-    std::size_t lastListSize_ = 0;
     Stats stats_;
 };
 
