@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,8 +320,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find('/'));
+            // Under --benchmark_repetitions the runs are followed by their mean, median,
+            // spread and coefficient of variation: the figure is the median; a single run
+            // stands for itself until an aggregate of its repetitions comes.
+            const bool aggregate = r.run_type == Run::RT_Aggregate;
+            if (aggregate && r.aggregate_name != "median") continue;
+            std::string name = r.run_name.function_name;
+            if (!aggregate && medians.count(name)) continue;
+            if (aggregate) medians.insert(name);
             Figure f;
             f.ours = r.GetAdjustedRealTime();
             if (auto it = r.counters.find("baseline_ms"); it != r.counters.end()) f.baseline = it->second.value;
@@ -329,6 +336,7 @@ public:
         }
     }
     std::map<std::string, Figure> figures;
+    std::set<std::string> medians;
 };
 
 void printFigure(const RatioReporter& rep, const char* what, const std::string& name, const char* aim) {

@@ -350,6 +350,22 @@ TEST(CompositorTest, AnIdleFrameDrawsNothing) {
     EXPECT_EQ(comp.lastStats().commandsDrawn, 0);
 }
 
+TEST(CompositorTest, AListWithARepeatedIdIsRepaintedWhole) {
+    // Pairing by id cannot tell the two apart, so nothing of the last frame is trusted,
+    // even when the list keeps its order.
+    Compositor comp(100, 100);
+    auto t = solidTexture(10, 10, kRed);
+    comp.render({at(1, t, 0, 0), at(7, t, 20, 20), at(7, t, 50, 50)});
+    const DrawList moved{at(1, t, 0, 0), at(7, t, 20, 20), at(7, t, 70, 50)};
+    const auto damage = comp.render(moved);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_EQ(damage[0], (ClipRect{0, 0, 100, 100}));
+    Compositor fresh(100, 100);
+    fresh.render(moved);
+    EXPECT_EQ(comp.frame().pixels(), fresh.frame().pixels());
+    EXPECT_EQ(comp.frame().pixel(55, 55), kBlack);
+}
+
 TEST(CompositorTest, ContentStampRedrawsATextureChangedInPlace) {
     Compositor comp(8, 8);
     auto t = solidTexture(4, 4, kRed);
@@ -391,6 +407,84 @@ TEST(CompositorTest, GroupIsComposedOnceUntilOneOfItsLayersChanges) {
 
     comp.render({});
     EXPECT_EQ(comp.cachedGroupCount(), 0u) << "a group that left the list frees its picture";
+}
+
+// "" when both pictures are the same, else how many pixels differ, by how much at most, and the first.
+std::string differingPixels(const Frame& x, const Frame& y) {
+    if (x.width() != y.width() || x.height() != y.height()) return "sizes differ";
+    int n = 0, most = 0, fx = -1, fy = -1;
+    for (int j = 0; j < x.height(); ++j) {
+        for (int i = 0; i < x.width(); ++i) {
+            const uint32_t p = x.pixel(i, j), q = y.pixel(i, j);
+            if (p == q) continue;
+            if (n++ == 0) fx = i, fy = j;
+            for (int sh : {24, 16, 8, 0}) most = std::max(most, std::abs(channel(p, sh) - channel(q, sh)));
+        }
+    }
+    if (n == 0) return "";
+    return std::to_string(n) + " pixels differ, by up to " + std::to_string(most) + ", first at " +
+           std::to_string(fx) + ", " + std::to_string(fy);
+}
+
+// A figure of scaled, mirrored, turned and tinted layers over a gradient texture, so that
+// a layer repainted from the wrong place or with the wrong neighbours shows.
+DrawList patchFigure(int step, const std::shared_ptr<Texture>& a, const std::shared_ptr<Texture>& b) {
+    DrawList layers;
+    for (int i = 0; i < 12; ++i) {
+        Affine2D t = Affine2D::translate(20 + i * 7.3, 15 + (i % 4) * 9.1) * Affine2D::scale(i % 3 ? 1.7 : -1.3, 1.45);
+        if (i % 5 == 0) t = t * Affine2D::rotate(0.2 * i);
+        DrawCommand l = DrawCommand::sprite(500 + i, i % 2 ? a : b, {0, 0, 16, 12}, t);
+        l.tint = {1.0f - 0.05f * i, 0.6f + 0.03f * i, 0.9f, i == 9 ? 0.7f : 1.0f};
+        layers.push_back(l);
+    }
+    // Each step changes one layer's tint, picture or place, inside the figure's box.
+    switch (step) {
+        case 1: layers[3].tint = {0.2f, 1.0f, 0.3f, 1.0f}; break;
+        case 2: layers[6].texture = a; break;
+        case 3: layers[5].transform = layers[5].transform * Affine2D::translate(1.5, -2.25); break;
+        case 4: layers[0].opacity = 0.4f; break;
+        case 5: layers[10].tint = {0, 0, 0, 0}; break;
+        default: break;
+    }
+    return layers;
+}
+
+TEST(CompositorTest, AGroupRepaintedWhereOneLayerChangedEqualsOneComposedAfresh) {
+    std::vector<uint32_t> pa(16 * 12), pb(16 * 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const uint32_t v = static_cast<uint32_t>(x * 15 + y * 3);
+            pa[y * 16 + x] = 0xFF000000u | (v << 16) | ((255 - v) << 8) | (y * 20);
+            pb[y * 16 + x] = (x < 3 || y < 2) ? 0u : 0xC0000000u | ((v * 3 / 4) << 8) | (v * 3 / 4);  // soft edges
+        }
+    }
+    auto a = textureOf(16, 12, pa), b = textureOf(16, 12, pb);
+    Compositor kept(200, 140);
+    const Affine2D place = Affine2D::translate(30.5, 12.25);
+    kept.render({DrawCommand::group(1, patchFigure(0, a, b), place)});
+    for (int step = 1; step <= 5; ++step) {
+        const DrawList figure = patchFigure(step, a, b);
+        kept.render({DrawCommand::group(1, figure, place)});
+        EXPECT_EQ(kept.lastStats().groupsComposed, 1) << step;
+        EXPECT_EQ(kept.lastStats().groupsPatched, 1) << "only the changed layer's neighbourhood, step " << step;
+        Compositor fresh(200, 140);
+        fresh.render({DrawCommand::group(1, figure, place)});
+        EXPECT_EQ(fresh.lastStats().groupsPatched, 0);
+        EXPECT_LT(kept.lastStats().groupPixelsComposed, fresh.lastStats().groupPixelsComposed) << step;
+        ASSERT_EQ(differingPixels(kept.frame(), fresh.frame()), "") << "step " << step;
+    }
+    // A layer leaving the box, or one more layer, makes the picture afresh.
+    DrawList wider = patchFigure(0, a, b);
+    wider[2].transform = Affine2D::translate(150, 100) * wider[2].transform;
+    kept.render({DrawCommand::group(1, wider, place)});
+    EXPECT_EQ(kept.lastStats().groupsPatched, 0);
+    DrawList more = wider;
+    more.push_back(at(600, a, 4, 4));
+    kept.render({DrawCommand::group(1, more, place)});
+    EXPECT_EQ(kept.lastStats().groupsPatched, 0);
+    Compositor fresh(200, 140);
+    fresh.render({DrawCommand::group(1, more, place)});
+    ASSERT_EQ(differingPixels(kept.frame(), fresh.frame()), "");
 }
 
 TEST(CompositorTest, EnormousShapesStayBounded) {

@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.hpp"
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -579,6 +580,246 @@ TEST_F(SceneRendererTest, AnObjectTaggedPersonajeIsAFigureToo) {
     EXPECT_EQ(cmds[0].kind, DrawCommand::Kind::Group);
     ASSERT_TRUE(cmds[0].children);
     EXPECT_EQ(cmds[0].children->size(), 2u);
+}
+
+// ---- Kept figure lists ------------------------------------------------------------------
+
+// A figure of three overlapping layers (red, green, blue, 200 units square, the blue one's
+// pivot off centre) and a small white ornament over the green one's top edge, on an
+// otherwise black screen.
+struct SmallFigure {
+    GameObject* figure = nullptr;
+    std::vector<GameObject*> layers;
+    GameObject* ornament = nullptr;
+
+    explicit SmallFigure(GameObject* canvas) {
+        figure = GameObject::create("Personaje", canvas);
+        figure->addComponent<FigureGroup>();
+        figure->setPosition({540, 1000, 0});
+        const uint32_t colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* layer = GameObject::create("capa" + std::to_string(i), figure);
+            auto* p = layer->addComponent<Picture>();
+            auto sprite = std::make_shared<Sprite>(*solidSprite("capa" + std::to_string(i), 200, 200, colours[i]));
+            if (i == 2) sprite->pivotX = 50.0f;  // off centre: a mirror moves it
+            p->sprite = sprite;
+            p->nativeSize = true;
+            layer->setLocalPosition({(i - 1) * 120.0f, 0, 0});
+            layers.push_back(layer);
+        }
+        ornament = GameObject::create("adorno", layers[1]);
+        auto* p = ornament->addComponent<Picture>();
+        p->sprite = solidSprite("adorno", 60, 60, 0xffffffffu);
+        p->nativeSize = true;
+        ornament->setLocalPosition({0, 90, 0});
+    }
+    Picture& picture(int i) const { return *layers[static_cast<std::size_t>(i)]->getComponent<Picture>(); }
+};
+
+TEST_F(SceneRendererTest, AnUnchangedSceneKeepsEveryFigureListAndDrawsNothing) {
+    std::vector<SmallFigure> figures;
+    for (int k = 0; k < 4; ++k) {
+        figures.emplace_back(canvas);
+        figures.back().figure->setPosition({200.0f + k * 220.0f, 600.0f + k * 300.0f, 0});
+    }
+    box("sticker", 800, 300, 100, 100)->getComponent<Picture>()->color = Color{1, 1, 0, 1};
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 4);
+    const std::vector<uint32_t> first = target.pixels();
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        draw();
+        EXPECT_EQ(renderer.lastStats().figuresBuilt, 0) << "nothing changed: no figure's list is made again";
+        EXPECT_EQ(renderer.lastStats().figuresReused, 4);
+        EXPECT_TRUE(renderer.damage()->empty());
+        EXPECT_EQ(renderer.compositor()->lastStats().commandsDrawn, 0);
+        EXPECT_EQ(renderer.compositor()->lastStats().groupsComposed, 0);
+    }
+    EXPECT_EQ(target.pixels(), first);
+    figures[2].picture(0).color = Color{0, 1, 1, 1};
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1) << "only the changed figure";
+    EXPECT_EQ(renderer.lastStats().figuresReused, 3);
+}
+
+TEST_F(SceneRendererTest, EveryKindOfChangeToAFigureShowsInTheNextFrame) {
+    auto yellow = solidSprite("amarillo", 200, 200, 0xffffff00u);
+    auto tall = solidSprite("alto", 100, 300, 0xffff00ffu);
+    struct Case {
+        const char* what;
+        std::function<void(SmallFigure&)> change;
+    };
+    const Case cases[] = {
+        {"a layer's sprite", [&](SmallFigure& f) { f.picture(1).sprite = yellow; }},
+        {"a layer's sprite for one of another size", [&](SmallFigure& f) { f.picture(1).sprite = tall; }},
+        {"a layer's pressed look", [&](SmallFigure& f) { f.picture(1).overrideSprite = yellow; }},
+        {"a layer's colour", [](SmallFigure& f) { f.picture(1).color = Color{1, 0, 1, 1}; }},
+        {"a layer's state tint", [](SmallFigure& f) { f.picture(1).stateTint = Color{0.5f, 0.5f, 0.5f, 1}; }},
+        {"a layer's transparency", [](SmallFigure& f) { f.picture(2).color = Color{1, 1, 1, 0.5f}; }},
+        {"a layer's fill", [](SmallFigure& f) { f.picture(1).fillAmount = 0.4f; }},
+        {"a layer's fill direction", [](SmallFigure& f) {
+             f.picture(1).fillAmount = 0.4f;
+             f.picture(1).fillMethod = "Vertical";
+         }},
+        {"a layer's fill origin", [](SmallFigure& f) {
+             f.picture(1).fillAmount = 0.4f;
+             f.picture(1).fillOrigin = 1;
+         }},
+        {"a layer drawn in its rectangle", [](SmallFigure& f) {
+             f.layers[1]->addRect().sizeDelta = {300, 60};
+             f.picture(1).nativeSize = false;
+         }},
+        {"a layer's rectangle", [](SmallFigure& f) {
+             f.layers[1]->addRect().sizeDelta = {300, 60};
+             f.picture(1).nativeSize = false;
+             f.layers[1]->rect()->sizeDelta = {60, 300};
+         }},
+        {"a layer's position", [](SmallFigure& f) { f.layers[1]->setLocalPosition({0, -60, 0}); }},
+        {"a layer's rotation", [](SmallFigure& f) {
+             f.layers[2]->setLocalRotation(Quaternion::euler(0, 0, 30));
+         }},
+        {"a layer's scale", [](SmallFigure& f) { f.layers[0]->setLocalScale({0.5f, 1.5f, 1}); }},
+        {"a layer's mirror", [](SmallFigure& f) { f.layers[2]->setLocalScale({-1, 1, 1}); }},
+        {"the figure's scale", [](SmallFigure& f) { f.figure->setLocalScale({0.6f, 0.6f, 1}); }},
+        {"the figure's rotation", [](SmallFigure& f) { f.figure->setLocalRotation(Quaternion::euler(0, 0, 20)); }},
+        {"a layer hidden", [](SmallFigure& f) { f.layers[1]->setActive(false); }},
+        {"a layer's picture turned off", [](SmallFigure& f) { f.picture(1).setEnabled(false); }},
+        {"an ornament drawn behind its layer", [](SmallFigure& f) {
+             f.ornament->getComponent<Picture>()->drawBehindParent = true;
+         }},
+        {"a layer added", [](SmallFigure& f) {
+             GameObject* extra = GameObject::create("nueva", f.figure);
+             auto* p = extra->addComponent<Picture>();
+             p->sprite = solidSprite("nueva", 80, 80, 0xff808080u);
+             p->nativeSize = true;
+         }},
+        {"a picture added to a layer", [&](SmallFigure& f) {
+             auto* p = f.ornament->addComponent<Picture>();
+             p->sprite = tall;
+             p->nativeSize = true;
+         }},
+        {"a layer destroyed", [this](SmallFigure& f) { engine.destroy(*f.layers[1]); }},
+        {"layers reordered", [](SmallFigure& f) { f.layers[2]->setSiblingIndex(0); }},
+        {"a layer moved out of the figure", [this](SmallFigure& f) { f.layers[1]->setParent(canvas); }},
+        {"a text put on a layer", [](SmallFigure& f) {
+             auto* l = f.ornament->addComponent<Label>();
+             f.ornament->addRect().sizeDelta = {300, 100};
+             l->text = "Ana";
+             l->fontSize = 80;
+         }},
+        {"a layer moved into the figure from outside", [this](SmallFigure& f) {
+             GameObject* loose = GameObject::create("suelta", canvas);
+             auto* p = loose->addComponent<Picture>();
+             p->sprite = solidSprite("suelta", 80, 80, 0xff00ffffu);
+             p->nativeSize = true;
+             loose->setPosition({900, 300, 0});
+             loose->setParent(f.figure, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallFigure figure(canvas);
+        draw();
+        draw();
+        EXPECT_EQ(renderer.lastStats().figuresReused, 1);
+        const std::vector<uint32_t> before = target.pixels();
+        c.change(figure);
+        draw();
+        EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+        EXPECT_NE(target.pixels(), before) << "the change shows";
+        // The very frame of a renderer that keeps nothing between frames.
+        SceneRenderer fresh;
+        fresh.setSkin(testSkin());
+        fresh.setFigureCache(false);
+        Texture reference(kW, kH);
+        fresh.render(reference, scaler);
+        EXPECT_EQ(target.pixels(), reference.pixels());
+        engine.destroy(*figure.figure);
+        for (GameObject* o : canvas->children()) engine.destroy(*o);
+    }
+}
+
+TEST_F(SceneRendererTest, AFigureHoldingATextOrAControlIsMadeAfreshEachFrame) {
+    SmallFigure figure(canvas);
+    GameObject* name = box("nombre", 540, 1300, 400, 100, figure.figure, false);
+    auto* label = name->addComponent<Label>();
+    label->text = "Ana";
+    label->fontSize = 80;
+    draw();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    EXPECT_EQ(renderer.lastStats().figuresReused, 0);
+    const std::vector<uint32_t> before = target.pixels();
+    label->text = "Bea";
+    draw();
+    EXPECT_NE(target.pixels(), before);
+}
+
+// A picture of a kind of its own, as a part of the game may make.
+struct MarkedPicture : Picture {
+    int mark = 7;
+};
+
+TEST_F(SceneRendererTest, APictureOfAKindMadeFromPictureIsDrawnAsOneInAFigureAndOnItsOwn) {
+    SmallFigure figure(canvas);
+    auto* inFigure = figure.layers[0]->addComponent<MarkedPicture>();
+    // Drawn after the red layer's own picture, over it: a cyan square on the red one.
+    inFigure->sprite = solidSprite("marcada", 60, 60, 0xff00ffffu);
+    inFigure->nativeSize = true;
+    GameObject* loose = GameObject::create("suelta", canvas);
+    auto* own = loose->addComponent<MarkedPicture>();
+    own->sprite = solidSprite("suelta", 200, 200, 0xffffff00u);
+    own->nativeSize = true;
+    loose->setPosition({540, 300, 0});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        draw();
+        EXPECT_EQ(at(540, 300), 0xffffff00u);
+        EXPECT_EQ(at(540 - 120, 1000), 0xff00ffffu);
+        EXPECT_EQ(at(540 - 120 - 80, 1000), 0xffff0000u);
+    }
+    EXPECT_EQ(renderer.lastStats().figuresReused, 1) << "a figure of pictures only is kept";
+    inFigure->color = Color{0, 0, 1, 1};
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    EXPECT_EQ(at(540 - 120, 1000), 0xff0000ffu);
+}
+
+TEST_F(SceneRendererTest, AFigureThatHeldATextIsKeptAgainOnceTheTextIsGoneAndEveryFrameIsRight) {
+    SmallFigure figure(canvas);
+    auto expectAsAfresh = [&] {
+        SceneRenderer fresh;
+        fresh.setSkin(testSkin());
+        fresh.setFigureCache(false);
+        Texture reference(kW, kH);
+        fresh.render(reference, scaler);
+        EXPECT_EQ(target.pixels(), reference.pixels());
+    };
+    draw();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresReused, 1);
+    GameObject* name = box("nombre", 540, 1300, 400, 100, figure.figure, false);
+    auto* label = name->addComponent<Label>();
+    label->text = "Ana";
+    label->fontSize = 80;
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresReused, 0);
+    expectAsAfresh();
+    // While it holds the text, a change to a layer shows too.
+    figure.picture(0).color = Color{0, 1, 1, 1};
+    draw();
+    expectAsAfresh();
+    engine.destroy(*name);
+    frame();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    expectAsAfresh();
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresReused, 1) << "pictures only again: kept";
+    figure.picture(1).color = Color{1, 0, 1, 1};
+    draw();
+    EXPECT_EQ(renderer.lastStats().figuresBuilt, 1);
+    expectAsAfresh();
 }
 
 // ---- The look file ----------------------------------------------------------------------

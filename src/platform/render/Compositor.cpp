@@ -194,57 +194,48 @@ void Compositor::collectGroupIds(const DrawList& list, std::vector<uint64_t>& ou
 }
 
 const std::vector<ClipRect>& Compositor::render(const DrawList& list) {
+    paint(list);
+    previous_ = list;
+    return damage_;
+}
+
+const std::vector<ClipRect>& Compositor::render(DrawList&& list) {
+    paint(list);
+    previous_ = std::move(list);
+    return damage_;
+}
+
+bool Compositor::diffInOrder(const DrawList& list, pixman_region32_t* region) {
+    // The common frame: the same commands in the same order, a few of them changed.
+    if (list.size() != previous_.size()) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].id != previous_[i].id) return false;
+    }
+    std::unordered_set<uint64_t> ids;
+    ids.reserve(list.size());
+    for (const auto& c : list) {
+        if (!ids.insert(c.id).second) return false;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!(list[i] == previous_[i])) {
+            addDamage(region, list[i]);
+            addDamage(region, previous_[i]);
+        }
+    }
+    return true;
+}
+
+void Compositor::paint(const DrawList& list) {
     stats_ = {};
     damage_.clear();
     const int W = frame_.width(), H = frame_.height();
     pixman_region32_t region;
     pixman_region32_init(&region);
 
-    std::unordered_map<uint64_t, std::size_t> currentIndex;
-    currentIndex.reserve(list.size());
-    bool duplicateIds = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        duplicateIds |= !currentIndex.emplace(list[i].id, i).second;
-    }
-    if (duplicateIds && !repaintAll_) {
-        Log::warning("compositor: draw list has repeated ids; repainting the whole frame");
-    }
-
-    if (repaintAll_ || duplicateIds) {
-        pixman_region32_union_rect(&region, &region, 0, 0, W, H);
-    } else {
-        std::unordered_map<uint64_t, std::size_t> previousIndex;
-        previousIndex.reserve(previous_.size());
-        for (std::size_t i = 0; i < previous_.size(); ++i) previousIndex.emplace(previous_[i].id, i);
-        // Commands kept from the last frame, in this frame's order and in the last one's.
-        std::vector<std::size_t> keptNow, keptBefore;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto it = previousIndex.find(list[i].id);
-            if (it == previousIndex.end()) {
-                addDamage(&region, list[i]);
-                continue;
-            }
-            if (!(list[i] == previous_[it->second])) {
-                addDamage(&region, list[i]);
-                addDamage(&region, previous_[it->second]);
-            }
-            keptNow.push_back(i);
-        }
-        for (std::size_t j = 0; j < previous_.size(); ++j) {
-            if (currentIndex.find(previous_[j].id) == currentIndex.end()) {
-                addDamage(&region, previous_[j]);
-            } else {
-                keptBefore.push_back(j);
-            }
-        }
-        // A command that moved in the drawing order may now cover or be covered by others.
-        for (std::size_t k = 0; k < keptNow.size(); ++k) {
-            if (previous_[keptBefore[k]].id != list[keptNow[k]].id) {
-                addDamage(&region, list[keptNow[k]]);
-                addDamage(&region, previous_[previousIndex[list[keptNow[k]].id]]);
-            }
-        }
+    if (!repaintAll_ && diffInOrder(list, &region)) {
         pixman_region32_intersect_rect(&region, &region, 0, 0, W, H);
+    } else {
+        diffByIds(list, &region);
     }
     repaintAll_ = false;
 
@@ -270,8 +261,56 @@ const std::vector<ClipRect>& Compositor::render(const DrawList& list) {
         drawList(list, frame_.pixmanImage(), W, H, Affine2D::identity(), &region);
     }
     pixman_region32_fini(&region);
-    previous_ = list;
-    return damage_;
+}
+
+void Compositor::diffByIds(const DrawList& list, pixman_region32_t* region) {
+    const int W = frame_.width(), H = frame_.height();
+    std::unordered_map<uint64_t, std::size_t> currentIndex;
+    currentIndex.reserve(list.size());
+    bool duplicateIds = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        duplicateIds |= !currentIndex.emplace(list[i].id, i).second;
+    }
+    if (duplicateIds && !repaintAll_) {
+        Log::warning("compositor: draw list has repeated ids; repainting the whole frame");
+    }
+
+    if (repaintAll_ || duplicateIds) {
+        pixman_region32_union_rect(region, region, 0, 0, W, H);
+        return;
+    }
+    std::unordered_map<uint64_t, std::size_t> previousIndex;
+    previousIndex.reserve(previous_.size());
+    for (std::size_t i = 0; i < previous_.size(); ++i) previousIndex.emplace(previous_[i].id, i);
+    // Commands kept from the last frame, in this frame's order and in the last one's.
+    std::vector<std::size_t> keptNow, keptBefore;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto it = previousIndex.find(list[i].id);
+        if (it == previousIndex.end()) {
+            addDamage(region, list[i]);
+            continue;
+        }
+        if (!(list[i] == previous_[it->second])) {
+            addDamage(region, list[i]);
+            addDamage(region, previous_[it->second]);
+        }
+        keptNow.push_back(i);
+    }
+    for (std::size_t j = 0; j < previous_.size(); ++j) {
+        if (currentIndex.find(previous_[j].id) == currentIndex.end()) {
+            addDamage(region, previous_[j]);
+        } else {
+            keptBefore.push_back(j);
+        }
+    }
+    // A command that moved in the drawing order may now cover or be covered by others.
+    for (std::size_t k = 0; k < keptNow.size(); ++k) {
+        if (previous_[keptBefore[k]].id != list[keptNow[k]].id) {
+            addDamage(region, list[keptNow[k]]);
+            addDamage(region, previous_[previousIndex[list[keptNow[k]].id]]);
+        }
+    }
+    pixman_region32_intersect_rect(region, region, 0, 0, W, H);
 }
 
 void Compositor::drawInto(const DrawList& list, Texture& target) {
@@ -303,12 +342,12 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
     maskOf(c, mask);
     switch (c.kind) {
         case DrawCommand::Kind::Sprite:
-            drawTexture(dest, *c.texture, c.source, t, c.width, c.height, mask, c.smooth, &region);
+            drawTexture(dest, *c.texture, c.source, t, c.width, c.height, mask, c.smooth, &region, r);
             break;
         case DrawCommand::Kind::NineSlice: {
             const int w = shapeSide(c.width), h = shapeSide(c.height);
             if (auto pic = nineSlicePicture(c, w, h)) {
-                drawTexture(dest, *pic, {0, 0, w, h}, t, c.width, c.height, mask, c.smooth, &region);
+                drawTexture(dest, *pic, {0, 0, w, h}, t, c.width, c.height, mask, c.smooth, &region, r);
             }
             break;
         }
@@ -336,7 +375,7 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
                                       ? 0.0
                                       : c.radius * std::min(w / c.width, h / c.height);
             if (auto pic = roundedPicture(w, h, radius)) {
-                drawTexture(dest, *pic, {0, 0, w, h}, t, c.width, c.height, mask, c.smooth, &region);
+                drawTexture(dest, *pic, {0, 0, w, h}, t, c.width, c.height, mask, c.smooth, &region, r);
             }
             break;
         }
@@ -345,7 +384,7 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
             if (g.picture && !g.picture->empty()) {
                 const Affine2D pictureToDest = t * Affine2D::translate(g.originX, g.originY);
                 drawTexture(dest, *g.picture, {0, 0, g.picture->width(), g.picture->height()}, pictureToDest,
-                            g.picture->width(), g.picture->height(), mask, c.smooth, &region);
+                            g.picture->width(), g.picture->height(), mask, c.smooth, &region, r);
             }
             break;
         }
@@ -355,7 +394,7 @@ void Compositor::drawCommand(const DrawCommand& c, pixman_image_t* dest, int des
 
 void Compositor::drawTexture(pixman_image_t* dest, const Texture& texture, PixelRect source,
                              const Affine2D& quadToDest, double quadW, double quadH, const float mask[4],
-                             bool smooth, pixman_region32_t* region) {
+                             bool smooth, pixman_region32_t* region, const ClipRect& box) {
     pixman_image_t* src = subImage(texture, source);
     if (!src) return;
     const Affine2D quadToSource = Affine2D::scale(pixman_image_get_width(src) / quadW,
@@ -380,14 +419,21 @@ void Compositor::drawTexture(pixman_image_t* dest, const Texture& texture, Pixel
         // Scaled (and maybe mirrored) pictures take pixman's fast scaling path into a
         // scratch picture, seen through a flip so its scale stays positive; the flip is
         // undone and the tint applied in one pass, then the scratch is laid over.
+        // The scratch's transform is placed at the repainted region's corner, or, while a
+        // group picture is repainted in part, at the whole command's, so that the part
+        // gets the very pixels a picture composed afresh has (the transform is rounded to
+        // pixman's fixed point once, wherever the region lies).
+        const int ax = anchorToCommand_ ? box.x : x, ay = anchorToCommand_ ? box.y : y;
+        const int aw = anchorToCommand_ ? box.w : w, ah = anchorToCommand_ ? box.h : h;
         const Affine2D scratchToDest{flipX ? -1.0 : 1.0, 0.0, 0.0, flipY ? -1.0 : 1.0,
-                                     flipX ? static_cast<double>(x + w) : static_cast<double>(x),
-                                     flipY ? static_cast<double>(y + h) : static_cast<double>(y)};
+                                     flipX ? static_cast<double>(ax + aw) : static_cast<double>(ax),
+                                     flipY ? static_cast<double>(ay + ah) : static_cast<double>(ay)};
+        const int sx = flipX ? ax + aw - x - w : x - ax, sy = flipY ? ay + ah - y - h : y - ay;
         const pixman_transform_t pt = toPixman(destToSource * scratchToDest);
         pixman_image_set_transform(src, &pt);
         scratch_.resize(static_cast<std::size_t>(w) * h);
         pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, scratch_.data(), w * 4);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, 0, 0, 0, 0, 0, 0, w, h);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, sx, sy, 0, 0, 0, 0, w, h);
         finishScratch(w, h, flipX, flipY, plain ? nullptr : mask);
         pixman_image_composite32(PIXMAN_OP_OVER, tmp, nullptr, dest, 0, 0, 0, 0, x, y, w, h);
         pixman_image_unref(tmp);
@@ -461,8 +507,19 @@ const Compositor::GroupPicture& Compositor::groupPicture(const DrawCommand& c) {
         return g;
     }
     ++stats_.groupsComposed;
-    g.children = c.children;
     const Box inner = childrenBox(*c.children);
+    if (groupPatching_ && !inner.empty && g.picture && g.children) {
+        const int x0 = static_cast<int>(inner.x0), y0 = static_cast<int>(inner.y0);
+        const int w = std::min(static_cast<int>(inner.x1 - inner.x0), kMaxGroupSide);
+        const int h = std::min(static_cast<int>(inner.y1 - inner.y0), kMaxGroupSide);
+        const uint64_t key = c.id;
+        if (patchGroup(g, *c.children, x0, y0, w, h)) {
+            GroupPicture& again = groups_[key];
+            again.children = c.children;
+            return again;
+        }
+    }
+    g.children = c.children;
     if (inner.empty) {
         g.picture.reset();
         return g;
@@ -476,6 +533,7 @@ const Compositor::GroupPicture& Compositor::groupPicture(const DrawCommand& c) {
         w = std::min(w, kMaxGroupSide);
         h = std::min(h, kMaxGroupSide);
     }
+    stats_.groupPixelsComposed += static_cast<long>(w) * h;
     auto pic = std::make_shared<Texture>(w, h);
     pixman_region32_t all;
     pixman_region32_init_rect(&all, 0, 0, w, h);
@@ -487,6 +545,50 @@ const Compositor::GroupPicture& Compositor::groupPicture(const DrawCommand& c) {
     GroupPicture& again = groups_[id];
     again.picture = std::move(pic);
     return again;
+}
+
+bool Compositor::patchGroup(GroupPicture& g, const DrawList& now, int originX, int originY, int w, int h) {
+    // Only the same layers in the same order over the same box: then the picture is
+    // repainted where a layer changed, from every layer that reaches there.
+    const DrawList& before = *g.children;
+    if (before.size() != now.size() || originX != g.originX || originY != g.originY || w != g.picture->width() ||
+        h != g.picture->height()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i].id != before[i].id) return false;
+    }
+    pixman_region32_t region;
+    pixman_region32_init(&region);
+    const Affine2D shift = Affine2D::translate(-g.originX, -g.originY);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i] == before[i]) continue;
+        for (const DrawCommand* c : {&now[i], &before[i]}) {
+            const ClipRect r = commandPixels(*c, shift);
+            if (r.w > 0 && r.h > 0) pixman_region32_union_rect(&region, &region, r.x, r.y, r.w, r.h);
+        }
+    }
+    pixman_region32_intersect_rect(&region, &region, 0, 0, w, h);
+    const pixman_box32_t* ext = pixman_region32_extents(&region);
+    const double covered = static_cast<double>(ext->x2 - ext->x1) * (ext->y2 - ext->y1);
+    ++stats_.groupsPatched;
+    if (pixman_region32_not_empty(&region)) {
+        int n = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &n);
+        const pixman_color_t clear{0, 0, 0, 0};
+        std::vector<pixman_box32_t> fill(boxes, boxes + n);
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, g.picture->pixmanImage(), &clear, n, fill.data());
+        stats_.groupPixelsComposed += static_cast<long>(covered);
+        // The layers may hold groups of their own, which can move `g` in the map: keep
+        // the picture at hand.
+        std::shared_ptr<Texture> pic = g.picture;
+        const bool outer = anchorToCommand_;
+        anchorToCommand_ = true;
+        drawList(now, pic->pixmanImage(), w, h, shift, &region);
+        anchorToCommand_ = outer;
+    }
+    pixman_region32_fini(&region);
+    return true;
 }
 
 std::shared_ptr<Texture> Compositor::nineSlicePicture(const DrawCommand& c, int w, int h) {

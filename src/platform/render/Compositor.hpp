@@ -33,8 +33,12 @@ public:
     // Brings frame() up to date with `list` and returns the rectangles repainted, in
     // device pixels; empty when the list equals the previous one (nothing is drawn).
     const std::vector<ClipRect>& render(const DrawList& list);
+    const std::vector<ClipRect>& render(DrawList&& list);  // the same, keeping the list without a copy
     // Forgets the previous list: the next render repaints the whole frame.
     void invalidate();
+    // Off, a group picture whose layers changed is always composed afresh: the reference
+    // that the repainting in part is checked and measured against. On by default.
+    void setGroupPatching(bool on) { groupPatching_ = on; }
 
     const Frame& frame() const { return frame_; }
 
@@ -50,6 +54,8 @@ public:
     struct Stats {
         int commandsDrawn = 0;
         int groupsComposed = 0;  // group pictures rebuilt
+        int groupsPatched = 0;   // of those, repainted only where their changed layers lie
+        long groupPixelsComposed = 0;  // pixels of group pictures repainted
     };
     const Stats& lastStats() const { return stats_; }
     std::size_t cachedGroupCount() const { return groups_.size(); }
@@ -63,15 +69,24 @@ private:
     };
     using ShapeKey = std::tuple<const Texture*, int, int, int, int, int, int, int, int, int, int, uint64_t, long long>;
 
+    void paint(const DrawList& list);
+    // The region to repaint when `list` holds the last list's commands in its order (false
+    // when it does not, and nothing is added); diffByIds pairs the commands by id.
+    bool diffInOrder(const DrawList& list, pixman_region32_t* region);
+    void diffByIds(const DrawList& list, pixman_region32_t* region);
     void drawList(const DrawList& list, pixman_image_t* dest, int destW, int destH, const Affine2D& parent,
                   pixman_region32_t* clip);
     void drawCommand(const DrawCommand& c, pixman_image_t* dest, int destW, int destH, const Affine2D& parent,
                      pixman_region32_t* clip);
     void drawTexture(pixman_image_t* dest, const Texture& texture, PixelRect source, const Affine2D& quadToDest,
-                     double quadW, double quadH, const float mask[4], bool smooth, pixman_region32_t* region);
+                     double quadW, double quadH, const float mask[4], bool smooth, pixman_region32_t* region,
+                     const ClipRect& box);
     // Undoes the scratch picture's flips and multiplies it by the tint (when given).
     void finishScratch(int w, int h, bool flipX, bool flipY, const float mask[4]);
     const GroupPicture& groupPicture(const DrawCommand& c);
+    // Repaints a kept group picture where its layers changed; false when it must be made afresh.
+    // The box is the new layers' (origin and size in the group's pixels).
+    bool patchGroup(GroupPicture& g, const DrawList& now, int originX, int originY, int w, int h);
     std::shared_ptr<Texture> nineSlicePicture(const DrawCommand& c, int w, int h);
     std::shared_ptr<Texture> roundedPicture(int w, int h, double radius);
     void collectGroupIds(const DrawList& list, std::vector<uint64_t>& out) const;
@@ -90,6 +105,8 @@ private:
     };
     std::map<ShapeKey, Shape> shapes_;
     std::vector<uint32_t> scratch_;
+    bool anchorToCommand_ = false;  // while a group picture is repainted in part
+    bool groupPatching_ = true;
 };
 
 }  // namespace lirabelle

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <typeinfo>
 
 #include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
@@ -29,6 +30,24 @@ using Role = ControlSkin::Role;
 Affine2D affineOf(const Matrix2D& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 Color times(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+
+uint32_t bitsOf(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+// Inputs are kept as 32-bit words; an address takes two.
+void pushWords(std::vector<uint32_t>& out, const void* p) {
+    const auto v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+    out.push_back(static_cast<uint32_t>(v));
+    out.push_back(static_cast<uint32_t>(v >> 32));
+}
+void pushWords(std::vector<uint32_t>& out, double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    out.push_back(static_cast<uint32_t>(b));
+    out.push_back(static_cast<uint32_t>(b >> 32));
+}
 
 // The device box of a rectangle of scene units, its edges on the nearest pixel lines.
 ClipRect deviceBox(const Affine2D& sceneToDevice, Rect r) {
@@ -103,6 +122,11 @@ void SceneRenderer::setSkin(ControlSkin skin) {
     skinSet_ = true;
 }
 
+void SceneRenderer::setFigureCache(bool on) {
+    figureCache_ = on;
+    if (!on) figures_.clear();
+}
+
 void SceneRenderer::setFontFolders(std::vector<std::string> folders) {
     fontFolders_ = std::move(folders);
     fontFoldersSet_ = true;
@@ -150,6 +174,8 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     time_ = engine->clock().time();
     openLists_.clear();
     deferred_.clear();
+    stats_ = {};
+    ++serial_;
     Walk w;
     w.sceneToList = Affine2D::yUpToDevice(scale_, deviceHeight_);
     for (Scene* scene : {&engine->scenes().active(), &engine->scenes().persistent()}) {
@@ -160,26 +186,138 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
         const Deferred d = deferred_[i];
         visit(*d.object, d.parentToScene, d.walk, list, true);
     }
+    // The kept lists of figures that were not drawn this time go.
+    for (auto it = figures_.begin(); it != figures_.end();) {
+        it = it->second.seen == serial_ ? std::next(it) : figures_.erase(it);
+    }
     return list;
+}
+
+uint8_t SceneRenderer::kindOf(const Component& c) const {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [known, kind] : kinds_) {
+        if (known == type) return kind;
+    }
+    // The kinds depend on the type alone. A type seen through a second copy of its
+    // description (from another library) is learnt again under that address.
+    uint8_t kind = 0;
+    if (dynamic_cast<const Picture*>(&c)) kind |= kIsPicture;
+    if (dynamic_cast<const Label*>(&c)) kind |= kIsLabel;
+    if (dynamic_cast<const ScrollView*>(&c)) kind |= kIsScrollView;
+    if (dynamic_cast<const Selectable*>(&c)) kind |= kIsSelectable;
+    if (dynamic_cast<const TextField*>(&c)) kind |= kIsTextField;
+    if (dynamic_cast<const Dropdown*>(&c)) kind |= kIsDropdown;
+    if (dynamic_cast<const FigureGroup*>(&c)) kind |= kIsFigureGroup;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
+SceneRenderer::Parts SceneRenderer::partsOf(const GameObject& o) const {
+    Parts parts;
+    for (const auto& k : o.components()) {
+        const Component& c = *k;
+        const uint8_t kind = kindOf(c);
+        if (!kind) continue;
+        parts.kinds |= kind;
+        if ((kind & kIsPicture) && !parts.picture) parts.picture = static_cast<const Picture*>(&c);
+        if ((kind & kIsScrollView) && !parts.view) parts.view = dynamic_cast<const ScrollView*>(&c);
+        if ((kind & kIsSelectable) && !parts.selectable) parts.selectable = static_cast<const Selectable*>(&c);
+        if ((kind & kIsTextField) && !parts.field) parts.field = static_cast<const TextField*>(&c);
+        if ((kind & kIsDropdown) && !parts.dropdown) parts.dropdown = static_cast<const Dropdown*>(&c);
+        if ((kind & kIsFigureGroup) && !parts.group) parts.group = static_cast<const FigureGroup*>(&c);
+    }
+    return parts;
+}
+
+const ScrollView* SceneRenderer::scrollViewOf(const GameObject& o) const {
+    for (const auto& k : o.components()) {
+        if (kindOf(*k) & kIsScrollView) return dynamic_cast<const ScrollView*>(k.get());
+    }
+    return nullptr;
+}
+
+bool SceneRenderer::figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const {
+    // Everything visit() reads to draw this subtree, in its order. A subtree whose look
+    // also depends on objects outside it or on the time (a control, a label, a scroll
+    // view, a picture wearing the skin) is not kept: false.
+    const bool shown = o.activeSelf() && !o.destroyPending();
+    pushWords(out, &o);
+    out.push_back(shown);
+    if (!shown) return true;
+    if (top) {
+        // The figure's own place and size also follow from its parent's rectangle.
+        if (o.parent() && scrollViewOf(*o.parent())) return false;
+        const Matrix2D m = o.localMatrix();
+        for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) out.push_back(bitsOf(v));
+        if (o.hasRect()) {
+            const Rect r = o.localRect();
+            const Vector2 size = o.rectSize();
+            for (float v : {r.x, r.y, r.w, r.h, size.x, size.y}) out.push_back(bitsOf(v));
+        }
+    } else {
+        // Below it, the stored fields that place and size an object, read as they are.
+        const Vector3& p = o.storedLocalPosition();
+        const Quaternion& q = o.localRotation();
+        const Vector3& k = o.localScale();
+        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, k.x, k.y, k.z}) out.push_back(bitsOf(v));
+        if (const RectTransform* r = o.rect()) {
+            for (float v : {r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y,
+                            r->sizeDelta.x, r->sizeDelta.y, r->anchoredPosition.x, r->anchoredPosition.y}) {
+                out.push_back(bitsOf(v));
+            }
+        } else {
+            out.push_back(0u);
+        }
+    }
+    for (const auto& c : o.components()) {
+        const Component& component = *c;
+        const uint8_t kind = kindOf(component);
+        if (kind & (kIsLabel | kIsSelectable | kIsScrollView)) return false;
+        if (kind & kIsPicture) {
+            const auto* p = static_cast<const Picture*>(&component);
+            const Sprite* sp = p->overrideSprite ? p->overrideSprite.get() : p->sprite.get();
+            if (!sp) return false;
+            const Color k = p->effectiveColor();
+            const uint32_t flags = uint32_t(p->enabled()) | uint32_t(p->drawBehindParent) << 1 |
+                                   uint32_t(p->nativeSize) << 2 | uint32_t(p->sliced) << 3 |
+                                   uint32_t(p->preserveAspect) << 4 | uint32_t(p->fillMethod == "Vertical") << 5;
+            pushWords(out, p);
+            pushWords(out, sp);
+            pushWords(out, sp->texture.get());
+            out.insert(out.end(), {flags, bitsOf(p->fillAmount), static_cast<uint32_t>(p->fillOrigin), bitsOf(k.r),
+                                   bitsOf(k.g), bitsOf(k.b), bitsOf(k.a), static_cast<uint32_t>(sp->rect.x),
+                                   static_cast<uint32_t>(sp->rect.y), static_cast<uint32_t>(sp->rect.w),
+                                   static_cast<uint32_t>(sp->rect.h), bitsOf(sp->pivotX), bitsOf(sp->pivotY),
+                                   bitsOf(sp->pixelsPerUnit), static_cast<uint32_t>(sp->border.left),
+                                   static_cast<uint32_t>(sp->border.bottom), static_cast<uint32_t>(sp->border.right),
+                                   static_cast<uint32_t>(sp->border.top)});
+        }
+    }
+    out.push_back(static_cast<uint32_t>(o.childCount()));
+    for (int i = 0; i < o.childCount(); ++i) {
+        if (!figureInputs(*o.childAt(i), false, out)) return false;
+    }
+    return true;
 }
 
 void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass) {
     if (!o.activeSelf() || o.destroyPending()) return;
-    if (!deferredPass && openLists_.count(&o)) {
+    if (!deferredPass && !openLists_.empty() && openLists_.count(&o)) {
         Walk front = w;
         front.clip.reset();
         deferred_.push_back({&o, parentToScene, front});
         return;
     }
-    if (!w.inFigure && FigureGroup::marks(o)) {
+    const Parts parts = partsOf(o);
+    if (!w.inFigure && (o.tag() == FigureGroup::kTag || (parts.group && parts.group->enabled()))) {
         visitFigure(o, parentToScene, w, out);
         return;
     }
     const Matrix2D toScene = parentToScene * o.localMatrix();
 
     // A masking scroll view clips its viewport and everything in it.
-    const ScrollView* view = o.getComponent<ScrollView>();
-    if (!view || &view->viewObject() != &o) view = o.parent() ? o.parent()->getComponent<ScrollView>() : nullptr;
+    const ScrollView* view = parts.view;
+    if (!view || &view->viewObject() != &o) view = o.parent() ? scrollViewOf(*o.parent()) : nullptr;
     if (view && &view->viewObject() == &o && view->isActiveAndEnabled()) {
         if (auto mask = view->maskSceneRect()) {
             const ClipRect box = deviceBox(w.sceneToList, *mask);
@@ -192,26 +330,36 @@ void SceneRenderer::visit(GameObject& o, const Matrix2D& parentToScene, Walk w, 
     for (int i = 0; i < o.childCount(); ++i) {
         GameObject& c = *o.childAt(i);
         if (!c.activeSelf() || c.destroyPending()) continue;
-        for (const Picture* p : c.getComponents<Picture>()) {
+        for (const auto& k : c.components()) {
+            if (!(kindOf(*k) & kIsPicture)) continue;
+            const auto* p = static_cast<const Picture*>(k.get());
             if (p->enabled() && p->drawBehindParent) drawPicture(c, *p, toScene * c.localMatrix(), w, out);
         }
     }
-    for (const Picture* p : o.getComponents<Picture>()) {
-        if (p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
+    if (parts.kinds & kIsPicture) {
+        for (const auto& k : o.components()) {
+            if (!(kindOf(*k) & kIsPicture)) continue;
+            const auto* p = static_cast<const Picture*>(k.get());
+            if (p->enabled() && !p->drawBehindParent) drawPicture(o, *p, toScene, w, out);
+        }
     }
-    for (const Label* l : o.getComponents<Label>()) {
-        if (l->enabled()) drawLabel(o, *l, toScene, w, out);
+    if (parts.kinds & kIsLabel) {
+        for (const auto& k : o.components()) {
+            if (!(kindOf(*k) & kIsLabel)) continue;
+            const auto* l = static_cast<const Label*>(k.get());
+            if (l->enabled()) drawLabel(o, *l, toScene, w, out);
+        }
     }
 
-    const TextField* field = o.getComponent<TextField>();
+    const TextField* field = parts.field;
     if (field && field->enabled()) drawEditing(*field, false, w, out);
-    if (const Dropdown* d = o.getComponent<Dropdown>(); d && d->isOpen() && d->listTemplate) {
+    if (const Dropdown* d = parts.dropdown; d && d->isOpen() && d->listTemplate) {
         openLists_.insert(d->listTemplate);
     }
 
     Walk inner = w;
-    if (const Selectable* s = o.getComponent<Selectable>(); s && s->enabled()) {
-        const Picture* target = s->targetGraphic ? s->targetGraphic : o.getComponent<Picture>();
+    if (const Selectable* s = parts.selectable; s && s->enabled()) {
+        const Picture* target = s->targetGraphic ? s->targetGraphic : parts.picture;
         const SpritePtr shown = target ? target->activeSprite() : nullptr;
         const SpritePtr button = skin_.sprite(Role::Button);
         inner.controlText = !shown || (button && shown->texture == button->texture);
@@ -232,11 +380,43 @@ void SceneRenderer::visitFigure(GameObject& o, const Matrix2D& parentToScene, co
     inside.clip.reset();
     inside.fade = Color::white();
     inside.sceneToList = Affine2D::translate(-toDevice.tx, -toDevice.ty) * w.sceneToList;
-    DrawList layers;
-    visit(o, parentToScene, inside, layers, true);
-    if (layers.empty()) return;
-    DrawCommand g = DrawCommand::group(commandId(o, kFigure), std::move(layers),
-                                       Affine2D::translate(toDevice.tx, toDevice.ty));
+
+    // A figure whose inputs are those of the last frame keeps the layer list made then,
+    // which also spares the compositor comparing its layers one by one.
+    std::shared_ptr<const DrawList> layers;
+    FigureEntry* entry = nullptr;
+    if (figureCache_ && openLists_.empty()) {
+        inputs_.clear();
+        for (float v : {parentToScene.a, parentToScene.b, parentToScene.c, parentToScene.d, parentToScene.tx,
+                        parentToScene.ty}) {
+            inputs_.push_back(bitsOf(v));
+        }
+        const Affine2D& s = w.sceneToList;
+        for (double v : {s.a, s.b, s.c, s.d, s.tx, s.ty}) pushWords(inputs_, v);
+        if (figureInputs(o, true, inputs_)) {
+            entry = &figures_[&o];
+            entry->seen = serial_;
+            if (entry->layers && entry->inputs == inputs_) layers = entry->layers;
+        }
+    }
+    if (layers) {
+        ++stats_.figuresReused;
+    } else {
+        DrawList built;
+        visit(o, parentToScene, inside, built, true);
+        layers = std::make_shared<const DrawList>(std::move(built));
+        ++stats_.figuresBuilt;
+        if (entry) {
+            entry->inputs.swap(inputs_);
+            entry->layers = layers;
+        }
+    }
+    if (layers->empty()) return;
+    DrawCommand g;
+    g.kind = DrawCommand::Kind::Group;
+    g.id = commandId(o, kFigure);
+    g.transform = Affine2D::translate(toDevice.tx, toDevice.ty);
+    g.children = std::move(layers);
     g.tint = w.fade;
     g.clip = w.clip;
     out.push_back(std::move(g));
@@ -457,8 +637,7 @@ void SceneRenderer::render(Texture& target, const CanvasScaler& scaler) {
         whole = true;
     }
     lastTarget_ = &target;
-    const DrawList list = buildList(scaler);
-    damage_ = compositor_->render(list);
+    damage_ = compositor_->render(buildList(scaler));
     const auto& src = compositor_->frame().pixels();
     auto& dst = target.pixels();
     if (whole || dst.size() != src.size()) {

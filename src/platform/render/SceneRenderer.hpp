@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,10 +21,15 @@
 
 namespace lirabelle {
 
+class Component;
+class Dropdown;
+class FigureGroup;
 class GameObject;
 class Label;
 class Picture;
 class ResourceStore;
+class ScrollView;
+class Selectable;
 class TextField;
 class TextRenderer;
 
@@ -50,6 +57,16 @@ public:
     // Null before the first render.
     const Compositor* compositor() const { return compositor_.get(); }
 
+    // Work done by the last buildList, for tests and benchmarks.
+    struct Stats {
+        int figuresBuilt = 0;   // figures whose layer list was made afresh
+        int figuresReused = 0;  // figures whose layers had not changed: last frame's list kept
+    };
+    const Stats& lastStats() const { return stats_; }
+    // Off, every figure's layer list is made afresh each frame: the reference that the
+    // kept lists are checked and measured against. On by default.
+    void setFigureCache(bool on);
+
     // The id of the command slot of an object (picture, label, caret...).
     enum Slot { kPicture = 0, kLabel = 1, kSelection = 2, kCaret = 3, kFigure = 4 };
     static uint64_t commandId(const GameObject& obj, int slot);
@@ -69,7 +86,35 @@ private:
         Walk walk;
     };
 
+    // What a figure's layer list is made from.
+    struct FigureEntry {
+        std::vector<uint32_t> inputs;
+        std::shared_ptr<const DrawList> layers;
+        uint64_t seen = 0;
+    };
+
+    // What a component is, as bits: learnt once per type with casts, then known by the
+    // type's address (a cast walks the type's bases and compares their names each time).
+    enum Kind : uint8_t {
+        kIsPicture = 1, kIsLabel = 2, kIsScrollView = 4, kIsSelectable = 8,
+        kIsTextField = 16, kIsDropdown = 32, kIsFigureGroup = 64,
+    };
+    uint8_t kindOf(const Component& c) const;
+    // The first component of each kind on an object, as getComponent would find it.
+    struct Parts {
+        const ScrollView* view = nullptr;
+        const Selectable* selectable = nullptr;
+        const TextField* field = nullptr;
+        const Dropdown* dropdown = nullptr;
+        const FigureGroup* group = nullptr;
+        const Picture* picture = nullptr;
+        uint8_t kinds = 0;  // every kind present
+    };
+    Parts partsOf(const GameObject& o) const;
+    const ScrollView* scrollViewOf(const GameObject& o) const;
+
     void prepare();
+    bool figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const;
     void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
     void visitFigure(GameObject& o, const Matrix2D& parentToScene, const Walk& w, DrawList& out);
     void drawPicture(const GameObject& o, const Picture& p, const Matrix2D& toScene, const Walk& w, DrawList& out);
@@ -95,6 +140,13 @@ private:
     double time_ = 0.0;
     std::unordered_set<const GameObject*> openLists_;
     std::vector<Deferred> deferred_;
+
+    bool figureCache_ = true;
+    std::unordered_map<const GameObject*, FigureEntry> figures_;
+    std::vector<uint32_t> inputs_;
+    mutable std::vector<std::pair<const std::type_info*, uint8_t>> kinds_;
+    uint64_t serial_ = 0;
+    Stats stats_;
 };
 
 }  // namespace lirabelle
