@@ -102,7 +102,12 @@ void Audio::startOpening() {
         return;
     }
     device_ = Device::Opening;
-    opening_ = std::thread([this] { finishOpening(opener_ && opener_()); });
+    opening_ = std::thread([this] {
+        finishOpening(opener_ && opener_());
+        // SDL keeps per-thread data (its error text) that it frees itself only on threads
+        // it made: this one is ours.
+        SDL_TLSCleanup();
+    });
 }
 
 void Audio::finishOpening(bool opened) {
