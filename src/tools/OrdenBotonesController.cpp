@@ -150,13 +150,15 @@ void OrdenBotonesController::cerrarPaneles() {
     for (int i = 2; i <= 3; ++i) {
         if (mostrado(panel(i))) mostrarPanel(i, "cerrar" + nombrePanel(i));
     }
-    if (mostrado(panel(4))) {
-        // The free move belongs to the position panel: it ends with it.
-        if (GameObject* o = GameObject::find("PositionController")) {
-            if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
-        }
-        cerrarPanelPos();
+    if (mostrado(panel(4))) cerrarPosicion();
+}
+
+void OrdenBotonesController::cerrarPosicion() {
+    // The free move belongs to the position panel: it ends with it.
+    if (GameObject* o = GameObject::find("PositionController")) {
+        if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
     }
+    cerrarPanelPos();
 }
 
 void OrdenBotonesController::update() {
@@ -176,6 +178,13 @@ void OrdenBotonesController::update() {
                 cerrandoColor_ = cierreVisto_ = false;
             }
         }
+    }
+    // The position panel's buttons work on the part of the item panel on show. That panel
+    // goes away without a word to this one (another character loaded, an item unlocked in
+    // the shop): the position panel closes with it.
+    if (GameObject* pos = panel(4); pos && pos->activeInHierarchy() && !GameObject::findWithTag("panel")) {
+        Animator* a = animador(4);
+        if (!a || !a->isInState("Cerrando")) cerrarPosicion();
     }
     // A field being edited takes Escape first (it ends the edit, earlier in the frame), so
     // a field that was focused a frame ago keeps this press from closing its panel.
