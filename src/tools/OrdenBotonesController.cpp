@@ -150,15 +150,17 @@ void OrdenBotonesController::cerrarPaneles() {
     for (int i = 2; i <= 3; ++i) {
         if (mostrado(panel(i))) mostrarPanel(i, "cerrar" + nombrePanel(i));
     }
-    if (mostrado(panel(4))) cerrarPosicion();
+    if (mostrado(panel(4))) {
+        terminarMovimientoLibre();
+        cerrarPanelPos();
+    }
 }
 
-void OrdenBotonesController::cerrarPosicion() {
+void OrdenBotonesController::terminarMovimientoLibre() {
     // The free move belongs to the position panel: it ends with it.
     if (GameObject* o = GameObject::find("PositionController")) {
         if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
     }
-    cerrarPanelPos();
 }
 
 void OrdenBotonesController::update() {
@@ -180,11 +182,12 @@ void OrdenBotonesController::update() {
         }
     }
     // The position panel's buttons work on the part of the item panel on show. That panel
-    // goes away without a word to this one (another character loaded, an item unlocked in
-    // the shop): the position panel closes with it.
+    // goes away without a word to this one (a character opened from the scene of
+    // characters, an item unlocked in the shop): the position panel is put away with it, at
+    // once, since a closing animation would leave its buttons under the finger a moment.
     if (GameObject* pos = panel(4); pos && pos->activeInHierarchy() && !GameObject::findWithTag("panel")) {
-        Animator* a = animador(4);
-        if (!a || !a->isInState("Cerrando")) cerrarPosicion();
+        terminarMovimientoLibre();
+        pos->setActive(false);
     }
     // A field being edited takes Escape first (it ends the edit, earlier in the frame), so
     // a field that was focused a frame ago keeps this press from closing its panel.

@@ -78,8 +78,8 @@ public:
 private:
     GameObject* panel(int i) const;
     Animator* animador(int i) const;
-    // Shuts the position panel and ends its free move.
-    void cerrarPosicion();
+    // Ends the position panel's free move (the PositionController's frame and drag).
+    void terminarMovimientoLibre();
     void fijarColumnas(int n);
     void dispararTab(int theme, const std::string& trigger);
     static void mostrar(const std::vector<GameObject*>& objetos, bool activar);

@@ -310,10 +310,10 @@ TEST_F(OrdenBotonesTest, ThePositionPanelClosesWhenNoItemPanelIsShown) {
     o_panels[4]->parent()->setActive(true);
     engine.step(1.0f / 60.0f);
     EXPECT_EQ(estado(4), "Abierto");
-    // The item panel goes (another character loaded): the position panel closes, and its
-    // button opens it again once an item panel is back.
+    // The item panel goes (a character opened from the scene of characters): the position
+    // panel is put away at once, and its button opens it again once an item panel is back.
     item->setActive(false);
-    pasos(0.3f);
+    engine.step(1.0f / 60.0f);
     EXPECT_FALSE(o_panels[4]->activeSelf());
     item->setActive(true);
     c->mostrarPanel(4);
