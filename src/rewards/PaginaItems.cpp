@@ -5,6 +5,7 @@
 
 #include "editor/ControlJuego.hpp"
 #include "editor/botonSeleccion.hpp"
+#include "editor/partes/ListasCategorias.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
@@ -131,7 +132,14 @@ void PaginaItems::pulsarTarjeta(const ItemIndividual& item, GameObject& tarjeta)
         Log::warning("PaginaItems: the card " + nombre + " is not the selected control; the item is not worn");
         return;
     }
-    cj->CambiarItem(item.Categoria().value_or("") + "Compra");
+    // A pet, like every sticker category, has no part on the figure: it goes on the scene
+    // as the sticker browser's item of that name would.
+    const std::string categoria = item.Categoria().value_or("");
+    if (ListasCategorias::esDrag(categoria)) {
+        cj->CrearDragables(categoria);
+    } else {
+        cj->CambiarItem(categoria + "Compra");
+    }
     cj->cerrar();
 }
 

@@ -33,6 +33,8 @@ Picture* Opacidad::ObtenerImg() {
         if (L == 0) return colorController::imagen(colorController::hijo(X, C + "_1"), C + "_1");
         return colorController::imagen(X, C);
     }
+    // A part the figure draws as one picture (the blush) has no "_0" child.
+    if (ListasCategorias::esCon1(C)) return colorController::imagen(X, C);
     if (L == 1 && !colorController::muestraMascara(X)) return colorController::imagen(X, C);
     if (L == 1) selector.seleccionarPrimeraCapa();
     return colorController::imagen(colorController::hijo(X, C + "_0"), C + "_0");

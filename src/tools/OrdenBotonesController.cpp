@@ -151,11 +151,15 @@ void OrdenBotonesController::cerrarPaneles() {
         if (mostrado(panel(i))) mostrarPanel(i, "cerrar" + nombrePanel(i));
     }
     if (mostrado(panel(4))) {
-        // The free move belongs to the position panel: it ends with it.
-        if (GameObject* o = GameObject::find("PositionController")) {
-            if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
-        }
+        terminarMovimientoLibre();
         cerrarPanelPos();
+    }
+}
+
+void OrdenBotonesController::terminarMovimientoLibre() {
+    // The free move belongs to the position panel: it ends with it.
+    if (GameObject* o = GameObject::find("PositionController")) {
+        if (auto* pc = o->getComponent<PositionController>()) pc->quitarRecuadro();
     }
 }
 
@@ -176,6 +180,14 @@ void OrdenBotonesController::update() {
                 cerrandoColor_ = cierreVisto_ = false;
             }
         }
+    }
+    // The position panel's buttons work on the part of the item panel on show. That panel
+    // goes away without a word to this one (a character opened from the scene of
+    // characters, an item unlocked in the shop): the position panel is put away with it, at
+    // once, since a closing animation would leave its buttons under the finger a moment.
+    if (GameObject* pos = panel(4); pos && pos->activeInHierarchy() && !GameObject::findWithTag("panel")) {
+        terminarMovimientoLibre();
+        pos->setActive(false);
     }
     // A field being edited takes Escape first (it ends the edit, earlier in the frame), so
     // a field that was focused a frame ago keeps this press from closing its panel.

@@ -47,7 +47,7 @@ public:
     // Reads the screen's proportion, adapts the grids and the figure, opens tab 0.
     void start() override;
     // Escape closes the open tool panel, unless a text field is taking the keys or a
-    // dialog lies over the tool area.
+    // dialog lies over the tool area; the position panel closes when no item panel is shown.
     void update() override;
 
     // -2 above 2, -1 from 1.7, else 0.
@@ -78,6 +78,8 @@ public:
 private:
     GameObject* panel(int i) const;
     Animator* animador(int i) const;
+    // Ends the position panel's free move (the PositionController's frame and drag).
+    void terminarMovimientoLibre();
     void fijarColumnas(int n);
     void dispararTab(int theme, const std::string& trigger);
     static void mostrar(const std::vector<GameObject*>& objetos, bool activar);

@@ -96,6 +96,12 @@ void colorController::aplicar(const Color& color) {
         return;
     }
     if (L == 1) selector.seleccionarPrimeraCapa();
+    // A part the figure draws as one picture (the blush) has no "_0" child: its layer 0 is
+    // the layer object.
+    if (ListasCategorias::esCon1(C)) {
+        imagen(X, C)->color = color;
+        return;
+    }
     imagen(hijo(X, C + "_0"), C + "_0")->color = color;
 }
 

@@ -10,6 +10,9 @@ file(WRITE "${WORK}/monkey.txt"
   "set-pref mostrarTutorial text <?xml version=\"1.0\" encoding=\"utf-16\"?><boolean>false</boolean>\n"
   "restart\n"
   "monkey ${SEED} ${EVENTS} ${RULES}\n")
+# A slow machine plays a few events a second: the time limit grows with the run, so that a
+# long run ends with its own result rather than the limit's.
+math(EXPR limit "1500 + ${EVENTS} / 2")
 execute_process(
   COMMAND "${LIRABELLE}" --headless --script "${WORK}/monkey.txt" --assets "${ASSETS}"
           --data-dir "${WORK}/data" --gallery-dir "${WORK}/gallery" --scene Editor ${ARGS}
@@ -17,7 +20,7 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_QUIET
   ERROR_FILE "${WORK}/stderr.txt"
-  TIMEOUT 1500)
+  TIMEOUT ${limit})
 if(NOT "${status}" STREQUAL "0")
   # The failure names the seed and the last events; the log holds every event.
   file(READ "${WORK}/stderr.txt" err)

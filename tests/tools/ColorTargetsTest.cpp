@@ -97,6 +97,11 @@ TEST_F(ColorTargets, EachCategoryAndLayerTintsItsOwnPictures) {
         {"cabelloAtras", 1, nullptr, {"cabelloAtras"}, 0},
         {"cabelloFrente", 0, nullptr, {"cabelloFrente"}, 0},
         {"alas", 1, nullptr, {"alas"}, 0},
+        // The blush, outside that list, is one picture on the figure with no "_0" child:
+        // its layer 0 is the layer object.
+        {"blush", 0, nullptr, {"blush"}, 0},
+        {"blush", 1, [](ColorTargets& t) { t.mostrar("blush", "", "blush_2"); }, {"blush"}, 1},
+        {"blush", 1, [](ColorTargets& t) { t.mostrar("blush", "", "mascara"); }, {"blush"}, 0},
         // Hands: both pictures there, each layer its own child.
         {"manoI", 0, [](ColorTargets& t) { t.mostrar("manoI", "manoI_0", "a"); t.mostrar("manoI", "manoI_1", "b"); },
          {"manoI_0"}, 0},
@@ -144,9 +149,10 @@ TEST_F(ColorTargets, WithoutLayerTogglesTheSelectedLayerIsZero) {
     EXPECT_EQ(tenidos(), (std::set<std::string>{"boca_0"}));
 }
 
-TEST_F(ColorTargets, APartOutsideTheColourListWithoutALayerZeroIsASetUpError) {
-    // The blush is single-layer on the figure but not in the colour tool's list.
-    abrir("blush");
+TEST_F(ColorTargets, ATwoLayerPartWithoutALayerZeroIsASetUpError) {
+    // A figure whose mouth lost its "_0" child is a fault of the figure's data.
+    imagen("boca", "boca_0")->gameObject().setName("otro");
+    abrir("boca");
     EXPECT_THROW(aplicador->AplicarColor(), ErrorConfiguracion);
     EXPECT_TRUE(tenidos().empty());
 }
@@ -194,6 +200,9 @@ TEST_F(OpacityTargets, EachCategoryAndLayerFadesItsOwnPicture) {
         {"manoI", 0, nullptr, "manoI_1", 0},
         {"manoD", 1, nullptr, "manoD", 1},
         {"cejas", 1, nullptr, "cejas", 1},
+        // One picture on the figure, with no "_0" child: the layer object itself.
+        {"blush", 0, nullptr, "blush", 0},
+        {"faldilla", 0, nullptr, "faldilla", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.categoria) + " layer " + std::to_string(c.capa));

@@ -69,6 +69,7 @@ protected:
         elementos = panel->addComponent<GridLayout>();
         item = GameObject::create("ScrollRectOpcionesojos", raiz);
         item->setTag("pnlElemento");
+        GameObject::create("PANELojos", item)->setTag("panel");  // its button container
 
         c = GameObject::create("OrdenBotones", raiz)->addComponent<O>();
         std::vector<GameObject*>* grupos[] = {&c->cabeza, &c->cabello, &c->adornoCabeza, &c->adornoMedioCuerpo,
@@ -296,6 +297,28 @@ TEST_F(OrdenBotonesTest, AnotherToolButtonClosesThePanelOpenedLast) {
     c->cerrarPanelPos();
     pasos(0.3f);
     EXPECT_FALSE(o_panels[4]->activeSelf());
+}
+
+TEST_F(OrdenBotonesTest, ThePositionPanelClosesWhenNoItemPanelIsShown) {
+    construir(1080, 1920);
+    c->mostrarPanel(4);
+    pasos(0.3f);
+    ASSERT_EQ(estado(4), "Abierto");
+    // Hidden under the full-screen view with everything else, it stays open.
+    o_panels[4]->parent()->setActive(false);
+    pasos(0.3f);
+    o_panels[4]->parent()->setActive(true);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(estado(4), "Abierto");
+    // The item panel goes (a character opened from the scene of characters): the position
+    // panel is put away at once, and its button opens it again once an item panel is back.
+    item->setActive(false);
+    engine.step(1.0f / 60.0f);
+    EXPECT_FALSE(o_panels[4]->activeSelf());
+    item->setActive(true);
+    c->mostrarPanel(4);
+    pasos(0.3f);
+    EXPECT_EQ(estado(4), "Abierto");
 }
 
 TEST_F(OrdenBotonesTest, TheColourPanelClosesAnOpenToolPanelAndKeepsTheCurrentButton) {
