@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the GIF benchmark's baseline (convert), and montage for looking at screenshots
   imagemagick
+  # the benchmark table, its test and the mutation run
+  python3
   # a virtual display for the window's benchmark (xvfb-run)
   xvfb xauth
   # records and storage
