@@ -1,8 +1,10 @@
 #include "editor/ComponentesControlJuego.hpp"
 
+#include "editor/ControlHistorial.hpp"
 #include "editor/ControlJuego.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
@@ -109,6 +111,15 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
     b.operation("capturarImagen", &ControlJuego::capturarImagen);
 
     // Coins and rewards.
+
+    // Undo and redo.
+    r.define<ControlHistorial>("ControlHistorial")
+        .field("cj", &ControlHistorial::cj)
+        .field("btnDeshacer", &ControlHistorial::btnDeshacer)
+        .field("btnRehacer", &ControlHistorial::btnRehacer)
+        .field("interfaz", &ControlHistorial::interfaz)
+        .operation("deshacer", &ControlHistorial::deshacer)
+        .operation("rehacer", &ControlHistorial::rehacer);
 }
 
 }  // namespace lirabelle

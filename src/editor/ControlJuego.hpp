@@ -162,6 +162,16 @@ public:
     void guardarFondo(const std::string& nombre);
     void guardarPiso(const std::string& nombre);
 
+    // ---- The undo history's two steps (ControlJuego_personaje.cpp) ---------------------
+    // The character on screen as a save would store it: the current record's name and
+    // biography with the editor figure's parts, colours, mirrors, positions and layer
+    // order. The current record itself is left as it was.
+    Personaje estadoEnPantalla();
+    // Puts a state of the history on the editor figure the way opening a saved character
+    // does (the figure reset, then dressed from the record, which becomes the current
+    // one), without the click, the zoom or the stickers; the store is not touched.
+    void ponerEstado(const Personaje& estado);
+
     // ---- Item browser (ControlJuego_navegador.cpp) ------------------------------------
     // Bound to every category button: marks the category open, zooms, and fills the item
     // panel unless it already shows this category.
@@ -379,6 +389,9 @@ private:
     void pintar(std::string_view nombre, const Color& color);
     void quitarDragablesYZoom();
     void ponerInicio();       // empty parts, start positions, white tints
+    // The figure as RESET leaves it: layers in their start order, the default look, start
+    // positions and white tints (the name, the stickers and the zoom are left alone).
+    void ponerFiguraInicial();
     void vestirAspectoInicial(bool esPersonajeNoEditor = false);  // the default look's items
     void vestirEjemplo(bool esPersonajeNoEditor);                 // the example's items
     void pintarEjemplo();  // the example's tints and moved parts, on the figure worked on

@@ -460,22 +460,46 @@ void ControlJuego::pintarEjemplo() {
     parte("orejas")->setLocalPosition({0.0f, 806.0f, 0.0f});
 }
 
-void ControlJuego::reestablecerPersonaje() {
+void ControlJuego::ponerFiguraInicial() {
     figura_ = nullptr;
     capas().ReestablecerCapas();
-    sonidoClick();
-
     vestirAspectoInicial();
-
     ponerInicio();
-    quitarNombreYBio();
-
     for (const char* o : {"cuerpo", "mangaI", "mangaD", "manoI_0", "manoD_0", "cuerpo_0", "cabeza", "base_manoI",
                           "base_manoD", "manoI", "manoD"}) {
         pintar(o, Color::white());
     }
+}
 
+void ControlJuego::reestablecerPersonaje() {
+    sonidoClick();
+    ponerFiguraInicial();
+    quitarNombreYBio();
     quitarDragablesYZoom();
+}
+
+Personaje ControlJuego::estadoEnPantalla() {
+    const Personaje registro = personaje_;
+    try {
+        construirPersonaje();
+    } catch (...) {
+        personaje_ = registro;
+        throw;
+    }
+    Personaje estado = std::move(personaje_);
+    personaje_ = registro;
+    return estado;
+}
+
+void ControlJuego::ponerEstado(const Personaje& estado) {
+    const Personaje p = estado;  // the state may be the current record itself
+    ponerFiguraInicial();
+    // A mirror is only ever put on by dressing; the state says which parts wear one.
+    for (const std::string& c : categorias) {
+        if (c != "fondo") parte(c)->setLocalRotation(Quaternion::identity());
+    }
+    personaje_ = p;
+    vestirFigura(personaje_, nullptr);
 }
 
 void ControlJuego::colocarZudor() {
