@@ -464,22 +464,22 @@ std::vector<Hoja> generarUI() {
     zoom.agregar(dibujo("zoomCara", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 0, 30), relleno(Tono::hex(0xffe3d3), 4)); }));
     hojas.push_back(std::move(zoom));
 
-    // The editor's undo and redo: a round button like the tool bar's with an arrow turning
-    // back (anticlockwise, its head on the left) or, mirrored, turning forward.
+    // The editor's undo and redo: a round button like the tool bar's with an arrow that
+    // turns back (its head pointing left, its shaft bending round to the right and down)
+    // or, mirrored, one that turns forward.
     Hoja historial("Sprites/ui/historial");
     for (int k = 0; k < 2; ++k)
         historial.agregar(dibujo(k ? "rehacer" : "deshacer", 120, 120, [k](Pincel& p) {
             p.forma(Pincel::circulo(0, 0, 54), relleno(PASTEL[k ? 5 : 1].mezcla(Tono::hex(0xffffff), 0.35), 5));
             const double lado = k ? -1.0 : 1.0;
-            std::vector<Punto> arco;
-            for (int a = -40; a <= 190; a += 10) {
+            std::vector<Punto> cana{{lado * -12, 10}, {lado * 6, 10}};
+            for (int a = 70; a >= -90; a -= 20) {
                 const double r = a * M_PI / 180.0;
-                arco.push_back({lado * (4 + 20 * std::cos(r)), -2 + 20 * std::sin(r)});
+                cana.push_back({lado * (6 + 13 * std::cos(r)), -3 + 13 * std::sin(r)});
             }
-            p.trazar(Pincel::abierta(arco), 10, Pincel::TODAS, Pincel::TINTA);
-            const Punto fin = arco.back();
-            p.forma(Pincel::poligono({{fin.x - lado * 15, fin.y + 4}, {fin.x + lado * 13, fin.y + 4}, {fin.x - lado * 1, fin.y - 16}}),
-                    relleno(Pincel::TINTA, 2));
+            cana.push_back({lado * -14, -16});
+            p.trazar(Pincel::abierta(cana), 9, Pincel::TODAS, Pincel::TINTA);
+            p.forma(Pincel::poligono({{lado * -26, 10}, {lado * -10, 24}, {lado * -10, -4}}), relleno(Pincel::TINTA, 2));
         }));
     hojas.push_back(std::move(historial));
 

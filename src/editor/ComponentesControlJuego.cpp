@@ -2,6 +2,7 @@
 
 #include "editor/ControlHistorial.hpp"
 #include "editor/ControlJuego.hpp"
+#include "editor/MarcadorElemento.hpp"
 #include "platform/2d/AudioSource.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Button.hpp"
@@ -118,6 +119,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .field("btnDeshacer", &ControlHistorial::btnDeshacer)
         .field("btnRehacer", &ControlHistorial::btnRehacer)
         .field("interfaz", &ControlHistorial::interfaz)
+        .field("marcador", &ControlHistorial::marcador)
         .operation("deshacer", &ControlHistorial::deshacer)
         .operation("rehacer", &ControlHistorial::rehacer);
 }

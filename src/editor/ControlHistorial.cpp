@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "editor/ControlJuego.hpp"
+#include "editor/MarcadorElemento.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/Button.hpp"
@@ -101,6 +102,7 @@ void ControlHistorial::rehacer() {
 }
 
 void ControlHistorial::ponerEstado(const Personaje& estado) {
+    if (marcador) marcador->quitarMarca();
     try {
         cj->ponerEstado(estado);
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@ namespace lirabelle {
 
 class Button;
 class ControlJuego;
+class MarcadorElemento;
 
 class ControlHistorial : public Component {
 public:
@@ -18,6 +19,7 @@ public:
     Button* btnDeshacer = nullptr;
     Button* btnRehacer = nullptr;
     GameObject* interfaz = nullptr;  // the editor's controls: a key acts only when none is covered
+    MarcadorElemento* marcador = nullptr;  // its mark of the item last pressed goes with a step
 
     // A change has finished when no finger or button is down any more after one was, or
     // after a key: the first such frame compares the figure with the last step.

@@ -27,4 +27,11 @@ void MarcadorElemento::update() {
     marcadoAhora_ = holder;
 }
 
+void MarcadorElemento::quitarMarca() {
+    if (marcadoAhora_ && contenedor && marcadoAhora_->parent() == contenedor) {
+        if (Picture* p = marcadoAhora_->getComponent<Picture>(); p && p->sprite == marcado) p->sprite = normal;
+    }
+    marcadoAhora_ = nullptr;
+}
+
 }  // namespace lirabelle

@@ -16,6 +16,9 @@ public:
     SpritePtr normal;                  // the plain card
 
     void update() override;
+    // The marked card goes back to the plain one: the item it showed is no longer the one
+    // last put on (an undo or a redo changed the figure).
+    void quitarMarca();
 
 private:
     GameObject* ultimoPulsado_ = nullptr;
