@@ -9,6 +9,7 @@
 
 #include "NavegadorFixture.hpp"
 #include "editor/BotonPanelPartes.hpp"
+#include "editor/ControlBotones.hpp"
 #include "editor/ControlHistorial.hpp"
 #include "editor/HistorialCambios.hpp"
 #include "platform/ui/Slider.hpp"
@@ -323,6 +324,31 @@ TEST_F(Historial, CtrlZUndoesCtrlShiftZAndCtrlYRedoButNotWhileATextFieldHasTheKe
     frames(2);
     tecla(SDLK_z, KMOD_LCTRL);
     EXPECT_EQ(enPantalla(), ocho);
+}
+
+TEST_F(Historial, TheHistoryOutlastsTheSceneOfCharactersWhereItTakesNoStep) {
+    Button* deshacer = editor.componente<Button>("Canvas/Interfaz/Herramientas/objBotones/btnDeshacer");
+    ASSERT_NE(deshacer, nullptr);
+    const Personaje inicio = enPantalla();
+    ponerGorro(4);
+    historial->registrarCambio();
+    const Personaje conGorro = enPantalla();
+    frame();
+    EXPECT_TRUE(deshacer->interactable);
+
+    editor.botones()->verEditorMulti("multi");
+    frame();
+    EXPECT_FALSE(deshacer->interactable);
+    historial->deshacer();
+    input.keyDown(SDLK_z, KMOD_LCTRL);
+    frames(2);
+    EXPECT_EQ(enPantalla(), conGorro);  // the editor's figure waits as it was
+
+    editor.botones()->verEditorMulti("editor");
+    frame();
+    EXPECT_TRUE(deshacer->interactable);
+    historial->deshacer();
+    EXPECT_EQ(enPantalla(), inicio);
 }
 
 TEST_F(Historial, ARestartStartsWithAnEmptyHistory) {
