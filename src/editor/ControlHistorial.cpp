@@ -36,8 +36,12 @@ void ControlHistorial::update() {
     }
     if (pulsado || conTeclas) actividad_ = true;
 
-    const bool libre = teclaLibre();
-    if (input && libre) {
+    // A field that ended its edit this frame (Return, Escape) still had the keys.
+    const EventSystem* es = EventSystem::current();
+    const bool campo = es && es->focusedTextField();
+    const bool conCampo = campo || habiaCampo_;
+    habiaCampo_ = campo;
+    if (conTeclas && !conCampo && teclaLibre()) {
         for (const KeyPress& k : input->keys()) {
             const bool ctrl = (k.modifiers & KMOD_CTRL) != 0;
             const bool shift = (k.modifiers & KMOD_SHIFT) != 0;
@@ -64,18 +68,13 @@ bool ControlHistorial::registrarCambio() {
 
 bool ControlHistorial::puedePonerEstado() const { return cj && !cj->escenaPersonajesVisible(); }
 
-bool ControlHistorial::teclaLibre() {
+bool ControlHistorial::teclaLibre() const {
+    if (!interfaz || !interfaz->activeInHierarchy()) return false;
+    // A dialog, the menu or the shop over the tool bar has the player's attention.
     const EventSystem* es = EventSystem::current();
-    const bool campo = es && es->focusedTextField();
-    // A field that ended its edit this frame (Return, Escape) still had the keys.
-    const bool habiaCampo = habiaCampo_;
-    habiaCampo_ = campo;
-    if (campo || habiaCampo || !interfaz || !interfaz->activeInHierarchy()) return false;
-    // A dialog, menu or the shop over the editor has the player's attention.
-    if (es && btnDeshacer && btnDeshacer->gameObject().hasRect()) {
-        const GameObject* encima = es->raycast(btnDeshacer->gameObject().parent()
-                                                   ? btnDeshacer->gameObject().parent()->sceneRect().center()
-                                                   : btnDeshacer->gameObject().sceneRect().center());
+    const GameObject* barra = btnDeshacer ? btnDeshacer->gameObject().parent() : nullptr;
+    if (es && barra && barra->hasRect()) {
+        const GameObject* encima = es->raycast(barra->sceneRect().center());
         if (encima && encima != interfaz && !encima->isDescendantOf(*interfaz)) return false;
     }
     return true;

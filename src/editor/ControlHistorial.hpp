@@ -38,7 +38,7 @@ public:
 
 private:
     bool puedePonerEstado() const;
-    bool teclaLibre();  // no text field has the keys and no dialog covers the editor
+    bool teclaLibre() const;  // the editor's controls are shown and no dialog covers the tool bar
     void ponerEstado(const Personaje& estado);
     void actualizarBotones();
 
