@@ -84,6 +84,7 @@ void ControlHistorial::deshacer() {
     if (!puedePonerEstado()) return;
     registrarCambio();  // a change not yet seen as finished is a step of its own
     if (std::optional<Personaje> estado = historial().deshacer()) {
+        cj->sonidoClick();
         ponerEstado(*estado);
         Log::info("ControlHistorial: undone, " + std::to_string(historial().pasosAtras()) + " steps back left");
     }
@@ -94,6 +95,7 @@ void ControlHistorial::rehacer() {
     if (!puedePonerEstado()) return;
     if (registrarCambio()) return;  // a new change has just dropped what could be redone
     if (std::optional<Personaje> estado = historial().rehacer()) {
+        cj->sonidoClick();
         ponerEstado(*estado);
         Log::info("ControlHistorial: redone, " + std::to_string(historial().pasosAdelante()) + " steps forward left");
     }
