@@ -51,9 +51,17 @@ std::optional<Transformacion> leerTransformacion(const pugi::xml_node& n, std::s
     return Transformacion{*e, *g};
 }
 
+// Six figures are more than a finger or a wheel can tell apart, and keep the stored text
+// free of a float's last-digit noise (2 rather than 2.0000005).
+std::string corto(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
+
 void ponerTransformacion(pugi::xml_node n, Transformacion t) {
-    n.append_attribute("escala") = numero(t.escala).c_str();
-    n.append_attribute("angulo") = numero(t.angulo).c_str();
+    n.append_attribute("escala") = corto(t.escala).c_str();
+    n.append_attribute("angulo") = corto(t.angulo).c_str();
 }
 
 std::string texto(const pugi::xml_document& doc) {
