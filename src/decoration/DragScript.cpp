@@ -34,6 +34,11 @@ ManejadorDatos* datos() {
     }
 }
 
+bool enEscenaGuardada(ManejadorDatos& d, const std::string& nombre) {
+    const std::optional<Personajes> escena = d.CargarPersonajes();
+    return escena && escena->PersonajesLista() && escena->PersonajesLista()->contains(nombre);
+}
+
 bool acabado(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; }
 
 // The live stickers and text boxes in the order the stored sticker list is written in.
@@ -124,6 +129,14 @@ void DragScript::restaurar() {
     try {
         if (esFigura()) {
             t = TransformacionesEscena::figura(d->store(), gameObject().name());
+            // A figure that is not on the stored scene (one that was placed but never
+            // kept, then gone with a restart) comes back as placed.
+            if (t && !enEscenaGuardada(*d, gameObject().name())) {
+                Log::info("DragScript: \"" + Log::printable(gameObject().name()) +
+                          "\" is not on the stored scene; its old transform is dropped");
+                TransformacionesEscena::borrarFigura(d->store(), gameObject().name());
+                t.reset();
+            }
         } else if (gameObject().tag() == "dragable") {
             const std::vector<GameObject*> vivas = pegatinasVivas();
             const auto yo = std::find(vivas.begin(), vivas.end(), &gameObject());

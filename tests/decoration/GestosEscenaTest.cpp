@@ -175,7 +175,16 @@ TEST_F(Gestos, VaciarLaEscenaSeLlevaLasTransformacionesDeLasPegatinas) {
     esperarTransformacion(de(reconstruir().at(0)), 1.0f, 0.0f, "rebuilt");
 }
 
+// The stored scene as the scene of characters writes it with these figures on it.
+void escenaConFiguras(std::initializer_list<const char*> nombres) {
+    Personajes escena;
+    escena.PersonajesLista().emplace();
+    for (const char* n : nombres) escena.PersonajesLista()->set(n, Vector3{200, 1500, 0});
+    ManejadorDatos::Instance().guardarPersonajes(escena);
+}
+
 TEST_F(Gestos, LaFiguraGuardaSuTransformacionPorSuNombreYLaPierdeEnLaPapelera) {
+    escenaConFiguras({"Luna"});
     GameObject* figura = figuraArrastrable("Luna", {200, 1500, 0}, {300, 300});
     figura->setLocalScale({0.6f, 0.6f, 0.6f});
     frame();
@@ -200,6 +209,20 @@ TEST_F(Gestos, LaFiguraGuardaSuTransformacionPorSuNombreYLaPierdeEnLaPapelera) {
     frame();
     EXPECT_EQ(GameObject::find("Luna"), nullptr);
     EXPECT_FALSE(store->HasKey("gesto:figura:Luna"));
+}
+
+TEST_F(Gestos, UnaFiguraQueNoEstaEnLaEscenaGuardadaEmpiezaSinTransformacion) {
+    // Turned while placed but never kept on the stored scene, then gone with a restart.
+    escenaConFiguras({"Sol"});
+    TransformacionesEscena::guardarFigura(*store, "Luna", {2.0f, 45.0f});
+    TransformacionesEscena::guardarFigura(*store, "Sol", {0.5f, 0.0f});
+    GameObject* luna = figuraArrastrable("Luna", {200, 1500, 0}, {300, 300});
+    GameObject* sol = figuraArrastrable("Sol", {800, 1500, 0}, {300, 300});
+    frame();
+    esperarTransformacion(de(luna), 1.0f, 0.0f, "Luna");
+    EXPECT_TRUE(sameRotation(luna->localRotation(), Quaternion::identity()));
+    EXPECT_FALSE(store->HasKey("gesto:figura:Luna"));
+    esperarTransformacion(de(sol), 0.5f, 0.0f, "Sol");
 }
 
 }  // namespace
