@@ -137,7 +137,9 @@ void DragScript::restaurar() {
                 TransformacionesEscena::borrarFigura(d->store(), gameObject().name());
                 t.reset();
             }
-        } else if (gameObject().tag() == "dragable") {
+        } else if (gameObject().tag() == "dragable" && d->store().HasKey(TransformacionesEscena::kClavePegatinas)) {
+            // Only then the walk and the stored list: placing a sticker on a scene without
+            // transforms costs what it did.
             const std::vector<GameObject*> vivas = pegatinasVivas();
             const auto yo = std::find(vivas.begin(), vivas.end(), &gameObject());
             const std::optional<ListaDragables> lista = d->cargarDraggables();
