@@ -1,10 +1,7 @@
-// Drags its object (a sticker, a text box or a figure of the scene of characters) with the
-// first touch when the touch began on the object's own collider, shows the trash can
-// while it drags and stores the scene when a moving drag ends. A second finger while it
-// drags scales and turns the object (GestoDosDedos), and so do the wheel and Shift+wheel
-// over it; that transform is kept under its own keys (TransformacionesEscena) and put
-// back when the object starts. Put on the sticker and text box templates by the scene and
-// on figures by the scene of characters; the engine calls it every frame.
+// Drags its object (a sticker, a text box or a figure of the scene) with the first touch
+// that began on its collider, showing the trash can and storing the scene when a moving
+// drag ends; a second finger, the wheel and Shift+wheel scale and turn it (kept under keys
+// of their own). On the sticker and text box templates and on figures; called every frame.
 #pragma once
 
 #include "decoration/GestoDosDedos.hpp"

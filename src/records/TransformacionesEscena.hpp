@@ -1,9 +1,7 @@
-// The scale and turn of the scene's objects, kept under keys of their own beside the
-// stored scene, whose documents keep their form: one key per figure (by character name)
-// and one list for the stickers and text boxes, whose entries name their place in the
-// stored sticker list and what that entry held when written. Used by the drag behaviour
-// (read at start, written after a gesture) and by ManejadorDatos (dropped with a
-// character, and with the stickers when the stored list is emptied).
+// The scale and turn of the scene's objects under keys of their own, so that the scene's
+// documents keep their form: one key per figure, one list for the stickers and text boxes.
+// Static; called by DragScript (read at start, written after a gesture) and ManejadorDatos
+// (dropped with a character, and with the stickers when the stored list is emptied).
 #pragma once
 
 #include <cstddef>
