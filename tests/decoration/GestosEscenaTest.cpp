@@ -225,5 +225,65 @@ TEST_F(Gestos, UnaFiguraQueNoEstaEnLaEscenaGuardadaEmpiezaSinTransformacion) {
     esperarTransformacion(de(sol), 0.5f, 0.0f, "Sol");
 }
 
+TEST_F(Gestos, UnPellizcoSobreLaPapeleraNoTiraNada) {
+    GameObject* p = crear("sticker", "sticker_4");
+    // The first finger ends on the trash can, the second beyond it.
+    input.pointerDown(1, px(centro(p)));
+    input.pointerDown(2, px(centro(p) + Vector2{200, 0}));
+    frame();
+    for (int i = 1; i <= 6; ++i) {
+        const float t = i / 6.0f;
+        input.pointerMove(1, px(centro(p) + (Vector2{540, 1000} - centro(p)) * t));
+        input.pointerMove(2, px(centro(p) + Vector2{200, 0} + (Vector2{540, 1000} - centro(p)) * t));
+        frame();
+        EXPECT_FALSE(papelera->activeSelf()) << "step " << i;
+    }
+    input.pointerUp(1, px({540, 1000}));
+    input.pointerUp(2, px({740, 1000}));
+    frame();
+    frame();
+    EXPECT_FALSE(p->destroyPending());
+    EXPECT_EQ(GameObject::findAllWithTag("dragable").size(), 1u);
+}
+
+TEST_F(Gestos, ElSegundoDedoSoloCuentaMientrasElPrimeroArrastraUnObjeto) {
+    GameObject* a = crear("sticker", "sticker_1");
+    GameObject* b = crear("sticker", "sticker_5");
+    a->setLocalPosition({-400, -300, -1});
+    control->guardarObjetosDrag(false);
+    frame();
+    // The first finger on empty scene, the second on a sticker: nothing scales.
+    input.pointerDown(1, px({540, 700}));
+    input.pointerDown(2, px(centro(b)));
+    frame();
+    input.pointerMove(1, px({440, 700}));
+    input.pointerMove(2, px(centro(b) + Vector2{300, 0}));
+    frame();
+    input.pointerUp(1, px({440, 700}));
+    input.pointerUp(2, px(centro(b) + Vector2{300, 0}));
+    frame();
+    esperarTransformacion(de(b), 1.0f, 0.0f, "under the second finger");
+    // The first finger on a, the second on b: only a follows them.
+    pellizcar(centro(a));
+    esperarTransformacion(de(a), 2.0f, 90.0f, "dragged");
+    esperarTransformacion(de(b), 1.0f, 0.0f, "not dragged");
+}
+
+TEST_F(Gestos, DosDedosEnUnCuadroDeTextoNoLoAbrenParaEscribir) {
+    GameObject* t = crear("texto", "texto_1");
+    TextField* campo = t->getComponentInChildren<TextField>(true);
+    // Two fingers down and up without moving: a tap for one finger, not for two.
+    input.pointerDown(1, px(centro(t)));
+    input.pointerDown(2, px(centro(t) + Vector2{100, 0}));
+    frame();
+    input.pointerUp(1, px(centro(t)));
+    input.pointerUp(2, px(centro(t) + Vector2{100, 0}));
+    frame();
+    frame();
+    EXPECT_FALSE(campo->isFocused());
+    tap(centro(t));
+    EXPECT_TRUE(campo->isFocused()) << "one finger still opens it";
+}
+
 }  // namespace
 }  // namespace lirabelle::testing
