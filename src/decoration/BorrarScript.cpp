@@ -41,6 +41,12 @@ void BorrarScript::onTriggerStay2D(BoxCollider2D& other, BoxCollider2D&) {
     Engine::current().destroy(objeto);
     if (ControlJuego* control = DragScript::controlJuego()) {
         control->actualizarEscena(nombre, "borrar", figura);
+        // Its scale and turn go with it; the other stickers' entries follow the list.
+        if (figura) {
+            DragScript::olvidarFigura(nombre);
+        } else {
+            DragScript::guardarTransformacionesPegatinas();
+        }
     } else {
         Log::error("BorrarScript: no ControlJuego to store the scene after \"" + nombre + "\" was thrown away");
     }

@@ -21,6 +21,8 @@ void registerDecoracionComponents(ComponentRegistry& r) {
         .field("moveAllowed", &DragScript::moveAllowed)
         .field("entroAqui", &DragScript::entroAqui)
         .field("noEsEditor", &DragScript::noEsEditor)
+        .field("escala", &DragScript::escala)
+        .field("angulo", &DragScript::angulo)
         .operation("Actualizar", &DragScript::Actualizar);
     r.define<BorrarScript>("BorrarScript")
         .field("buttonClick", &BorrarScript::buttonClick)

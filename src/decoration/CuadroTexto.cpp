@@ -12,6 +12,8 @@ namespace lirabelle {
 void CuadroTexto::update() {
     Input* input = Input::current();
     if (!campo || !input || input->touchCount() == 0) return;
+    // Two fingers on a box scale and turn it: that is no tap.
+    if (input->touchCount() > 1) tocado_ = false;
     const Touch& t = input->touch(0);
     const Vector2 en = input->screenToScene(t.position);
     switch (t.phase) {

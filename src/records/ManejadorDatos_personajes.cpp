@@ -2,6 +2,7 @@
 #include "records/ManejadorDatos.hpp"
 
 #include "records/Helper.hpp"
+#include "records/TransformacionesEscena.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +147,7 @@ std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
 void ManejadorDatos::borrar(const std::string& nombre) {
     store_->inTransaction([&] {
         store_->DeleteKey(clavePersonaje(nombre));
+        TransformacionesEscena::borrarFigura(*store_, nombre);
         if (claveAntiguaUtilizable(nombre)) {
             store_->DeleteKey(nombre);
         }
@@ -258,7 +260,16 @@ void ManejadorDatos::guardarPisoEscena(const std::string& nombre) {
 }
 
 void ManejadorDatos::guardarDrags(const ListaDragables& draglist) {
-    store_->SetText(DRAGS_ESCENA, Helper::Serialize<ListaDragables>(draglist));
+    // No sticker left: the transforms kept for the old ones must not pass to new ones.
+    const bool vacia = std::none_of(draglist.begin(), draglist.end(), [](const auto& d) { return d != nullptr; });
+    if (!vacia || !store_->HasKey(TransformacionesEscena::kClavePegatinas)) {
+        store_->SetText(DRAGS_ESCENA, Helper::Serialize<ListaDragables>(draglist));
+        return;
+    }
+    store_->inTransaction([&] {
+        store_->SetText(DRAGS_ESCENA, Helper::Serialize<ListaDragables>(draglist));
+        TransformacionesEscena::borrarPegatinas(*store_);
+    });
 }
 
 std::optional<ListaDragables> ManejadorDatos::cargarDraggables() {

@@ -416,6 +416,45 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             touchUp(to);
             return Outcome::Ok;
         }
+        case ScriptCommand::Pinch: {
+            GameObject* o = target(line, line.name, out);
+            if (!o) return out;
+            // The first finger on NAME's centre, the second 200 canvas units to its right;
+            // both move about their midpoint, the distance growing geometrically.
+            constexpr float kHalf = 100.0f;
+            const Vector2 mid = centreOf(*o) + Vector2{kHalf, 0.0f};
+            auto finger = [&](float t, float side) {
+                const float r = kHalf * std::pow(static_cast<float>(line.x), t) * side;
+                const float a = static_cast<float>(line.y) * t * 3.14159265f / 180.0f;
+                return mid + Vector2{r * std::cos(a), r * std::sin(a)};
+            };
+            input.pointerDown(kFinger, screenPixels(finger(0.0f, -1.0f)));
+            input.pointerDown(kSecondFinger, screenPixels(finger(0.0f, 1.0f)));
+            frames(1);
+            for (int i = 1; i <= line.count; ++i) {
+                const float t = static_cast<float>(i) / line.count;
+                input.pointerMove(kFinger, screenPixels(finger(t, -1.0f)));
+                input.pointerMove(kSecondFinger, screenPixels(finger(t, 1.0f)));
+                frames(1);
+            }
+            input.pointerUp(kFinger, screenPixels(finger(1.0f, -1.0f)));
+            input.pointerUp(kSecondFinger, screenPixels(finger(1.0f, 1.0f)));
+            frames(1);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Wheel: {
+            Vector2 at;
+            if (line.name.empty()) {
+                at = Application::canvasToScene(scaler.topLeftCanvasToCanvas({float(line.x), float(line.y)}));
+            } else {
+                GameObject* o = target(line, line.name, out);
+                if (!o) return out;
+                at = centreOf(*o);
+            }
+            input.wheel({0.0f, float(line.dy)}, screenPixels(at), line.flag ? KMOD_LSHIFT : 0);
+            frames(1);
+            return Outcome::Ok;
+        }
         case ScriptCommand::Monkey: {
             // The rules file: from the working folder, else beside the script.
             std::filesystem::path file(line.text);

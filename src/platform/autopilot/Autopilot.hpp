@@ -21,6 +21,7 @@ class GameObject;
 class Autopilot {
 public:
     static constexpr int kFinger = 0;
+    static constexpr int kSecondFinger = 1;  // the other finger of a pinch
 
     explicit Autopilot(Application& app) : app_(app) {}
 

@@ -213,6 +213,46 @@ struct Parser {
             }
             return true;
         }
+        if (cmd == "pinch") {
+            // pinch NAME SCALE ANGLE [STEPS]: two fingers on NAME spread to SCALE times their
+            // distance and turned ANGLE degrees counter-clockwise.
+            line.command = ScriptCommand::Pinch;
+            if (!need(3, 4) || !name(w[0], line.name)) return false;
+            if (!toDouble(w[1], line.x) || !toDouble(w[2], line.y)) return fail("'pinch' needs numbers SCALE ANGLE");
+            if (line.x < 0.01 || line.x > 100) return fail("'pinch' takes a SCALE from 0.01 to 100, got '" + w[1] + "'");
+            if (line.y < -3600 || line.y > 3600) return fail("'pinch' takes an ANGLE from -3600 to 3600, got '" + w[2] + "'");
+            line.count = 10;
+            if (w.size() == 4 && (!toInt(w[3], line.count) || line.count < 1 || line.count > kMaxFrames)) {
+                return fail("STEPS must be a whole number from 1 to " + std::to_string(kMaxFrames) + ", got '" + w[3] + "'");
+            }
+            return true;
+        }
+        if (cmd == "wheel") {
+            // wheel NAME|X Y DY [shift]: DY notches of the mouse wheel (up positive) over
+            // NAME's centre or the canvas point, with Shift held when asked.
+            line.command = ScriptCommand::Wheel;
+            line.flag = !w.empty() && w.back() == "shift";
+            if (line.flag) w.pop_back();
+            double x = 0, y = 0;
+            std::size_t at = 1;
+            if (w.size() == 3 && toDouble(w[0], x) && toDouble(w[1], y)) {
+                if (!coordinate(x) || !coordinate(y)) {
+                    return fail("'wheel X Y' takes a point within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+                                " of the canvas, got '" + args + "'");
+                }
+                line.x = x;
+                line.y = y;
+                at = 2;
+            } else if (w.size() != 2) {
+                return fail("'wheel' takes NAME DY or X Y DY, and shift, got '" + args + "'");
+            } else if (!name(w[0], line.name)) {
+                return false;
+            }
+            if (!toDouble(w[at], line.dy) || line.dy < -100 || line.dy > 100 || line.dy == 0) {
+                return fail("'wheel' takes DY notches from -100 to 100, not 0, got '" + w[at] + "'");
+            }
+            return true;
+        }
         if (cmd == "monkey") {
             // monkey SEED EVENTS RULES: the random player (MonkeyPlayer) for EVENTS events.
             line.command = ScriptCommand::Monkey;

@@ -42,6 +42,8 @@ enum class ScriptCommand {
     DeletePref,    // delete-pref: component key
     Swipe,         // swipe: start x y (canvas, top-left), dx dy, count steps
     Monkey,        // monkey: seed, count events, text rules file
+    Pinch,         // pinch: name, scale in x, degrees in y, count steps
+    Wheel,         // wheel: name (empty for a point x y), notches in dy, flag shift
 };
 
 struct ScriptLine {

@@ -62,8 +62,9 @@ void Input::textInput(const std::string& utf8) {
 }
 void Input::textEditing(const std::string& utf8) { composition_ = utf8; }
 
-void Input::wheel(Vector2 delta, Vector2 topLeftPixels) {
+void Input::wheel(Vector2 delta, Vector2 topLeftPixels, uint16_t modifiers) {
     pendingWheel_ += delta;
+    pendingWheelModifiers_ = modifiers;
     pendingWheelAt_ = scaler_.screenToCanvas(scaler_.topLeftPixelsToScreen(topLeftPixels));
 }
 
@@ -98,7 +99,7 @@ bool Input::handleEvent(const SDL_Event& e) {
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
             float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-            wheel({e.wheel.preciseX, dy}, toScreen({float(mx), float(my)}));
+            wheel({e.wheel.preciseX, dy}, toScreen({float(mx), float(my)}), static_cast<uint16_t>(SDL_GetModState()));
             return true;
         }
         case SDL_FINGERDOWN:
@@ -204,7 +205,9 @@ void Input::beginFrame() {
     pendingTyped_.clear();
     wheel_ = pendingWheel_;
     wheelAt_ = pendingWheelAt_;
+    wheelModifiers_ = pendingWheelModifiers_;
     pendingWheel_ = {};
+    pendingWheelModifiers_ = 0;
 }
 
 }  // namespace lirabelle

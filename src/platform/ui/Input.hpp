@@ -52,7 +52,8 @@ public:
     void keyDown(int32_t key, uint16_t modifiers = 0);
     void textInput(const std::string& utf8);
     void textEditing(const std::string& utf8);  // the input method's composition
-    void wheel(Vector2 delta, Vector2 topLeftPixels);
+    // modifiers: the SDL KMOD_* bits held with the wheel (Shift turns a scene object).
+    void wheel(Vector2 delta, Vector2 topLeftPixels, uint16_t modifiers = 0);
     // Mouse, finger, key, text and wheel events; true when the event was input.
     bool handleEvent(const SDL_Event& event);
     // Lifts every finger (focus lost, scene change): each active touch ends cancelled.
@@ -75,6 +76,7 @@ public:
     const std::string& composition() const { return composition_; }
     Vector2 wheelDelta() const { return wheel_; }
     Vector2 wheelCanvasPosition() const { return wheelAt_; }
+    uint16_t wheelModifiers() const { return wheelModifiers_; }
 
 private:
     enum class RawKind { Down, Move, Up, Cancel };
@@ -98,6 +100,7 @@ private:
     std::string typed_, pendingTyped_;
     std::string composition_;
     Vector2 wheel_, pendingWheel_, wheelAt_, pendingWheelAt_;
+    uint16_t wheelModifiers_ = 0, pendingWheelModifiers_ = 0;
 };
 
 }  // namespace lirabelle
