@@ -42,6 +42,9 @@ enum class ScriptCommand {
     DeletePref,    // delete-pref: component key
     Swipe,         // swipe: start x y (canvas, top-left), dx dy, count steps
     Monkey,        // monkey: seed, count events, text rules file
+    Hover,         // hover: name, or x y (canvas, top-left) with flag set
+    Scroll,        // scroll: name, or x y (canvas, top-left) with flag set; notches in dy
+    Clipboard,     // clipboard: text
 };
 
 struct ScriptLine {
