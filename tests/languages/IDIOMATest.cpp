@@ -33,7 +33,7 @@ TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
     EXPECT_EQ(total, 148u);
-    EXPECT_EQ(IDIOMA::arreglos().size(), 18u);
+    EXPECT_EQ(IDIOMA::arreglos().size(), 19u);
 
     const IDIOMA ingles(0, kCarpeta);
     for (int l = 0; l < IDIOMA::CANTIDAD; ++l) {

@@ -117,9 +117,11 @@ void TooltipPanel::update() {
         return;
     }
     const Vector2 scene = es->canvasToScene(in->hoverCanvasPosition());
-    // The pointer at rest over nothing that changed: last frame's answer stands (the hit
-    // test walks the whole scene).
-    const bool still = looked_ && scene.x == lookedAt_.x && scene.y == lookedAt_.y && in->touches().empty();
+    // The pointer at rest: the hit test (a walk over the whole scene) is taken again only a
+    // few times a second, for what opens or goes under a resting pointer.
+    const bool still = looked_ && scene.x == lookedAt_.x && scene.y == lookedAt_.y && in->touches().empty() &&
+                       ++stillFrames_ % kFramesBetweenLooks != 0;
+    if (!still) stillFrames_ = 0;
     const Tooltip* tip = still ? static_cast<const Tooltip*>(live(over_)) : tipAt(es->raycast(scene));
     if (tip && !tip->isActiveAndEnabled()) tip = nullptr;  // its button was put away under the pointer
     looked_ = true;

@@ -50,6 +50,8 @@ private:
     std::weak_ptr<Component*> over_;        // the tip under the pointer
     std::weak_ptr<Component*> suppressed_;  // pressed: not shown again until the pointer leaves it
     std::weak_ptr<Component*> shown_;
+    static constexpr int kFramesBetweenLooks = 6;
+    int stillFrames_ = 0;
     bool looked_ = false;
     Vector2 lookedAt_;
     Vector2 restAt_;
