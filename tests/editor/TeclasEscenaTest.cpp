@@ -5,6 +5,7 @@
 #include <SDL_keycode.h>
 
 #include "platform/ui/Button.hpp"
+#include "platform/ui/DesktopKeys.hpp"
 #include "platform/ui/DialogKeys.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
@@ -15,6 +16,7 @@
 #include "platform/ui/Tooltip.hpp"
 #include "platform/ui/TooltipPanel.hpp"
 #include "support/EscenaEditorFixture.hpp"
+#include "tools/OrdenBotonesController.hpp"
 
 namespace lirabelle::testing {
 namespace {
@@ -121,6 +123,30 @@ TEST_F(TeclasEscena, CtrlSAbreLaPreguntaDelNombreComoElBotonGuardar) {
     tecla(SDLK_ESCAPE);
     cuadros(60);
     EXPECT_FALSE(editor.en("Canvas/panelConfirmar")->activeInHierarchy());
+}
+
+TEST_F(TeclasEscena, LosPanelesDeHerramientasSeCierranConEscapeYConLaTeclaAtrasSinUnDialogoEncima) {
+    auto* orden = editor.componente<OrdenBotonesController>("Canvas/OrdenBotones");
+    ASSERT_NE(orden, nullptr);
+    // The position panel works on the open category's part.
+    DesktopKeys::press(events, *boton("Canvas/Interfaz/Categorias/panelPartes/categoria_boca"));
+    cuadros(30);
+    for (int32_t tecla_ : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        orden->mostrarPanel(4);
+        cuadros(30);
+        ASSERT_TRUE(orden->hayPanelAbierto());
+        // A question over it takes the key first and leaves the panel open.
+        GameObject* pregunta = editor.en("Canvas/panelConfirmar");
+        pregunta->setActive(true);
+        cuadros(60);
+        tecla(tecla_);
+        cuadros(60);
+        EXPECT_FALSE(pregunta->activeInHierarchy()) << tecla_;
+        EXPECT_TRUE(orden->hayPanelAbierto()) << tecla_;
+        tecla(tecla_);
+        cuadros(30);
+        EXPECT_FALSE(orden->hayPanelAbierto()) << tecla_;
+    }
 }
 
 void recoger(GameObject* o, std::vector<Tooltip*>& out) {
