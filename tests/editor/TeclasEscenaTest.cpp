@@ -15,6 +15,7 @@
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/Tooltip.hpp"
 #include "platform/ui/TooltipPanel.hpp"
+#include "platform/ui/TooltipWords.hpp"
 #include "support/EscenaEditorFixture.hpp"
 #include "tools/OrdenBotonesController.hpp"
 
@@ -177,6 +178,40 @@ TEST_F(TeclasEscena, CadaAyudaEsDeUnBotonSinPalabrasYTieneLasSuyasEnLosSieteIdio
     GameObject* canvas = editor.en("Canvas");
     ASSERT_FALSE(canvas->children().empty());
     EXPECT_TRUE(canvas->children().back()->getComponent<TooltipPanel>());
+}
+
+TEST_F(TeclasEscena, LasPalabrasDeCadaAyudaDicenLoQueHaceSuBoton) {
+    // The words are the language layer's, in a component beside the panel.
+    const TooltipWords* palabras = nullptr;
+    GameObject* ayuda = editor.en("Canvas/Ayuda");
+    ASSERT_NE(ayuda, nullptr);
+    for (const auto& c : ayuda->components()) {
+        if (!palabras) palabras = dynamic_cast<const TooltipWords*>(c.get());
+    }
+    ASSERT_NE(palabras, nullptr);
+    const std::pair<const char*, const char*> casos[] = {
+        {"Canvas/Interfaz/BarraSuperior/btnMenu", "Menu"},
+        {"Canvas/Interfaz/BarraSuperior/btnTienda", "Shop"},
+        {"Canvas/Interfaz/BarraSuperior/btnSettings", "Settings"},
+        {"Canvas/btnPantallaCompleta", "Full view"},
+        {"Canvas/Interfaz/BotonesFoto/btnFoto", "Take a picture"},
+        {"Canvas/Interfaz/BotonesFoto/btnGrabar", "Record a GIF"},
+        {"Canvas/Interfaz/Herramientas/panelPos/Contenido/btngirar", "Flip"},
+        {"Canvas/Interfaz/Herramientas/panelCapas/Contenido/btnDelante", "Bring forward"},
+        {"Canvas/panelConfirmar/Panel/btnRename", "Rename"},
+        {"Canvas/panelMenu/Panel/btnSalirJuego", "Quit the game"},
+        {"Canvas/Interfaz/Pestanas/pestanaCabello", "Hair"},
+        {"Canvas/Interfaz/Categorias/panelPartes/categoria_cuerpo", "Body"},
+        {"Canvas/Interfaz/Categorias/panelPartes/categoria_mangaI", "Left sleeve"},
+        {"Canvas/Interfaz/Categorias/panelPartes/categoria_zapatos", "Shoes"},
+        {"Canvas/Interfaz/PanelPartesMulti/botonesDecoracion/categoria_piso", "Floor"},
+        {"Plantillas/EntradaPersonaje/btnBorrar", "Delete"},
+    };
+    for (const auto& [ruta, esperado] : casos) {
+        auto* t = editor.componente<Tooltip>(ruta);
+        ASSERT_NE(t, nullptr) << ruta;
+        EXPECT_EQ(palabras->tooltipWords(t->table, t->slot), esperado) << ruta;
+    }
 }
 
 }  // namespace
