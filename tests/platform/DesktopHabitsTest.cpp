@@ -105,6 +105,17 @@ TEST_F(HabitsTest, APanelWithoutAConfirmButtonOrWithItsButtonCoveredIgnoresTheKe
     EXPECT_TRUE(presses.empty());
 }
 
+TEST_F(HabitsTest, AnAreaAroundAMenuClosesItWhereTheMenuLeavesItFree) {
+    GameObject* menu = box("menu", 540, 960, 1080, 1920, nullptr, false);
+    Button* outside = box("outside", 540, 960, 1080, 1920, menu)->addComponent<Button>();
+    box("card", 400, 1100, 700, 900, menu);  // over the area's centre and its upper-left quarter
+    menu->addComponent<DialogKeys>()->closeButton = outside;
+    outside->onClick.add([this] { presses.push_back("outside"); });
+    frame();
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(presses, (std::vector<std::string>{"outside"}));
+}
+
 TEST_F(HabitsTest, AFocusedFieldKeepsReturnAndEscapeEndsItsEditThenClosesThePanel) {
     panel("name");
     GameObject* f = box("field", 540, 960, 600, 100, GameObject::find("name"));

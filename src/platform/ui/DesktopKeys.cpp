@@ -27,8 +27,15 @@ DialogKeys* DesktopKeys::topmostPanel() {
 bool DesktopKeys::reachable(const EventSystem& events, const Button* button) {
     if (!button || !button->isInteractable() || !button->gameObject().hasRect()) return false;
     const GameObject& obj = button->gameObject();
-    GameObject* hit = events.raycast(obj.sceneRect().center());
-    return hit && (hit == &obj || hit->isDescendantOf(obj));
+    const Rect r = obj.sceneRect();
+    // Its centre, or the middle of a quarter of it: a large button (the area around a menu)
+    // may have something over its centre and still be there for a touch.
+    for (const Vector2 f : {Vector2{0.5f, 0.5f}, Vector2{0.25f, 0.25f}, Vector2{0.75f, 0.25f}, Vector2{0.25f, 0.75f},
+                            Vector2{0.75f, 0.75f}}) {
+        GameObject* hit = events.raycast({r.x + r.w * f.x, r.y + r.h * f.y});
+        if (hit && (hit == &obj || hit->isDescendantOf(obj))) return true;
+    }
+    return false;
 }
 
 void DesktopKeys::press(EventSystem& events, Button& button) {

@@ -22,7 +22,7 @@ public:
     // The topmost marked panel on show (drawing order), or null.
     static DialogKeys* topmostPanel();
     // Whether the button can be pressed by a touch: on show, interactable, and the topmost
-    // thing under its centre (nothing covers it).
+    // thing under its centre or under the middle of one of its quarters.
     static bool reachable(const EventSystem& events, const Button* button);
     // Presses the button as a click does: it becomes the selected control, then its
     // actions run.
