@@ -355,6 +355,9 @@ std::vector<Hoja> generarUI() {
     for (int& b : recuadro.borde) b = 30;
     sola("Sprites/ui/recuadro", recuadro);
 
+    // The tooltip's box: the skin's panel, small enough to hug one line of words.
+    sola("Sprites/ui/globo", panel("globo", 64, 18, CREMA, ROSA, 24));
+
     sola("Sprites/ui/basura", dibujo("basura", 180, 200, [](Pincel& p) {
         p.forma(Pincel::poligono({{-60, 60}, {60, 60}, {48, -90}, {-48, -90}}), relleno(Tono::hex(0xc9d6ff), 6));
         for (int k = -1; k <= 1; ++k) p.pliegue({k * 24.0, 40}, {k * 20.0, -70}, 0);

@@ -1,4 +1,4 @@
-// The text table of one language: seventeen arrays of texts in field order, read from the
+// The text table of one language: the arrays of texts in field order, read from the
 // language's data file (Data/idiomas/<code>.xml) when the table is built. Built and owned
 // by IdiomaController; whatever shows a text reads the current one at that moment.
 #pragma once
@@ -41,7 +41,7 @@ public:
     std::array<std::string, 11> TEXTOS_INICIO;  // the start-up scenes: 0 play, 1 the menu's title, 2 music, 3 more games, 4 exit, 5 the other game's panel title, 6 its download button, 7 loading, 8 the next screen did not load, 9 close, 10 the start screen's tagline
     std::array<std::string, 3> TEXTOS_ENLACES;  // the settings' link buttons: 0 the privacy policy, 1 Facebook, 2 Instagram
     std::array<std::string, 3> TEXTOS_GIF;  // the animated capture's label: 0 while recording, 1 saved, 2 not saved
-    std::array<std::string, 2> TEXTOS_DESHACER;  // the tool bar's history buttons: 0 undo, 1 redo
+    std::array<std::string, 90> TEXTOS_TECLAS;  // the tooltips of the buttons with no words on them (docs/text-tables.md lists the slots)
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

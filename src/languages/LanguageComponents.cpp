@@ -1,6 +1,7 @@
 #include "languages/LanguageComponents.hpp"
 
 #include "languages/IdiomaController.hpp"
+#include "languages/PalabrasAyuda.hpp"
 #include "languages/ReceptorIdioma.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Dropdown.hpp"
@@ -19,6 +20,7 @@ void registerLanguageComponents(ComponentRegistry& r) {
         .field("idiomaDropDown", &IdiomaController::idiomaDropDown)
         .operation("cambiarIdioma", &IdiomaController::cambiarIdioma)
         .startOrder(-100);
+    r.define<PalabrasAyuda>("PalabrasAyuda");
 }
 
 }  // namespace lirabelle

@@ -196,7 +196,8 @@ void OrdenBotonesController::update() {
     const bool habiaCampo = habiaCampo_;
     habiaCampo_ = campo;
     const Input* input = Input::current();
-    if (!input || !input->keyPressed(SDLK_ESCAPE) || campo || habiaCampo) return;
+    // The Android back key is Escape's twin.
+    if (!input || !(input->keyPressed(SDLK_ESCAPE) || input->keyPressed(SDLK_AC_BACK)) || campo || habiaCampo) return;
     if (!hayPanelAbierto()) return;
     // A dialog or menu over the tool area has the player's attention: Escape is not for
     // the panel under it.

@@ -142,7 +142,7 @@ TEST(AlmacenTest, UiSetAndFixedPictures) {
     for (const char* r : {"mascara", "Sprites/manos/manosBASE", "Sprites/manos/base_mano", "Sprites/cuerpo/cabeza",
                           "Sprites/ui/moneda", "Sprites/ui/recuadro", "Sprites/ui/basura", "Sprites/ui/cofre",
                           "Sprites/ui/logo", "Sprites/ui/skin", "Sprites/ui/subirFondo", "Sprites/ui/grabar",
-                          "Sprites/ui/grabando"})
+                          "Sprites/ui/grabando", "Sprites/ui/globo"})
         EXPECT_FALSE(sprites(r).empty()) << r;
     EXPECT_EQ(sprites("mascara")[0].nombre, "mascara");
     EXPECT_EQ(sprites("Sprites/manos/manosBASE")[0].nombre, "manosBASE");

@@ -32,7 +32,7 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 111u);
+    EXPECT_EQ(total, 199u);
     EXPECT_EQ(IDIOMA::arreglos().size(), 19u);
 
     const IDIOMA ingles(0, kCarpeta);

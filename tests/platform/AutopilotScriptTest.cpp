@@ -56,6 +56,11 @@ TEST(AutopilotScriptTest, EveryCommandParses) {
         {"expect-file gallery capture0.JPG 1080x1920", ScriptCommand::ExpectFile},
         {"set-pref fotosPersonajes int 3", ScriptCommand::SetPref},
         {"delete-pref fondo_escena", ScriptCommand::DeletePref},
+        {"hover btnTienda", ScriptCommand::Hover},
+        {"hover 540 960", ScriptCommand::Hover},
+        {"scroll Categorias -3", ScriptCommand::Scroll},
+        {"scroll 540 960 2.5", ScriptCommand::Scroll},
+        {"clipboard Mia", ScriptCommand::Clipboard},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -101,6 +106,19 @@ TEST(AutopilotScriptTest, ArgumentsAndTexts) {
     auto pref = one("expect-pref personajes <string>Mia</string>");
     EXPECT_EQ(pref.component, "personajes");
     EXPECT_EQ(pref.text, "<string>Mia</string>");
+    auto hover = one("hover 100 200.5");
+    EXPECT_TRUE(hover.flag);
+    EXPECT_DOUBLE_EQ(hover.y, 200.5);
+    EXPECT_FALSE(one("hover btnTienda").flag);
+    auto scroll = one("scroll 10 20 -1.5");
+    EXPECT_TRUE(scroll.flag);
+    EXPECT_DOUBLE_EQ(scroll.x, 10);
+    EXPECT_DOUBLE_EQ(scroll.dy, -1.5);
+    auto named = one("scroll Categorias 3");
+    EXPECT_FALSE(named.flag);
+    EXPECT_DOUBLE_EQ(named.dy, 3);
+    EXPECT_EQ(one("clipboard  Mia y\\nSol ").text, " Mia y\nSol ");  // the rest of the line, \n a break
+    EXPECT_EQ(one("clipboard").text, "");                             // an empty clipboard
 }
 
 // A set-pref value is what follows KIND and its one space, exactly: a damaged stored text
@@ -232,6 +250,14 @@ TEST(AutopilotScriptTest, ErrorsNameTheLine) {
         "set-pref n float  2",     // a number is written right after KIND's space
         "delete-pref",
         "delete-pref a b",
+        "hover",                   // nothing to rest on
+        "hover a b c",
+        "hover 1 9999999",         // far off the canvas
+        "scroll a",                // no notches
+        "scroll a many",
+        "scroll a 500",            // past 100 notches
+        "scroll 10 x 1",
+        "scroll hidden:list 1",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

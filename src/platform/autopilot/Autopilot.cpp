@@ -24,6 +24,7 @@
 #include "platform/media/PictureSize.hpp"
 #include "platform/media/PngWriter.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Clipboard.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
@@ -533,6 +534,24 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
         case ScriptCommand::Key:
             input.keyDown(line.keyCode, static_cast<uint16_t>(line.keyModifiers));
             frames(1);
+            return Outcome::Ok;
+        case ScriptCommand::Hover:
+        case ScriptCommand::Scroll: {
+            Vector2 at;
+            if (line.flag) {
+                at = Application::canvasToScene(scaler.topLeftCanvasToCanvas({float(line.x), float(line.y)}));
+            } else {
+                GameObject* o = target(line, line.name, out);
+                if (!o) return out;
+                at = centreOf(*o);
+            }
+            input.hover(screenPixels(at));
+            if (line.command == ScriptCommand::Scroll) input.wheel({0.0f, float(line.dy)}, screenPixels(at));
+            frames(1);
+            return Outcome::Ok;
+        }
+        case ScriptCommand::Clipboard:
+            Clipboard::setText(line.text);
             return Outcome::Ok;
         case ScriptCommand::Wait:
             frames(static_cast<int>(std::lround(line.x / Application::kFrameSeconds)));

@@ -253,6 +253,38 @@ struct Parser {
             }
             return true;
         }
+        if (cmd == "hover") {
+            // hover NAME | hover X Y: the mouse rests there with no button held.
+            line.command = ScriptCommand::Hover;
+            if (w.size() == 2 && toDouble(w[0], line.x) && toDouble(w[1], line.y)) {
+                line.flag = true;
+                return (coordinate(line.x) && coordinate(line.y)) || fail("'hover X Y' takes a point within " +
+                                                                          std::to_string(static_cast<int>(kMaxCoordinate)) +
+                                                                          " of the canvas, got '" + args + "'");
+            }
+            return need(1, 1) && name(w[0], line.name);
+        }
+        if (cmd == "scroll") {
+            // scroll NAME NOTCHES | scroll X Y NOTCHES: the mouse wheel turned there
+            // (positive: away from the player, what is above comes into view).
+            line.command = ScriptCommand::Scroll;
+            if (w.size() == 3) {
+                if (!toDouble(w[0], line.x) || !toDouble(w[1], line.y) || !coordinate(line.x) || !coordinate(line.y)) {
+                    return fail("'scroll X Y NOTCHES' needs a canvas point, got '" + w[0] + " " + w[1] + "'");
+                }
+                line.flag = true;
+            } else if (!need(2, 2) || !name(w[0], line.name)) {
+                return false;
+            }
+            const std::string& n = w.back();
+            return (toDouble(n, line.dy) && std::fabs(line.dy) <= 100.0) ||
+                   fail("'scroll' needs a number of notches up to 100 either way, got '" + n + "'");
+        }
+        if (cmd == "clipboard") {
+            line.command = ScriptCommand::Clipboard;
+            line.text = decodeLineBreaks(args);
+            return true;
+        }
         if (cmd == "monkey") {
             // monkey SEED EVENTS RULES: the random player (MonkeyPlayer) for EVENTS events.
             line.command = ScriptCommand::Monkey;

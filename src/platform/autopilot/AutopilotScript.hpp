@@ -44,6 +44,9 @@ enum class ScriptCommand {
     Monkey,        // monkey: seed, count events, text rules file
     Pinch,         // pinch: name, scale in x, degrees in y, count steps
     Wheel,         // wheel: name (empty for a point x y), notches in dy, flag shift
+    Hover,         // hover: name, or x y (canvas, top-left) with flag set
+    Scroll,        // scroll: name, or x y (canvas, top-left) with flag set; notches in dy
+    Clipboard,     // clipboard: text
 };
 
 struct ScriptLine {

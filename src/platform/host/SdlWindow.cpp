@@ -98,7 +98,8 @@ bool SdlWindow::pollEvents(Input& input) {
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             redraw_ = true;  // the window lost its picture: show the frame again even when idle
         }
-        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
+            e.type == SDL_MOUSEWHEEL) {
             toScreen(e);
             input.setWindowSize(screenWidth_, screenHeight_);
             input.handleEvent(e);
@@ -129,6 +130,9 @@ void SdlWindow::toScreen(SDL_Event& e) const {
         e.motion.y = mapY(e.motion.y);
         e.motion.xrel = static_cast<int>(e.motion.xrel * sx);
         e.motion.yrel = static_cast<int>(e.motion.yrel * sy);
+    } else if (e.type == SDL_MOUSEWHEEL) {
+        e.wheel.mouseX = mapX(e.wheel.mouseX);
+        e.wheel.mouseY = mapY(e.wheel.mouseY);
     } else {
         e.button.x = mapX(e.button.x);
         e.button.y = mapY(e.button.y);

@@ -5,6 +5,7 @@
 #include "platform/core/Contained.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneWalk.hpp"
+#include "platform/ui/DesktopKeys.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Input.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -268,9 +269,11 @@ void EventSystem::process() {
         }
     }
     scroll();
-    if (TextField* f = focusedTextField()) {
+    TextField* f = focusedTextField();
+    if (f) {
         runContained("text input", &f->gameObject(), [&] { f->processInput(input_); });
     }
+    DesktopKeys::process(input_, *this, f != nullptr);
 }
 
 }  // namespace lirabelle

@@ -5,7 +5,8 @@
 // past a small threshold goes to the nearest scroll view or slider instead (a slider
 // takes it at once): the press is cancelled, with no click, no pressed look and the
 // selection it made undone; the wheel scrolls what is under the mouse. The last pressed control is "the control
-// currently selected"; a selected text field takes the typed text and keys.
+// currently selected"; a selected text field takes the typed text and keys, and the
+// keys it leaves go to the desktop habits (DesktopKeys: Escape, Return, shortcuts).
 // Owned by the Application, one for each engine (it belongs to the engine running when it
 // is made), which calls process() once per frame after Input.
 #pragma once

@@ -38,9 +38,29 @@ void Input::push(int fingerId, RawKind kind, Vector2 topLeftPixels) {
     pending_[fingerId].push_back({kind, scaler_.topLeftPixelsToScreen(topLeftPixels)});
 }
 
-void Input::pointerDown(int fingerId, Vector2 p) { push(fingerId, RawKind::Down, p); }
-void Input::pointerMove(int fingerId, Vector2 p) { push(fingerId, RawKind::Move, p); }
-void Input::pointerUp(int fingerId, Vector2 p) { push(fingerId, RawKind::Up, p); }
+void Input::pointerDown(int fingerId, Vector2 p) {
+    push(fingerId, RawKind::Down, p);
+    if (fingerId == kMouseFinger) hover(p);
+}
+void Input::pointerMove(int fingerId, Vector2 p) {
+    push(fingerId, RawKind::Move, p);
+    if (fingerId == kMouseFinger) hover(p);
+}
+void Input::pointerUp(int fingerId, Vector2 p) {
+    push(fingerId, RawKind::Up, p);
+    if (fingerId == kMouseFinger) hover(p);
+}
+
+void Input::hover(Vector2 p) {
+    pendingHovering_ = true;
+    pendingHoverAt_ = scaler_.screenToCanvas(scaler_.topLeftPixelsToScreen(p));
+}
+
+void Input::hoverLeave() { pendingHovering_ = false; }
+
+void Input::takeKey(int32_t key) {
+    std::erase_if(keys_, [key](const KeyPress& k) { return k.key == key; });
+}
 
 void Input::pointerCancel(int fingerId) {
     pending_[fingerId].push_back({RawKind::Cancel, {}});
@@ -87,8 +107,12 @@ bool Input::handleEvent(const SDL_Event& e) {
             }
             return true;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) {
                 return false;
+            }
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) {
+                hover(toScreen({float(e.motion.x), float(e.motion.y)}));
+                return true;
             }
             pointerMove(kMouseFinger, toScreen({float(e.motion.x), float(e.motion.y)}));
             return true;
@@ -96,10 +120,13 @@ bool Input::handleEvent(const SDL_Event& e) {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) {
                 return false;
             }
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-            wheel({e.wheel.preciseX, dy}, toScreen({float(mx), float(my)}), static_cast<uint16_t>(SDL_GetModState()));
+            // The event's own pointer position, which the window maps like a click's (the
+            // pointer now may be elsewhere, and the window may show the screen letterboxed).
+            const float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            const float dx = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseX : e.wheel.preciseX;
+            const Vector2 at = toScreen({float(e.wheel.mouseX), float(e.wheel.mouseY)});
+            hover(at);
+            wheel({dx, dy}, at, static_cast<uint16_t>(SDL_GetModState()));
             return true;
         }
         case SDL_FINGERDOWN:
@@ -132,6 +159,9 @@ bool Input::handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 cancelAll();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                hoverLeave();
             }
             return false;
         default:
@@ -208,6 +238,8 @@ void Input::beginFrame() {
     wheelModifiers_ = pendingWheelModifiers_;
     pendingWheel_ = {};
     pendingWheelModifiers_ = 0;
+    hovering_ = pendingHovering_;
+    hoverAt_ = pendingHoverAt_;
 }
 
 }  // namespace lirabelle

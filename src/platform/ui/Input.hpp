@@ -1,5 +1,6 @@
 // The per-frame input the game reads: the list of touches with their phases (the first
-// one is "the first touch"), key presses, typed text and the mouse wheel. Owned by the
+// one is "the first touch"), key presses, typed text, the mouse wheel and where the mouse
+// rests without a button held (the hover). Owned by the
 // Application, one for each engine (it belongs to the engine running when it is made); fed by SDL events (handleEvent) or by the autopilot (pointer* and key*);
 // beginFrame() turns what arrived since the previous frame into this frame's state.
 #pragma once
@@ -54,6 +55,9 @@ public:
     void textEditing(const std::string& utf8);  // the input method's composition
     // modifiers: the SDL KMOD_* bits held with the wheel (Shift turns a scene object).
     void wheel(Vector2 delta, Vector2 topLeftPixels, uint16_t modifiers = 0);
+    // The mouse moved with no button held (to this point), or left the window.
+    void hover(Vector2 topLeftPixels);
+    void hoverLeave();
     // Mouse, finger, key, text and wheel events; true when the event was input.
     bool handleEvent(const SDL_Event& event);
     // Lifts every finger (focus lost, scene change): each active touch ends cancelled.
@@ -77,6 +81,13 @@ public:
     Vector2 wheelDelta() const { return wheel_; }
     Vector2 wheelCanvasPosition() const { return wheelAt_; }
     uint16_t wheelModifiers() const { return wheelModifiers_; }
+    // Where the mouse is over the window in canvas units, held or not; false once it left
+    // the window (and before it first moved).
+    bool hasHover() const { return hovering_; }
+    Vector2 hoverCanvasPosition() const { return hoverAt_; }
+    // Takes a key press out of this frame's keys once something acted on it, so that
+    // nothing later in the frame acts on it again.
+    void takeKey(int32_t key);
 
 private:
     enum class RawKind { Down, Move, Up, Cancel };
@@ -101,6 +112,8 @@ private:
     std::string composition_;
     Vector2 wheel_, pendingWheel_, wheelAt_, pendingWheelAt_;
     uint16_t wheelModifiers_ = 0, pendingWheelModifiers_ = 0;
+    bool hovering_ = false, pendingHovering_ = false;
+    Vector2 hoverAt_, pendingHoverAt_;
 };
 
 }  // namespace lirabelle

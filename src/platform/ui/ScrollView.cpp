@@ -189,7 +189,9 @@ void ScrollView::onScroll(const PointerEventData& e) {
         wheel.x = 0.0f;
     }
     if (horizontal && !vertical) {
-        if (std::fabs(wheel.y) > std::fabs(wheel.x)) wheel.x = wheel.y;
+        // The ordinary wheel on a strip: towards the player is further along (to the right),
+        // as it is further down a list.
+        if (std::fabs(wheel.y) > std::fabs(wheel.x)) wheel.x = -wheel.y;
         wheel.y = 0.0f;
     }
     // Wheel up shows what is above (the content goes down); wheel right what is on the right.

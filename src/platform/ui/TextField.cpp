@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.hpp"
+#include "platform/ui/Clipboard.hpp"
 #include "platform/ui/Input.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -179,6 +180,41 @@ void TextField::cancel() {
     deactivate();
 }
 
+void TextField::paste() {
+    if (!focused_) return;
+    const std::string raw = Clipboard::text();
+    std::string clean;
+    clean.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\r') {
+            // A line ends in \r\n or \r on some systems: one line break either way.
+            if (i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+            clean += '\n';
+        } else if (c == '\t') {
+            clean += ' ';
+        } else if (c == '\n' || static_cast<unsigned char>(c) >= 0x20) {
+            if (c != 0x7f) clean += c;
+        }
+    }
+    if (!multiLine) {
+        // The lines of a pasted block run on in a one-line field, one space apart.
+        for (char& c : clean) if (c == '\n') c = ' ';
+    }
+    if (!clean.empty()) insert(clean);
+}
+
+void TextField::copy() {
+    if (!focused_ || !hasSelection()) return;
+    Clipboard::setText(text.substr(selectionStart(), selectionEnd() - selectionStart()));
+}
+
+void TextField::cut() {
+    if (!focused_ || !hasSelection()) return;
+    copy();
+    replaceSelection("");
+}
+
 void TextField::processInput(const Input& input) {
     if (!focused_) return;
     composition_ = input.composition();
@@ -199,6 +235,19 @@ void TextField::processInput(const Input& input) {
             case SDLK_ESCAPE: cancel(); break;
             case SDLK_a:
                 if (ctrl) selectAll();
+                break;
+            case SDLK_v:
+                if (ctrl) paste();
+                break;
+            case SDLK_c:
+                if (ctrl) copy();
+                break;
+            case SDLK_x:
+                if (ctrl) cut();
+                break;
+            case SDLK_INSERT:
+                if (shift) paste();
+                else if (ctrl) copy();
                 break;
             default: break;
         }

@@ -1,6 +1,7 @@
 // A one-line (or multi-line) text input: focused by a press, it takes typed UTF-8 text
 // from the input method (accents, CJK compositions), moves a caret and a selection with
-// the keys, and reports changes, the end of an edit and a confirm (Return). The shown
+// the keys, copies, cuts and pastes through the clipboard (Ctrl+C, Ctrl+X, Ctrl+V,
+// Shift+Insert), and reports changes, the end of an edit and a confirm (Return). The shown
 // text goes to its Label; the placeholder shows while the text is empty. Scenes bind the
 // events; the EventSystem focuses it; the renderer draws caret() and selection().
 #pragma once
@@ -48,6 +49,12 @@ public:
     void submit();
     // Escape: back to the text the edit started with, then the edit ends.
     void cancel();
+    // Ctrl+V: the clipboard's text in place of the selection, as if typed: the limit and
+    // the line rule hold; tabs become spaces and other control characters are dropped.
+    void paste();
+    // Ctrl+C, Ctrl+X: the selected text onto the clipboard (cut also takes it out).
+    void copy();
+    void cut();
     // Takes this frame's typed text and keys.
     void processInput(const Input& input);
 

@@ -4,9 +4,11 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/DialogKeys.hpp"
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/FigureGroup.hpp"
 #include "platform/ui/GridLayout.hpp"
+#include "platform/ui/KeyShortcut.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -16,6 +18,8 @@
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
+#include "platform/ui/Tooltip.hpp"
+#include "platform/ui/TooltipPanel.hpp"
 #include "platform/ui/TouchFollower.hpp"
 
 namespace lirabelle {
@@ -165,6 +169,18 @@ void registerUiComponents(ComponentRegistry& r) {
         .field("fitContent", &GridLayout::fitContent)
         .operation("layoutNow", &GridLayout::layoutNow);
     r.define<TouchFollower>("TouchFollower");
+    r.define<DialogKeys>("DialogKeys")
+        .field("closeButton", &DialogKeys::closeButton)
+        .field("confirmButton", &DialogKeys::confirmButton);
+    r.define<KeyShortcut>("KeyShortcut").field("keys", &KeyShortcut::keys);
+    r.define<Tooltip>("Tooltip").field("table", &Tooltip::table).field("slot", &Tooltip::slot).field("text", &Tooltip::text);
+    r.define<TooltipPanel>("TooltipPanel")
+        .field("box", &TooltipPanel::box)
+        .field("label", &TooltipPanel::label)
+        .field("delay", &TooltipPanel::delay)
+        .field("padding", &TooltipPanel::padding)
+        .field("margin", &TooltipPanel::margin)
+        .field("offset", &TooltipPanel::offset);
     r.define<BoxCollider2D>("BoxCollider2D")
         .field("size", &BoxCollider2D::size)
         .field("offset", &BoxCollider2D::offset)
