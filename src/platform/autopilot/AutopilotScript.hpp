@@ -42,6 +42,7 @@ enum class ScriptCommand {
     DeletePref,    // delete-pref: component key
     Swipe,         // swipe: start x y (canvas, top-left), dx dy, count steps
     Monkey,        // monkey: seed, count events, text rules file
+    Window,        // window: width height, the desktop window's new size in pixels
 };
 
 struct ScriptLine {
