@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
+#include "platform/ui/ScreenShapeListener.hpp"
 #include "platform/ui/TabletRect.hpp"
 #include "platform/ui/TextField.hpp"
 
@@ -156,6 +157,7 @@ void Application::resizeScreen(int screenWidth, int screenHeight) {
     }
     engine_->context().setScreen(scaler_);
     TabletRect::relayout(*engine_);
+    ScreenShapeListener::notifyAll(*engine_);
 }
 
 const Texture& Application::drawFrame() {

@@ -52,8 +52,10 @@ public:
     bool restart();
     // Lays the running game out for a screen of another pixel size (a resized window, the
     // autopilot's `window` line): the canvas follows it, fingers on the screen are lifted
-    // (a drag in progress ends cancelled), and every screen-shape rectangle is laid out
-    // again; open panels and typed text stay as they are. Nothing happens for the same size.
+    // (a drag in progress ends cancelled), every screen-shape rectangle is laid out again
+    // and the components that chose by the screen's shape choose again
+    // (ScreenShapeListener); open panels and typed text stay as they are. Nothing happens
+    // for the same size.
     void resizeScreen(int screenWidth, int screenHeight);
     // The screen for a window of this pixel size (CanvasScaler::forWindow with the
     // options' screen as the phone's, or the reference phone when that is landscape).
