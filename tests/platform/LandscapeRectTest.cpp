@@ -82,6 +82,13 @@ const Forma kFormas[] = {
     {2400, 1080, {1, 0}, {1, 1}, {1080, 0}, -40},
 };
 
+// The scene woken on a screen of this shape.
+void cargar(Engine& engine, const Forma& f) {
+    Canvas::setScreen(CanvasScaler(f.w, f.h));
+    ASSERT_TRUE(engine.scenes().loadFromText("T", kEscena, "t.xml"));
+    engine.beginFrame(1.0f / 60.0f);
+}
+
 void esperarForma(const Forma& f) {
     const RectTransform* r = GameObject::find("Columna")->rect();
     EXPECT_EQ(r->anchorMin, f.anchorMin);
@@ -96,9 +103,7 @@ TEST(LandscapeRectTest, OnlyScreensWiderThanTallGetTheLandscapeValues) {
     for (const Forma& f : kFormas) {
         SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h));
         Engine engine;
-        Canvas::setScreen(CanvasScaler(f.w, f.h));
-        ASSERT_TRUE(engine.scenes().loadFromText("T", kEscena, "t.xml"));
-        engine.beginFrame(1.0f / 60.0f);
+        cargar(engine, f);
         esperarForma(f);
     }
 }
@@ -114,9 +119,7 @@ TEST(LandscapeRectTest, ALayoutAgainAfterAResizeIsTheNewShapesAndKeepsTheRest) {
             SCOPED_TRACE(std::to_string(desde.w) + "x" + std::to_string(desde.h) + " to " + std::to_string(hacia.w) + "x" +
                          std::to_string(hacia.h));
             Engine engine;
-            Canvas::setScreen(CanvasScaler(desde.w, desde.h));
-            ASSERT_TRUE(engine.scenes().loadFromText("T", kEscena, "t.xml"));
-            engine.beginFrame(1.0f / 60.0f);
+            cargar(engine, desde);
             GameObject* columna = GameObject::find("Columna");
             GameObject* panel = columna->findPath("Panel");
             ASSERT_NE(panel, nullptr);

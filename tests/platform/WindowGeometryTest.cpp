@@ -2,33 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/base/Log.hpp"
+#include "support/TempDir.hpp"
 
 namespace lirabelle {
 namespace {
 
-namespace fs = std::filesystem;
-
 class WindowGeometryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::setQuiet(true);
-        work = fs::temp_directory_path() /
-               (std::string("lirabelle_ventana_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-        path = (work / WindowGeometry::kFileName).string();
-    }
-    void TearDown() override {
-        Log::setQuiet(false);
-        fs::remove_all(work);
-    }
+    void SetUp() override { Log::setQuiet(true); }
+    void TearDown() override { Log::setQuiet(false); }
     void store(const std::string& text) const { std::ofstream(path, std::ios::trunc) << text; }
-    fs::path work;
-    std::string path;
+    testing::TempDir work;
+    std::string path = (work.path() / WindowGeometry::kFileName).string();
 };
 
 TEST_F(WindowGeometryTest, WhatIsWrittenIsReadBackAndNoFileIsNoGeometry) {
