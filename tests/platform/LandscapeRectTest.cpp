@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/LandscapeRect.hpp"
+#include "platform/ui/ScreenShapeListener.hpp"
 #include "platform/ui/UiComponents.hpp"
 
 namespace lirabelle {
@@ -135,6 +136,33 @@ TEST(LandscapeRectTest, ALayoutAgainAfterAResizeIsTheNewShapesAndKeepsTheRest) {
             TabletRect::relayout(engine);
             esperarForma(desde);
         }
+    }
+}
+
+struct Oyente : Component, ScreenShapeListener {
+    int veces = 0;
+    Vector2 canvas;
+    void screenShapeChanged() override {
+        ++veces;
+        canvas = Canvas::screen().canvasSize();
+    }
+};
+
+// Every listener of the running scenes hears of the new screen once, hidden ones too, and
+// the screen it reads is already the new one.
+TEST(LandscapeRectTest, EveryListenerHearsOfTheNewScreenOnce) {
+    Engine engine;
+    Canvas::setScreen(CanvasScaler(1080, 1920));
+    GameObject* raiz = GameObject::create("Canvas");
+    GameObject* oculto = GameObject::create("Oculto", raiz);
+    oculto->setActive(false);
+    Oyente* a = raiz->addComponent<Oyente>();
+    Oyente* b = GameObject::create("Hondo", oculto)->addComponent<Oyente>();
+    Canvas::setScreen(CanvasScaler(1920, 1080));
+    ScreenShapeListener::notifyAll(engine);
+    for (const Oyente* o : {a, b}) {
+        EXPECT_EQ(o->veces, 1);
+        EXPECT_EQ(o->canvas, (Vector2{2560, 1440}));
     }
 }
 
