@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -114,6 +115,24 @@ void PNGUploader::start() {
 
 PNGUploader::Rectangulo PNGUploader::rectanguloCaptura(const std::string& tipo, int W, int H, float proporcion) {
     Rectangulo r;
+    if (W > H) {
+        // A landscape screen: the figure and the scene stand left of the 1080-unit column of
+        // controls (the canvas is 1440 units tall, so the column is 3/4 of the height wide);
+        // a picture reads all of that side, a thumbnail a square of a quarter of the height
+        // at its middle, where the head is brought.
+        const int lado = std::max(2, W - (3 * H) / 4);
+        if (tipo == "icon") {
+            const int S = H / 4;
+            r.ancho = S;
+            r.alto = S;
+            r.x = static_cast<float>((lado - S) / 2);
+            r.y = (H - S) / 2;
+            return r;
+        }
+        r.ancho = lado - lado % 2;
+        r.alto = H;
+        return r;
+    }
     if (tipo == "icon") {
         const int S = W / 4;
         int f = H / 50;

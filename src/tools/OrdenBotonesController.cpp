@@ -53,16 +53,32 @@ void OrdenBotonesController::start() {
 }
 
 void OrdenBotonesController::esTabletoSmartphone() {
+    if (proporcion < 1.7f && personaje) personaje->setLocalScale({0.6f, 0.6f, 0.6f});
+    orientarTira();
+    if (!scrolOpciones) Log::warning("OrdenBotonesController: no item scroll view (scrolOpciones) to adapt");
+    if (!panelElementos) Log::warning("OrdenBotonesController: no item grid (panelElementos) to adapt");
+}
+
+void OrdenBotonesController::orientarTira() {
     if (proporcion >= 1.7f) {
         if (scrolOpciones) scrolOpciones->vertical = true;
         if (panelElementos) panelElementos->setFixedColumnCount(5);
     } else {
-        if (personaje) personaje->setLocalScale({0.6f, 0.6f, 0.6f});
         if (scrolOpciones) scrolOpciones->horizontal = true;
         if (panelElementos) panelElementos->setFixedRowCount(1);
     }
-    if (!scrolOpciones) Log::warning("OrdenBotonesController: no item scroll view (scrolOpciones) to adapt");
-    if (!panelElementos) Log::warning("OrdenBotonesController: no item grid (panelElementos) to adapt");
+}
+
+void OrdenBotonesController::screenShapeChanged() {
+    const CanvasScaler& pantalla = Canvas::screen();
+    proporcion = static_cast<float>(pantalla.screenHeight()) / static_cast<float>(pantalla.screenWidth());
+    tamIdeal = tamIdealPara(proporcion);
+    if (scrolOpciones) {
+        scrolOpciones->horizontal = false;
+        scrolOpciones->vertical = false;
+    }
+    orientarTira();
+    fijarColumnas(tamañoCategoria(CURRENT_THEME));
 }
 
 // ---- Tool panels ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/ui/ScreenShapeListener.hpp"
 
 namespace lirabelle {
 
@@ -15,7 +16,7 @@ class Animator;
 class GridLayout;
 class ScrollView;
 
-class OrdenBotonesController : public Component {
+class OrdenBotonesController : public Component, public ScreenShapeListener {
 public:
     static constexpr int CABEZA = 0;
     static constexpr int CABELLO = 1;
@@ -71,11 +72,16 @@ public:
     void cambiarBotones(int theme, bool activar);
     int tamañoCategoria(int theme) const;
     void esTabletoSmartphone();
+    // A resized window: the proportion is read again and the item strip turns with it
+    // (the figure's framing is the zoom's).
+    void screenShapeChanged() override;
 
     // The name of a tool panel in trigger names ("Color", "Layers", "Opacidad", "Pos", else "none").
     static std::string nombrePanel(int panel);
 
 private:
+    // Phones scroll the items down a five-column grid, other shapes along one row.
+    void orientarTira();
     GameObject* panel(int i) const;
     Animator* animador(int i) const;
     // Ends the position panel's free move (the PositionController's frame and drag).

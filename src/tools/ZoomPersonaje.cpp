@@ -94,6 +94,15 @@ void ZoomPersonaje::PersonajeCuerpo() {
     Personaje->setLocalPosition({0.0f, tamCuerpo, 0.0f});
 }
 
+void ZoomPersonaje::screenShapeChanged() {
+    const CanvasScaler& pantalla = Canvas::screen();
+    ScalaCuerpo = escalaCuerpoPara(pantalla.screenWidth(), pantalla.screenHeight());
+    tamCuerpo = alturaCuerpoPara(pantalla.screenWidth(), pantalla.screenHeight());
+    if (!Personaje || Personaje->localScale() == kEscalaCara) return;
+    Personaje->setLocalScale({ScalaCuerpo, ScalaCuerpo, ScalaCuerpo});
+    Personaje->setLocalPosition({0.0f, tamCuerpo, 0.0f});
+}
+
 void ZoomPersonaje::PersonajeCaraoCuerpo() {
     if (esCuerpo) {
         PersonajeCuerpo();

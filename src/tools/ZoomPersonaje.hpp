@@ -11,13 +11,14 @@
 #include "platform/base/Vector3.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/media/Sprite.hpp"
+#include "platform/ui/ScreenShapeListener.hpp"
 
 namespace lirabelle {
 
 class Label;
 class Picture;
 
-class ZoomPersonaje : public Component, public ZoomFigura {
+class ZoomPersonaje : public Component, public ZoomFigura, public ScreenShapeListener {
 public:
     static constexpr float kProporcionTelefono = 1.7f;  // height / width at and above: a phone
     static constexpr Vector3 kEscalaCara{1.8f, 1.8f, 1.6f};
@@ -45,6 +46,9 @@ public:
     void PersonajeCara() override;
     void PersonajeCuerpo() override;
     void PersonajeCaraoCuerpo();
+    // A resized window: the body view's scale and height are the new shape's, and a
+    // figure shown whole takes them at once (the face view is the same on every screen).
+    void screenShapeChanged() override;
     // The button's label and picture for a framing (true: the face is shown).
     void ponerCuerpo(bool esCuerpo);
 private:

@@ -97,7 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
         // "send" reads what a scene picture reads; an odd height halves downwards and a
         // half rounds to the even neighbour (1001 div 2 = 500: 240 + 500, 260).
         CasoRect{"send", 1080, 1920, {0.0f, 499, 1080, 1421}},
-        CasoRect{"capture", 600, 1001, {0.0f, 260, 600, 740}}),
+        CasoRect{"capture", 600, 1001, {0.0f, 260, 600, 740}},
+        // Landscape: the side left of the column of controls (1080 of the canvas's 1440
+        // units of height, so 810 pixels of 1080), all of its height; the thumbnail a
+        // quarter of the height, in the middle of that side.
+        CasoRect{"capture", 1920, 1080, {0.0f, 0, 1110, 1080}},
+        CasoRect{"send", 2400, 1080, {0.0f, 0, 1590, 1080}},
+        CasoRect{"capture", 2048, 1536, {0.0f, 0, 896, 1536}},
+        CasoRect{"icon", 1920, 1080, {420.0f, 405, 270, 270}},
+        CasoRect{"icon", 2048, 1536, {256.0f, 576, 384, 384}}),
     [](const ::testing::TestParamInfo<CasoRect>& i) {
         return std::string(i.param.tipo) + "_" + std::to_string(i.param.W) + "x" + std::to_string(i.param.H);
     });

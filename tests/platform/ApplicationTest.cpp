@@ -11,7 +11,10 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Input.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
 namespace {
@@ -70,6 +73,53 @@ TEST_F(ApplicationTest, TouchesGoThroughTheWholeFrame) {
     app.input().pointerUp(0, {270 * s, 250 * s});
     app.frame();
     EXPECT_EQ(GameObject::find("Out")->getComponent<Label>()->text, "1");
+}
+
+// A window turned landscape while a finger is down and a name is being typed: the press
+// ends without a click, the text and its focus stay, and the canvas is the new shape's.
+TEST_F(ApplicationTest, AResizeCancelsAPressAndKeepsWhatIsBeingTyped) {
+    Application app(options);
+    ASSERT_TRUE(app.start());
+    app.frame();
+    TextField* campo = GameObject::find("InputName")->getComponent<TextField>();
+    ASSERT_NE(campo, nullptr);
+    // InputName: 540 across and 1000 down from the top-left.
+    app.input().pointerDown(0, {540, 1000});
+    app.frame();
+    app.input().pointerUp(0, {540, 1000});
+    app.frame();
+    ASSERT_EQ(app.events().focusedTextField(), campo);
+    app.input().textInput("Ana");
+    app.frame();
+    ASSERT_EQ(campo->text, "Ana");
+    app.resizeScreen(1920, 1080);
+    app.frame();
+    EXPECT_EQ(campo->text, "Ana");
+    EXPECT_EQ(app.events().focusedTextField(), campo);
+    EXPECT_EQ(app.drawFrame().width(), 1920);
+    EXPECT_EQ(app.drawFrame().height(), 1080);
+    EXPECT_FLOAT_EQ(Canvas::screen().canvasSize().x, 2560);
+    EXPECT_FLOAT_EQ(Canvas::screen().canvasSize().y, 1440);
+    EXPECT_FLOAT_EQ(app.input().scaler().scaleFactor(), 0.75f);
+
+    app.input().pointerDown(0, {270 * 0.75f, 250 * 0.75f});  // on BtnCount
+    app.frame();
+    app.resizeScreen(1080, 1920);
+    app.frame();
+    // Lifted where the button is now: it would click, had the press lasted.
+    app.input().pointerUp(0, {270, 250});
+    app.frame();
+    EXPECT_EQ(GameObject::find("Out")->getComponent<Label>()->text, "ready");
+    // A press after the resize clicks as ever.
+    app.input().pointerDown(0, {270, 250});
+    app.frame();
+    app.input().pointerUp(0, {270, 250});
+    app.frame();
+    EXPECT_EQ(GameObject::find("Out")->getComponent<Label>()->text, "1");
+    app.resizeScreen(1920, 1080);
+    // A restart keeps the screen it has now.
+    ASSERT_TRUE(app.restart());
+    EXPECT_FLOAT_EQ(Canvas::screen().canvasSize().x, 2560);
 }
 
 TEST_F(ApplicationTest, RestartRebuildsEverythingAndAMissingSceneFails) {

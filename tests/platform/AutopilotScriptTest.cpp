@@ -61,6 +61,7 @@ TEST(AutopilotScriptTest, EveryCommandParses) {
         {"scroll Categorias -3", ScriptCommand::Scroll},
         {"scroll 540 960 2.5", ScriptCommand::Scroll},
         {"clipboard Mia", ScriptCommand::Clipboard},
+        {"window 1920x1080", ScriptCommand::Window},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -91,6 +92,9 @@ TEST(AutopilotScriptTest, ArgumentsAndTexts) {
     EXPECT_EQ(drag.count, 10);
     EXPECT_DOUBLE_EQ(drag.y, -20.5);
     EXPECT_EQ(one("drag-to a b").count, 10);
+    const ScriptLine ventana = one("window 2400x1080");
+    EXPECT_EQ(ventana.width, 2400);
+    EXPECT_EQ(ventana.height, 1080);
     auto key = one("key Ctrl+Shift+z");
     EXPECT_EQ(key.keyCode, SDLK_z);
     EXPECT_EQ(key.keyModifiers & KMOD_CTRL, KMOD_CTRL);
@@ -224,6 +228,9 @@ TEST(AutopilotScriptTest, ErrorsNameTheLine) {
         "permission gallery maybe",
         "ads sometimes",
         "restart now",
+        "window 1920",             // no height
+        "window 1920x1080 2",
+        "window 8x8",              // below 16 pixels
         "shot",
         "expect-tint a 256 0 0 0",
         "expect-tint a 1 2 3",

@@ -15,7 +15,7 @@ struct Extra : Component {
 };
 
 // The engine's types that the game's scene files name.
-const char* const kEngineTypes[] = {"Animator", "AudioSource", "Canvas", "Picture", "Label", "TabletRect"};
+const char* const kEngineTypes[] = {"Animator", "AudioSource", "Canvas", "Picture", "Label", "TabletRect", "LandscapeRect"};
 
 // A registry knows nothing of the engine until told, and telling it again (the game's and
 // the probes' registration both do) keeps every declaration as it stands, those made in

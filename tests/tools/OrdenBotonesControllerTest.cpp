@@ -165,6 +165,46 @@ TEST_F(OrdenBotonesTest, ScreenProportionsChooseTheGridsAndTheFigureSize) {
     }
 }
 
+// A window resized across shapes: the grids turn as if the editor had started on the new
+// screen, the open tab and the figure's scale (the zoom's) stay.
+TEST_F(OrdenBotonesTest, AResizedWindowTurnsTheGridsAndKeepsTheTab) {
+    struct Forma {
+        int w, h;
+        int columnasTab1;
+        const char* constraint;
+        int cuenta;
+        bool horizontal, vertical;
+    };
+    const Forma telefono{1080, 1920, 9, "FixedColumnCount", 5, false, true};
+    const Forma apaisada{1920, 1080, 10, "FixedRowCount", 1, true, false};
+    const Forma alto{1080, 2400, 8, "FixedColumnCount", 5, false, true};
+    const Forma recorridos[][3] = {{telefono, apaisada, telefono}, {apaisada, alto, apaisada}, {alto, telefono, apaisada}};
+    for (const auto& r : recorridos) {
+        SCOPED_TRACE(std::to_string(r[0].w) + "x" + std::to_string(r[0].h));
+        engine.scenes().replaceWithEmpty("t");
+        grupo.clear();
+        o_panels.clear();
+        construir(r[0].w, r[0].h);
+        c->cambiarBotones(O::CABELLO);
+        pasos(0.5f);
+        personaje->setLocalScale({1.8f, 1.8f, 1.6f});
+        for (int i = 1; i < 3; ++i) {
+            const Forma& f = r[i];
+            SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h));
+            Canvas::setScreen(CanvasScaler(f.w, f.h));
+            c->screenShapeChanged();
+            EXPECT_EQ(partes->constraintCount, f.columnasTab1);
+            EXPECT_EQ(elementos->constraint, f.constraint);
+            EXPECT_EQ(elementos->constraintCount, f.cuenta);
+            EXPECT_EQ(scrol->horizontal, f.horizontal);
+            EXPECT_EQ(scrol->vertical, f.vertical);
+            EXPECT_EQ(c->CURRENT_THEME, O::CABELLO);
+            EXPECT_EQ(gruposVisibles(), std::vector<int>({O::CABELLO}));
+            EXPECT_FLOAT_EQ(personaje->localScale().x, 1.8f);
+        }
+    }
+}
+
 TEST_F(OrdenBotonesTest, StartOpensTabZero) {
     construir(1080, 1920);
     EXPECT_EQ(tab(0), "Abriendo");

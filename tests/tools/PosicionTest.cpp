@@ -272,6 +272,26 @@ TEST_F(Zoom, FaceAndBodyOnATablet) {
     EXPECT_EQ(boton->sprite, cuerpo);
 }
 
+// A window resized across shapes: a figure shown whole takes the new shape's body
+// framing at once; the face close-up stays as it is and the body view that follows it
+// is the new shape's.
+TEST_F(Zoom, AResizedWindowReframesTheWholeFigureAndLeavesTheFace) {
+    empezar(1080, 1920, false);
+    zoom->PersonajeCuerpo();
+    Canvas::setScreen(CanvasScaler(1920, 1080));
+    zoom->screenShapeChanged();
+    EXPECT_EQ(figura->localScale(), (Vector3{0.7f, 0.7f, 0.7f}));
+    EXPECT_EQ(figura->localPosition(), (Vector3{0.0f, 545.0f, 0.0f}));
+    zoom->PersonajeCara();
+    Canvas::setScreen(CanvasScaler(1080, 2400));
+    zoom->screenShapeChanged();
+    EXPECT_EQ(figura->localScale(), (Vector3{1.8f, 1.8f, 1.6f}));
+    EXPECT_EQ(figura->localPosition(), (Vector3{0.0f, -496.0f, 0.0f}));
+    zoom->PersonajeCuerpo();
+    EXPECT_EQ(figura->localScale(), (Vector3{0.75f, 0.75f, 0.75f}));
+    EXPECT_EQ(figura->localPosition(), (Vector3{0.0f, 620.0f, 0.0f}));
+}
+
 TEST_F(Zoom, TheZoomButtonSwitchesFramingsAndNamesTheOther) {
     empezar(1080, 1920, true);
     EXPECT_EQ(texto->text, "FACE");  // the scene opens on the full body

@@ -590,6 +590,13 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             if (!app_.restart()) return error(line, "the start scene could not be loaded again");
             frames(1);
             return Outcome::Ok;
+        case ScriptCommand::Window: {
+            // As a desktop window resized to this size: a portrait one shows the phone's screen.
+            const CanvasScaler pantalla = app_.screenForWindow(line.width, line.height);
+            app_.resizeScreen(pantalla.screenWidth(), pantalla.screenHeight());
+            frames(1);
+            return Outcome::Ok;
+        }
         case ScriptCommand::Shot: {
             const Texture& f = app_.drawFrame();
             if (!PngWriter::write(f, line.text)) return error(line, "cannot write " + line.text);

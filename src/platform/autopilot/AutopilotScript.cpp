@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/base/Log.hpp"
+#include "platform/host/AppOptions.hpp"
 
 namespace lirabelle {
 namespace {
@@ -384,6 +385,12 @@ struct Parser {
             }
             line.component = w[0];
             return true;
+        }
+        if (cmd == "window") {
+            line.command = ScriptCommand::Window;
+            if (!need(1, 1)) return false;
+            return AppOptions::parseSize(w[0], line.width, line.height) ||
+                   fail("'window' needs WxH between 16 and 16384, got '" + w[0] + "'");
         }
         if (cmd == "restart") {
             line.command = ScriptCommand::Restart;

@@ -47,6 +47,7 @@ enum class ScriptCommand {
     Hover,         // hover: name, or x y (canvas, top-left) with flag set
     Scroll,        // scroll: name, or x y (canvas, top-left) with flag set; notches in dy
     Clipboard,     // clipboard: text
+    Window,        // window: width height, the desktop window's new size in pixels
 };
 
 struct ScriptLine {

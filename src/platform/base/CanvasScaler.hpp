@@ -7,6 +7,12 @@
 // gets a 1080 x 1440 canvas at 1.4222 pixels per unit (less room below the top bar,
 // which is why the layout code gives tablets a one-row item grid and a smaller figure),
 // and a 1080 x 2400 phone gets a 1080 x 2400 canvas at 1 pixel per unit.
+//
+// A screen wider than tall (a landscape window) is laid out by its height instead: the
+// canvas is always 1440 units tall, the tablet's canvas height, and as wide as the
+// screen's shape makes it (1920 x 1080 pixels: 2560 x 1440 units at 0.75 pixels per
+// unit). The landscape layout (LandscapeRect) puts a 1080-unit column of controls on the
+// right of it and the figure or the scene on the left.
 #pragma once
 
 #include "platform/base/VectorMath.hpp"
@@ -17,13 +23,23 @@ class CanvasScaler {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
+    static constexpr float kLandscapeHeight = 1440.0f;
 
     CanvasScaler() = default;
     CanvasScaler(int screenWidth, int screenHeight, float matchWidthOrHeight = 0.0f);
 
+    // The screen a desktop window of this pixel size shows. A portrait (or square) window
+    // shows the phone's screen `portraitWidth` x `portraitHeight` as it is, letterboxed
+    // where the shapes differ; a landscape window is the screen itself, but never
+    // narrower than 4:3 (a squarer window shows a 4:3 screen with bars above and below),
+    // so that the column of controls leaves the figure room on its left.
+    static CanvasScaler forWindow(int windowWidth, int windowHeight, int portraitWidth, int portraitHeight);
+
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     float match() const { return match_; }
+    // Wider than tall: the canvas follows the screen's height (kLandscapeHeight units).
+    bool landscape() const { return screenWidth_ > screenHeight_; }
 
     // Screen pixels per canvas unit.
     float scaleFactor() const { return scale_; }

@@ -19,7 +19,9 @@ std::string home() {
     return h.empty() ? std::string("/tmp") : h;
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
+}  // namespace
+
+bool AppOptions::parseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string::npos) return false;
     auto num = [](std::string_view t, int& out) {
@@ -29,8 +31,6 @@ bool parseSize(const std::string& s, int& w, int& h) {
     std::string_view sv(s);
     return num(sv.substr(0, x), w) && num(sv.substr(x + 1), h);
 }
-
-}  // namespace
 
 const char* AppOptions::usage() {
     return "usage: lirabelle [--headless] [--script FILE] [--scene NAME] [--data-dir DIR]\n"

@@ -24,6 +24,8 @@ struct AppOptions {
     // Returns an error message for bad usage, nullopt on success; --help sets help.
     static std::optional<std::string> parse(const std::vector<std::string>& args, AppOptions& out, bool& help);
     static const char* usage();
+    // WxH with both sides from 16 to 16384 (--screen, the autopilot's `window`).
+    static bool parseSize(const std::string& text, int& width, int& height);
 
     // $XDG_DATA_HOME/lirabelle, or ~/.local/share/lirabelle.
     static std::string defaultDataDir();

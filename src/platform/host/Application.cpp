@@ -12,6 +12,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/host/SdlWindow.hpp"
+#include "platform/host/WindowGeometry.hpp"
 #include "platform/render/DrawCommand.hpp"
 #include "platform/render/FramePresenter.hpp"
 #include "platform/render/FrameRenderer.hpp"
@@ -20,6 +21,8 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
+#include "platform/ui/ScreenShapeListener.hpp"
+#include "platform/ui/TabletRect.hpp"
 #include "platform/ui/TextField.hpp"
 
 namespace lirabelle {
@@ -37,7 +40,7 @@ void makeFolder(const std::string& dir) {
 
 Application::Application(AppOptions options)
     : options_(std::move(options)), scaler_(options_.screenWidth, options_.screenHeight),
-      frame_(options_.screenWidth, options_.screenHeight) {
+      frame_(std::make_unique<Texture>(options_.screenWidth, options_.screenHeight)) {
     makeFolder(options_.dataDir);
     makeFolder(options_.galleryDir);
     Log::setFile(options_.dataDir + "/lirabelle.log");
@@ -92,7 +95,7 @@ bool Application::start() {
             drawFrame();
             drewThisFrame_ = true;
         }
-        return &frame_;
+        return frame_.get();
     });
     if (onEngineCreated) onEngineCreated(*this);
     startScene_ = options_.scene.empty() ? firstSceneName(options_.assetsDir) : options_.scene;
@@ -131,13 +134,39 @@ void Application::frame() {
     drewThisFrame_ = false;
 }
 
+CanvasScaler Application::screenForWindow(int windowWidth, int windowHeight) const {
+    const bool telefono = options_.screenWidth <= options_.screenHeight;
+    const int w = telefono ? options_.screenWidth : static_cast<int>(CanvasScaler::kReferenceWidth);
+    const int h = telefono ? options_.screenHeight : static_cast<int>(CanvasScaler::kReferenceHeight);
+    return CanvasScaler::forWindow(windowWidth, windowHeight, w, h);
+}
+
+void Application::resizeScreen(int screenWidth, int screenHeight) {
+    const CanvasScaler nuevo(screenWidth, screenHeight);
+    if (nuevo.screenWidth() == scaler_.screenWidth() && nuevo.screenHeight() == scaler_.screenHeight()) return;
+    Log::info("lirabelle: screen " + std::to_string(nuevo.screenWidth()) + "x" + std::to_string(nuevo.screenHeight()) +
+              ", canvas " + std::to_string(static_cast<int>(nuevo.canvasSize().x + 0.5f)) + "x" +
+              std::to_string(static_cast<int>(nuevo.canvasSize().y + 0.5f)));
+    scaler_ = nuevo;
+    frame_ = std::make_unique<Texture>(scaler_.screenWidth(), scaler_.screenHeight());
+    if (!engine_) return;
+    // A finger down was placed on the old layout: its drag ends here, cancelled.
+    if (input_) {
+        input_->cancelAll();
+        input_->setScaler(scaler_);
+    }
+    engine_->context().setScreen(scaler_);
+    TabletRect::relayout(*engine_);
+    ScreenShapeListener::notifyAll(*engine_);
+}
+
 const Texture& Application::drawFrame() {
     if (renderer_) {
-        renderer_->render(frame_, scaler_);
+        renderer_->render(*frame_, scaler_);
     } else {
-        std::fill(frame_.pixels().begin(), frame_.pixels().end(), kBlank);
+        std::fill(frame_->pixels().begin(), frame_->pixels().end(), kBlank);
     }
-    return frame_;
+    return *frame_;
 }
 
 int Application::run() {
@@ -151,8 +180,10 @@ int Application::run() {
 
 bool Application::show() {
     window_ = std::make_unique<SdlWindow>();
-    if (!window_->open("lirabelle", options_.screenWidth, options_.screenHeight)) return false;
+    const std::string geometria = options_.dataDir + "/" + WindowGeometry::kFileName;
+    if (!window_->open("lirabelle", options_.screenWidth, options_.screenHeight, WindowGeometry::read(geometria))) return false;
     if (!presenter_) presenter_ = window_.get();
+    followWindow();
     if (!start()) Log::error("lirabelle: the game has no scene to show");
     return true;
 }
@@ -163,6 +194,7 @@ int Application::runWindowed() {
     double behind = 0.0;
     for (;;) {
         if (!window_->pollEvents(*input_)) break;
+        followWindow();
         const auto now = Clock::now();
         behind += std::chrono::duration<double>(now - last).count();
         last = now;
@@ -191,7 +223,17 @@ int Application::runWindowed() {
         }
     }
     drawing_ = false;
+    window_->geometry().write(options_.dataDir + "/" + WindowGeometry::kFileName);
     return 0;
+}
+
+void Application::followWindow() {
+    int w = 0, h = 0;
+    window_->pixelSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    const CanvasScaler pantalla = screenForWindow(w, h);
+    window_->setScreen(pantalla.screenWidth(), pantalla.screenHeight());
+    resizeScreen(pantalla.screenWidth(), pantalla.screenHeight());
 }
 
 }  // namespace lirabelle

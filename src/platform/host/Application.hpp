@@ -50,6 +50,16 @@ public:
     void frame();
     // Ends the run and starts again from the start scene with the same data (a relaunch).
     bool restart();
+    // Lays the running game out for a screen of another pixel size (a resized window, the
+    // autopilot's `window` line): the canvas follows it, fingers on the screen are lifted
+    // (a drag in progress ends cancelled), every screen-shape rectangle is laid out again
+    // and the components that chose by the screen's shape choose again
+    // (ScreenShapeListener); open panels and typed text stay as they are. Nothing happens
+    // for the same size.
+    void resizeScreen(int screenWidth, int screenHeight);
+    // The screen for a window of this pixel size (CanvasScaler::forWindow with the
+    // options' screen as the phone's, or the reference phone when that is landscape).
+    CanvasScaler screenForWindow(int windowWidth, int windowHeight) const;
     // Draws the current scenes into the frame (blank without a renderer) and returns it.
     const Texture& drawFrame();
 
@@ -79,6 +89,8 @@ public:
 private:
     void stop();
     int runWindowed();
+    // A window resized into another shape gets the screen that shape shows.
+    void followWindow();
 
     AppOptions options_;
     CanvasScaler scaler_;
@@ -88,7 +100,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     FrameRenderer* renderer_ = nullptr;
     FramePresenter* presenter_ = nullptr;
-    Texture frame_;
+    std::unique_ptr<Texture> frame_;  // remade when the screen changes size
     std::string startScene_;
     bool drawing_ = false;
     bool drewThisFrame_ = false;  // frame_ holds the current frame's picture

@@ -19,7 +19,8 @@ SdlWindow::~SdlWindow() {
     }
 }
 
-bool SdlWindow::open(const std::string& title, int screenWidth, int screenHeight) {
+bool SdlWindow::open(const std::string& title, int screenWidth, int screenHeight,
+                     const std::optional<WindowGeometry>& remembered) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("SdlWindow: no display: ") + SDL_GetError());
         return false;
@@ -39,19 +40,68 @@ bool SdlWindow::open(const std::string& title, int screenWidth, int screenHeight
     if (driver && std::strcmp(driver, "x11") == 0) {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    uint32_t flags = SDL_WINDOW_RESIZABLE;
+    if (remembered) {
+        std::vector<WindowGeometry::Area> displays;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b;
+            if (SDL_GetDisplayUsableBounds(i, &b) == 0 && b.w > 0 && b.h > 0) displays.push_back({b.x, b.y, b.w, b.h});
+        }
+        const WindowGeometry g = remembered->placedOn(displays);
+        if (!(g == *remembered)) {
+            Log::info("SdlWindow: the remembered window " + std::to_string(remembered->width) + "x" +
+                      std::to_string(remembered->height) + " at " + std::to_string(remembered->x) + "," +
+                      std::to_string(remembered->y) + " opens at " + std::to_string(g.x) + "," + std::to_string(g.y) +
+                      " as " + std::to_string(g.width) + "x" + std::to_string(g.height) + " on this desktop");
+        }
+        x = g.x;
+        y = g.y;
+        w = g.width;
+        h = g.height;
+        if (g.maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     if (!window_) {
         Log::error(std::string("SdlWindow: cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_StopTextInput();
+    noteGeometry();
     bool fresh = false;
     if (!surface(fresh)) {
         Log::error(std::string("SdlWindow: the window has no surface: ") + SDL_GetError());
         return false;
     }
     return true;
+}
+
+void SdlWindow::setScreen(int screenWidth, int screenHeight) {
+    if (screenWidth == screenWidth_ && screenHeight == screenHeight_) return;
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    surface_ = nullptr;  // the view is laid out again for the new shape
+    redraw_ = true;
+}
+
+void SdlWindow::pixelSize(int& w, int& h) const {
+    w = h = 0;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+}
+
+void SdlWindow::noteGeometry() {
+    if (!window_) return;
+    const uint32_t flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+}
+
+WindowGeometry SdlWindow::geometry() const {
+    WindowGeometry g = normal_;
+    g.maximised = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    return g;
 }
 
 SDL_Surface* SdlWindow::surface(bool& fresh) {
@@ -97,6 +147,9 @@ bool SdlWindow::pollEvents(Input& input) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             redraw_ = true;  // the window lost its picture: show the frame again even when idle
+        }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            noteGeometry();
         }
         if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
             e.type == SDL_MOUSEWHEEL) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/host/WindowGeometry.hpp"
 #include "platform/render/FramePresenter.hpp"
 
 struct SDL_Window;
@@ -27,7 +29,16 @@ public:
 
     // Opens a window for a screen of this pixel size, shrunk to fit the desktop while
     // keeping its proportion. False (and a log line) when no display can be opened.
-    bool open(const std::string& title, int screenWidth, int screenHeight);
+    // A remembered geometry is placed on the displays there are now (WindowGeometry::placedOn).
+    bool open(const std::string& title, int screenWidth, int screenHeight,
+              const std::optional<WindowGeometry>& remembered = std::nullopt);
+    // The frames from now on have this pixel size (the window was resized into another shape).
+    void setScreen(int screenWidth, int screenHeight);
+    // The window's drawable size in pixels.
+    void pixelSize(int& w, int& h) const;
+    // The size and position to remember: the last ones seen while not maximised (a
+    // maximised window opens at its normal size and is maximised again).
+    WindowGeometry geometry() const;
     // Drains SDL's queue into input; false once the user asked to quit.
     bool pollEvents(Input& input);
     // The whole frame, over the whole window.
@@ -56,7 +67,10 @@ private:
     // Mouse positions in window pixels to screen pixels, through the view.
     void toScreen(SDL_Event& e) const;
 
+    void noteGeometry();
+
     SDL_Window* window_ = nullptr;
+    WindowGeometry normal_;
     SDL_Surface* surface_ = nullptr;
     int surfaceW_ = 0;
     int surfaceH_ = 0;

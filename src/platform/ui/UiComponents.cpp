@@ -10,6 +10,7 @@
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/KeyShortcut.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/LandscapeRect.hpp"
 #include "platform/ui/Picture.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Scrollbar.hpp"
@@ -40,20 +41,31 @@ template <class T> void selectableFields(ComponentRegistry::Builder<T>& b) {
         .template field<SpritePtr>("disabledSprite", &T::disabledSprite);
 }
 
+// The band and the values of a screen-shape component.
+template <class T> void shapeFields(ComponentRegistry::Builder<T>& b) {
+    b.template field<float>("minProportion", &T::minProportion)
+        .template field<float>("maxProportion", &T::maxProportion)
+        .template field<Vector2>("anchorMin", &T::anchorMin)
+        .template field<Vector2>("anchorMax", &T::anchorMax)
+        .template field<Vector2>("pivot", &T::pivot)
+        .template field<Vector2>("size", &T::size)
+        .template field<Vector2>("position", &T::position)
+        .template field<Vector2>("scale", &T::scale);
+}
+
 }  // namespace
 
 void registerUiComponents(ComponentRegistry& r) {
     r.define<Canvas>("Canvas");
     r.define<FigureGroup>("FigureGroup");
-    r.define<TabletRect>("TabletRect")
-        .field("minProportion", &TabletRect::minProportion)
-        .field("maxProportion", &TabletRect::maxProportion)
-        .field("anchorMin", &TabletRect::anchorMin)
-        .field("anchorMax", &TabletRect::anchorMax)
-        .field("pivot", &TabletRect::pivot)
-        .field("size", &TabletRect::size)
-        .field("position", &TabletRect::position)
-        .field("scale", &TabletRect::scale);
+    {
+        auto b = r.define<TabletRect>("TabletRect");
+        shapeFields(b);
+    }
+    {
+        auto b = r.define<LandscapeRect>("LandscapeRect");
+        shapeFields(b);
+    }
 
     {
         auto b = r.define<Picture>("Picture");
