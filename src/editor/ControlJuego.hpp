@@ -20,6 +20,7 @@
 #include "editor/colaboradores/HerramientaPosicion.hpp"
 #include "editor/colaboradores/PosicionesIniciales.hpp"
 #include "editor/colaboradores/Publicidad.hpp"
+#include "editor/colaboradores/RetratoPersonaje.hpp"
 #include "editor/colaboradores/SubidaImagenes.hpp"
 #include "editor/colaboradores/VistaEscenaPersonajes.hpp"
 #include "editor/colaboradores/ZoomFigura.hpp"
@@ -113,6 +114,7 @@ public:
         Colaborador<FondoEscena> fondo;                // ControlFondo
         Colaborador<VistaEscenaPersonajes> vista;      // ControlBotones
         Colaborador<Publicidad> publicidad;            // AdMobControl
+        Colaborador<RetratoPersonaje> retrato;         // AvatarPersonaje
     } colaboradores;
     // The controller's own steps that the menus, the gallery, the scene of characters and
     // the sticker layer take; the controller's by default, never null. Tests put a
@@ -232,6 +234,14 @@ public:
     bool personajeGuardado(const std::string& nombre) const;
     // The character's record; none (logged) when it is missing or does not read.
     std::optional<Personaje> cargarLegible(const std::string& nombre) const;
+    // The card's avatar badge: the picture of that character alone, through the avatar
+    // collaborator.
+    void guardarAvatar(std::string nombre);
+    // A copy of the scene's figure template under `padre`, dressed from the record as the
+    // character's figure on the scene is; the character being edited, its figure, the
+    // layer tool and the scene are left as they are. Throws what dressing throws (a
+    // record whose parts do not fit the figure), with no copy left behind.
+    GameObject* figuraDeRegistro(const Personaje& registro, GameObject* padre);
 
     void guardarPersonaje(bool overr);
     void renamePersonaje();

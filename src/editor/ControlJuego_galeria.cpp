@@ -421,6 +421,8 @@ GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nom
         enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
         enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
         enlazar(icono, "CargarPersonajeMulti");
+        // The avatar badge is the card's own addition: a card without one is still a card.
+        if (GameObject* avatar = entrada->findPath("otro/btnAvatar")) enlazar(avatar, "guardarAvatar");
         // A character that cannot be read keeps its card, marked, so that the player
         // sees it and can delete it; open and place say why they cannot.
         if (personajeDanado(nombre)) {
@@ -434,6 +436,51 @@ GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nom
         Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
         return nullptr;
     }
+}
+
+// ---- The avatar picture ---------------------------------------------------------------
+
+void ControlJuego::guardarAvatar(std::string nombre) {
+    sonidoClick();
+    RetratoPersonaje* retrato = colaboradores.retrato.get();
+    if (!retrato) {
+        Log::error("ControlJuego: the scene has no avatar picture (RetratoPersonaje, as AvatarPersonaje); no picture of \"" +
+                   Log::printable(nombre) + "\" is made");
+        return;
+    }
+    retrato->guardarRetrato(nombre);
+}
+
+GameObject* ControlJuego::figuraDeRegistro(const Personaje& registro, GameObject* padre) {
+    if (!prefabPersonaje) throw ErrorConfiguracion("ControlJuego: prefabPersonaje is not set in the scene");
+    if (!padre) throw ErrorConfiguracion("ControlJuego: no object to hold a figure made from a record");
+    // Dressing goes through the current character's record and figure and may make the
+    // new figure the layer tool's current one: all three are put back.
+    moverCapa* capas = moverCapa::Instance();
+    struct Restaurar {
+        ControlJuego& cj;
+        moverCapa* capas;
+        Personaje personaje;
+        GameObject* figura;
+        GameObject* actual;
+        ~Restaurar() {
+            cj.personaje_ = std::move(personaje);
+            cj.figura_ = figura;
+            if (capas) capas->personajeActual = actual;
+        }
+    } restaurar{*this, capas, personaje_, figura_, capas ? capas->personajeActual : nullptr};
+
+    GameObject* figura = GameObject::instantiate(*prefabPersonaje, padre);
+    figura->setName(registro.Name().value_or("figura"));
+    figura->setActive(true);
+    try {
+        vestirFigura(registro, figura);
+    } catch (...) {
+        figura->setActive(false);
+        if (Engine* e = Engine::currentOrNull()) e->destroy(*figura);
+        throw;
+    }
+    return figura;
 }
 
 // ---- Opening, new, example ------------------------------------------------------------
