@@ -237,8 +237,8 @@ public:
     // The card's avatar badge: the picture of that character alone, through the avatar
     // collaborator.
     void guardarAvatar(std::string nombre);
-    // A copy of the scene's figure template under `padre`, dressed from the record as the
-    // character's figure on the scene is; the character being edited, its figure, the
+    // A copy of the scene's figure template under `padre`, dressed from the record as
+    // opening it shows it in the editor; the character being edited, its figure, the
     // layer tool and the scene are left as they are. Throws what dressing throws (a
     // record whose parts do not fit the figure), with no copy left behind.
     GameObject* figuraDeRegistro(const Personaje& registro, GameObject* padre);

@@ -470,11 +470,21 @@ GameObject* ControlJuego::figuraDeRegistro(const Personaje& registro, GameObject
         }
     } restaurar{*this, capas, personaje_, figura_, capas ? capas->personajeActual : nullptr};
 
+    // As opening it in the editor shows it: a part stored at the origin keeps its
+    // starting place (a figure on the scene takes every stored place as it is).
+    Personaje comoEnEditor = registro;
+    if (comoEnEditor.Elementos()) {
+        for (Elemento& e : *comoEnEditor.Elementos()) {
+            const Vector3& p = e.Posicion();
+            const auto inicio = pInicial.find(e.Categoria().value_or(""));
+            if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && inicio != pInicial.end()) e.Posicion() = inicio->second;
+        }
+    }
     GameObject* figura = GameObject::instantiate(*prefabPersonaje, padre);
     figura->setName(registro.Name().value_or("figura"));
     figura->setActive(true);
     try {
-        vestirFigura(registro, figura);
+        vestirFigura(comoEnEditor, figura);
     } catch (...) {
         figura->setActive(false);
         if (Engine* e = Engine::currentOrNull()) e->destroy(*figura);
