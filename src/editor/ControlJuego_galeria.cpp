@@ -472,9 +472,18 @@ GameObject* ControlJuego::figuraDeRegistro(const Personaje& registro, GameObject
 
     // As opening it in the editor shows it: a part stored at the origin keeps its
     // starting place (a figure on the scene takes every stored place as it is).
+    // A record without a layer order takes the start-up one, on the copy itself (dressing
+    // would otherwise put the editor's figure back in that order); a background the record
+    // names is the scene's, not the figure's, and is left out.
     Personaje comoEnEditor = registro;
+    if (!comoEnEditor.OrdenPartes() && capas) {
+        comoEnEditor.OrdenPartes().emplace();
+        for (const std::string& c : capas->capasActuales) comoEnEditor.OrdenPartes()->emplace_back(c);
+    }
     if (comoEnEditor.Elementos()) {
-        for (Elemento& e : *comoEnEditor.Elementos()) {
+        std::vector<Elemento>& elementos = *comoEnEditor.Elementos();
+        std::erase_if(elementos, [](const Elemento& e) { return e.Categoria() == std::string("fondo"); });
+        for (Elemento& e : elementos) {
             const Vector3& p = e.Posicion();
             const auto inicio = pInicial.find(e.Categoria().value_or(""));
             if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && inicio != pInicial.end()) e.Posicion() = inicio->second;

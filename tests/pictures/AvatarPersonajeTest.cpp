@@ -110,6 +110,7 @@ protected:
     }
 
     ScriptedPhotoGallery& galeria() { return *StandIns(servicios).gallery; }
+    GameObject* figura() { return editor.figura(); }
     ScriptedPermissions& permisos() { return *StandIns(servicios).permissions; }
 
     std::shared_ptr<Texture> decodificar(const std::vector<uint8_t>& bytes) {
@@ -294,6 +295,36 @@ TEST_P(AvatarPersonajeTest, TheEditorItsCharacterAndTheSceneAreLeftAsTheyWere) {
     EXPECT_EQ(control->personaje().Name(), personajeAntes.Name());
     ASSERT_TRUE(control->personaje().Elementos() && personajeAntes.Elementos());
     EXPECT_EQ(control->personaje().Elementos()->size(), personajeAntes.Elementos()->size());
+}
+
+// A record as no save of the game writes it (no layer order, a background among its parts)
+// changes neither the editor's layer order nor its background.
+TEST_P(AvatarPersonajeTest, ARecordWithoutALayerOrderOrWithABackgroundLeavesTheEditorsAlone) {
+    GameObject* fondo = editor.capas()->fondo;
+    ASSERT_NE(fondo, nullptr);
+    Picture* imagenFondo = fondo->getComponent<Picture>();
+    ASSERT_NE(imagenFondo, nullptr);
+    const SpritePtr fondoAntes = imagenFondo->sprite;
+    // The editor's layers in another order than the start-up one, as the layer tool leaves them.
+    GameObject* pelo = figura()->child("cabelloAtras");
+    ASSERT_NE(pelo, nullptr);
+    pelo->setSiblingIndex(figura()->childCount() - 1);
+    std::vector<std::string> ordenAntes;
+    for (GameObject* c : figura()->children()) ordenAntes.push_back(c->name());
+
+    Personaje raro = vestido("Raro");
+    raro.OrdenPartes().reset();
+    raro.Elementos()->emplace_back(std::string("fondo_3"), std::vector<Color>{Color::white(), Color::white()},
+                                   std::string("fondo"), false, Vector3{});
+    ManejadorDatos::Instance().guardar(raro, "Raro");
+    avatar->guardarRetrato("Raro");
+    editor.paso();
+
+    EXPECT_EQ(guardadas(), std::vector<std::string>{"lirabelle/avatar_Raro.PNG"});
+    std::vector<std::string> ordenDespues;
+    for (GameObject* c : figura()->children()) ordenDespues.push_back(c->name());
+    EXPECT_EQ(ordenDespues, ordenAntes);
+    EXPECT_EQ(imagenFondo->sprite, fondoAntes);
 }
 
 TEST_P(AvatarPersonajeTest, ASecondPictureNeverReplacesTheFirst) {
