@@ -106,7 +106,8 @@ public:
     // a collaborator the scene lacks is one logged set-up error there, and its steps are
     // then skipped. The advertising is the exception: a scene without it (a test's, or the
     // editor once "exit2" has taken it away) is normal, and publicidad() stands in with
-    // Publicidad::ninguna().
+    // Publicidad::ninguna(). So is the avatar picture: without it the card's badge logs
+    // that no picture is made.
     struct Colaboradores {
         Colaborador<ZoomFigura> zoom;                  // ZoomPersonaje
         Colaborador<HerramientaPosicion> posicion;     // PositionController
