@@ -462,6 +462,15 @@ std::vector<Hoja> generarUI() {
         p.forma(Pincel::circulo(0, 0, 38), relleno(Tono::hex(0xe8344f), 4));
     }));
 
+    // The gallery card's avatar badge: a bust in a round frame with a sparkle.
+    sola("Sprites/ui/avatar", dibujo("avatar", 120, 120, [](Pincel& p) {
+        p.forma(Pincel::circulo(0, 0, 54), relleno(LILA.mezcla(Tono::hex(0xffffff), 0.45), 5));
+        p.forma(Pincel::circulo(0, 0, 38), relleno(CREMA, 4));
+        p.forma(Pincel::curva({{-28, -30}, {-22, -8}, {0, -2}, {22, -8}, {28, -30}}), relleno(ROSA, 4));
+        p.forma(Pincel::circulo(0, 12, 14), relleno(Tono::hex(0xffe3d3), 4));
+        p.forma(Pincel::estrella(32, 32, 14, 6, 4), relleno(ORO, 3));
+    }));
+
     Hoja zoom("Sprites/ui/zoom");
     zoom.agregar(dibujo("zoomCuerpo", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 18, 14), relleno(Tono::hex(0xffe3d3), 4)); p.forma(Pincel::rect(-14, -30, 28, 40, 8), relleno(Tono::hex(0xffe3d3), 4)); }));
     zoom.agregar(dibujo("zoomCara", 120, 120, [](Pincel& p) { p.forma(Pincel::circulo(0, 0, 54), relleno(CREMA)); p.forma(Pincel::circulo(0, 0, 30), relleno(Tono::hex(0xffe3d3), 4)); }));

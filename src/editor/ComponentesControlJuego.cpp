@@ -89,6 +89,7 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("guardarBio", &ControlJuego::guardarBio)
         .operation("cargarPersonajes", &ControlJuego::cargarPersonajes)
         .operation("cargarPersonaje", &ControlJuego::cargarPersonaje)
+        .operation("guardarAvatar", &ControlJuego::guardarAvatar)
         .operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
         .operation("borrarPersonaje", &ControlJuego::borrarPersonaje)
         .operation("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)

@@ -36,6 +36,8 @@ void ControlJuego::buscarColaboradores() {
     buscar(colaboradores.vista, gameObject(), "switch to the scene of characters (VistaEscenaPersonajes, as ControlBotones)");
     // No advertising yet is no set-up error: publicidad() stands in.
     if (!colaboradores.publicidad.get()) colaboradores.publicidad.buscarEn(gameObject());
+    // Nor is a scene without the avatar picture: its badge says so when pressed.
+    if (!colaboradores.retrato.get()) colaboradores.retrato.buscarEn(gameObject());
 }
 
 Publicidad& ControlJuego::publicidad() const {

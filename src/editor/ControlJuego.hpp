@@ -20,6 +20,7 @@
 #include "editor/colaboradores/HerramientaPosicion.hpp"
 #include "editor/colaboradores/PosicionesIniciales.hpp"
 #include "editor/colaboradores/Publicidad.hpp"
+#include "editor/colaboradores/RetratoPersonaje.hpp"
 #include "editor/colaboradores/SubidaImagenes.hpp"
 #include "editor/colaboradores/VistaEscenaPersonajes.hpp"
 #include "editor/colaboradores/ZoomFigura.hpp"
@@ -105,7 +106,8 @@ public:
     // a collaborator the scene lacks is one logged set-up error there, and its steps are
     // then skipped. The advertising is the exception: a scene without it (a test's, or the
     // editor once "exit2" has taken it away) is normal, and publicidad() stands in with
-    // Publicidad::ninguna().
+    // Publicidad::ninguna(). So is the avatar picture: without it the card's badge logs
+    // that no picture is made.
     struct Colaboradores {
         Colaborador<ZoomFigura> zoom;                  // ZoomPersonaje
         Colaborador<HerramientaPosicion> posicion;     // PositionController
@@ -113,6 +115,7 @@ public:
         Colaborador<FondoEscena> fondo;                // ControlFondo
         Colaborador<VistaEscenaPersonajes> vista;      // ControlBotones
         Colaborador<Publicidad> publicidad;            // AdMobControl
+        Colaborador<RetratoPersonaje> retrato;         // AvatarPersonaje
     } colaboradores;
     // The controller's own steps that the menus, the gallery, the scene of characters and
     // the sticker layer take; the controller's by default, never null. Tests put a
@@ -242,6 +245,14 @@ public:
     bool personajeGuardado(const std::string& nombre) const;
     // The character's record; none (logged) when it is missing or does not read.
     std::optional<Personaje> cargarLegible(const std::string& nombre) const;
+    // The card's avatar badge: the picture of that character alone, through the avatar
+    // collaborator.
+    void guardarAvatar(std::string nombre);
+    // A copy of the scene's figure template under `padre`, dressed from the record as
+    // opening it shows it in the editor; the character being edited, its figure, the
+    // layer tool and the scene are left as they are. Throws what dressing throws (a
+    // record whose parts do not fit the figure), with no copy left behind.
+    GameObject* figuraDeRegistro(const Personaje& registro, GameObject* padre);
 
     void guardarPersonaje(bool overr);
     void renamePersonaje();

@@ -421,6 +421,8 @@ GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nom
         enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
         enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
         enlazar(icono, "CargarPersonajeMulti");
+        // The avatar badge is the card's own addition: a card without one is still a card.
+        if (GameObject* avatar = entrada->findPath("otro/btnAvatar")) enlazar(avatar, "guardarAvatar");
         // A character that cannot be read keeps its card, marked, so that the player
         // sees it and can delete it; open and place say why they cannot.
         if (personajeDanado(nombre)) {
@@ -434,6 +436,70 @@ GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nom
         Log::error("ControlJuego: the list entry of \"" + Log::printable(nombre) + "\" could not be made: " + e.what());
         return nullptr;
     }
+}
+
+// ---- The avatar picture ---------------------------------------------------------------
+
+void ControlJuego::guardarAvatar(std::string nombre) {
+    sonidoClick();
+    RetratoPersonaje* retrato = colaboradores.retrato.get();
+    if (!retrato) {
+        Log::error("ControlJuego: the scene has no avatar picture (RetratoPersonaje, as AvatarPersonaje); no picture of \"" +
+                   Log::printable(nombre) + "\" is made");
+        return;
+    }
+    retrato->guardarRetrato(nombre);
+}
+
+GameObject* ControlJuego::figuraDeRegistro(const Personaje& registro, GameObject* padre) {
+    if (!prefabPersonaje) throw ErrorConfiguracion("ControlJuego: prefabPersonaje is not set in the scene");
+    if (!padre) throw ErrorConfiguracion("ControlJuego: no object to hold a figure made from a record");
+    // Dressing goes through the current character's record and figure and may make the
+    // new figure the layer tool's current one: all three are put back.
+    moverCapa* capas = moverCapa::Instance();
+    struct Restaurar {
+        ControlJuego& cj;
+        moverCapa* capas;
+        Personaje personaje;
+        GameObject* figura;
+        GameObject* actual;
+        ~Restaurar() {
+            cj.personaje_ = std::move(personaje);
+            cj.figura_ = figura;
+            if (capas) capas->personajeActual = actual;
+        }
+    } restaurar{*this, capas, personaje_, figura_, capas ? capas->personajeActual : nullptr};
+
+    // As opening it in the editor shows it: a part stored at the origin keeps its
+    // starting place (a figure on the scene takes every stored place as it is).
+    // A record without a layer order takes the start-up one, on the copy itself (dressing
+    // would otherwise put the editor's figure back in that order); a background the record
+    // names is the scene's, not the figure's, and is left out.
+    Personaje comoEnEditor = registro;
+    if (!comoEnEditor.OrdenPartes() && capas) {
+        comoEnEditor.OrdenPartes().emplace();
+        for (const std::string& c : capas->capasActuales) comoEnEditor.OrdenPartes()->emplace_back(c);
+    }
+    if (comoEnEditor.Elementos()) {
+        std::vector<Elemento>& elementos = *comoEnEditor.Elementos();
+        std::erase_if(elementos, [](const Elemento& e) { return e.Categoria() == std::string("fondo"); });
+        for (Elemento& e : elementos) {
+            const Vector3& p = e.Posicion();
+            const auto inicio = pInicial.find(e.Categoria().value_or(""));
+            if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && inicio != pInicial.end()) e.Posicion() = inicio->second;
+        }
+    }
+    GameObject* figura = GameObject::instantiate(*prefabPersonaje, padre);
+    figura->setName(registro.Name().value_or("figura"));
+    figura->setActive(true);
+    try {
+        vestirFigura(comoEnEditor, figura);
+    } catch (...) {
+        figura->setActive(false);
+        if (Engine* e = Engine::currentOrNull()) e->destroy(*figura);
+        throw;
+    }
+    return figura;
 }
 
 // ---- Opening, new, example ------------------------------------------------------------

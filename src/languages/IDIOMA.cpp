@@ -58,6 +58,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(TEXTOS_ENLACES),
         LIRABELLE_ARREGLO(TEXTOS_GIF),
         LIRABELLE_ARREGLO(TEXTOS_TECLAS),
+        LIRABELLE_ARREGLO(TEXTOS_AVATAR),
     };
     return lista;
 }

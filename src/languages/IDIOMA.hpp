@@ -42,6 +42,7 @@ public:
     std::array<std::string, 3> TEXTOS_ENLACES;  // the settings' link buttons: 0 the privacy policy, 1 Facebook, 2 Instagram
     std::array<std::string, 3> TEXTOS_GIF;  // the animated capture's label: 0 while recording, 1 saved, 2 not saved
     std::array<std::string, 90> TEXTOS_TECLAS;  // the tooltips of the buttons with no words on them (docs/text-tables.md lists the slots)
+    std::array<std::string, 1> TEXTOS_AVATAR;  // a character's avatar picture: 0 a record that cannot be drawn
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

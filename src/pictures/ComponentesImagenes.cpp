@@ -1,6 +1,7 @@
 #include "pictures/ComponentesImagenes.hpp"
 
 #include "editor/ControlJuego.hpp"
+#include "pictures/AvatarPersonaje.hpp"
 #include "pictures/PNGUploader.hpp"
 #include "pictures/Record.hpp"
 #include "platform/core/ComponentRegistry.hpp"
@@ -27,6 +28,11 @@ void registerImagenesComponents(ComponentRegistry& r) {
         .operation("PickImage", &PNGUploader::PickImage)
         .operation("guardarFondoPersonaje", &PNGUploader::guardarFondoPersonaje)
         .operation("administrarAnimaciones", &PNGUploader::administrarAnimaciones);
+    r.define<AvatarPersonaje>("AvatarPersonaje")
+        .field("control", &AvatarPersonaje::control)
+        .field("area", &AvatarPersonaje::area)
+        .field("taller", &AvatarPersonaje::taller)
+        .operation("guardarRetrato", &AvatarPersonaje::guardarRetrato);
     r.define<Record>("Record")
         .field("boton", &Record::boton)
         .field("textoaMostrar", &Record::textoaMostrar)

@@ -32,8 +32,8 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 199u);
-    EXPECT_EQ(IDIOMA::arreglos().size(), 19u);
+    EXPECT_EQ(total, 200u);
+    EXPECT_EQ(IDIOMA::arreglos().size(), 20u);
 
     const IDIOMA ingles(0, kCarpeta);
     for (int l = 0; l < IDIOMA::CANTIDAD; ++l) {

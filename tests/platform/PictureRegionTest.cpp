@@ -122,5 +122,65 @@ TEST(PictureRegionTest, TheScriptLineNamesFolderFileRectangleColourAndTolerance)
     }
 }
 
+// A clear pixel and an opaque black one have the same colour (premultiplied 0 0 0): only
+// the opacity tells them apart, and a PNG file keeps it.
+TEST(PictureRegionTest, AnOpacityIsComparedInsteadOfTheColourWhenAskedFor) {
+    Texture t(8, 4);  // clear
+    t.pixels()[static_cast<std::size_t>(2) * 8 + 5] = 0xFF000000u;  // opaque black at x 5, y 2
+    t.pixels()[static_cast<std::size_t>(3) * 8 + 1] = 0x80402020u;  // half clear at x 1, y 3
+    PictureRegion negro = region(0, 0, 8, 4);
+    negro.red = negro.green = negro.blue = 0;
+    EXPECT_EQ(negro.check(t).pixelsOff, 1);  // only the half-clear pixel's colour is off
+    PictureRegion claro = negro;
+    claro.alpha = 0;
+    const auto r = claro.check(t);
+    EXPECT_EQ(r.pixelsOff, 2);
+    EXPECT_EQ(r.firstX, 5);
+    EXPECT_EQ(r.firstY, 2);
+    EXPECT_EQ(r.firstAlpha, 255);
+    claro.y = 0;
+    claro.height = 2;
+    EXPECT_TRUE(claro.check(t).ok());
+
+    const auto dir = std::filesystem::temp_directory_path() / "lirabelle_picture_region_alpha";
+    std::filesystem::create_directories(dir);
+    const auto png = ImageEncoder::encodePng(t);
+    std::ofstream(dir / "a.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    claro.height = 4;
+    EXPECT_EQ(claro.checkFile((dir / "a.png").string()).pixelsOff, 2);
+    PictureRegion medio = claro;
+    medio.x = 1;
+    medio.y = 3;
+    medio.width = medio.height = 1;
+    medio.alpha = 128;
+    medio.tolerance = 2;
+    EXPECT_TRUE(medio.checkFile((dir / "a.png").string()).ok());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PictureRegionTest, TheOpacityLineNamesFolderFileRectangleOpacityAndTolerance) {
+    auto s = AutopilotScript::parse("expect-alpha gallery avatar_Mia.PNG 0 0 851 54 0 2\n"
+                                    "expect-alpha data a.png 1 2 3 4 255\n");
+    ASSERT_TRUE(s.ok()) << s.errors()[0].message;
+    const ScriptLine& a = s.lines()[0];
+    EXPECT_EQ(a.command, ScriptCommand::ExpectAlpha);
+    EXPECT_EQ(a.component, "gallery");
+    EXPECT_EQ(a.text, "avatar_Mia.PNG");
+    EXPECT_EQ(a.x, 0);
+    EXPECT_EQ(a.y, 0);
+    EXPECT_EQ(a.width, 851);
+    EXPECT_EQ(a.height, 54);
+    EXPECT_EQ(a.tint[0], 0);
+    EXPECT_EQ(a.tint[3], 2);
+    EXPECT_EQ(s.lines()[1].tint[0], 255);
+    EXPECT_GT(s.lines()[1].tint[3], 0);  // a tolerance of its own when none is given
+    for (const char* bad : {"expect-alpha home a.png 0 0 1 1 0", "expect-alpha data a.png 0 0 0 1 0",
+                            "expect-alpha data a.png 0 0 1 1 256", "expect-alpha data a.png 0 0 1 1",
+                            "expect-alpha data a.png 0 0 1 1 x", "expect-alpha data a.png 0 0 1 1 0 1 2"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(AutopilotScript::parse(bad).ok());
+    }
+}
+
 }  // namespace
 }  // namespace lirabelle

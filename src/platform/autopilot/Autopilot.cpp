@@ -711,7 +711,8 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             }
             return Outcome::Ok;
         }
-        case ScriptCommand::ExpectPixels: {
+        case ScriptCommand::ExpectPixels:
+        case ScriptCommand::ExpectAlpha: {
             const std::string& folder = line.component == "data" ? app_.options().dataDir : app_.options().galleryDir;
             const std::string path = folder + "/" + line.text;
             PictureRegion region;
@@ -723,17 +724,23 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             region.green = line.tint[1];
             region.blue = line.tint[2];
             region.tolerance = line.tint[3];
+            const bool opacidad = line.command == ScriptCommand::ExpectAlpha;
+            if (opacidad) region.alpha = line.tint[0];
             const PictureRegion::Result r = region.checkFile(path);
             const std::string want = "every pixel of " + std::to_string(region.x) + " " + std::to_string(region.y) + " " +
                                      std::to_string(region.width) + "x" + std::to_string(region.height) + " in " + path +
-                                     " within " + std::to_string(region.tolerance) + " of " + std::to_string(region.red) +
-                                     " " + std::to_string(region.green) + " " + std::to_string(region.blue);
+                                     " within " + std::to_string(region.tolerance) + " of " +
+                                     (opacidad ? "opacity " + std::to_string(*region.alpha)
+                                               : std::to_string(region.red) + " " + std::to_string(region.green) + " " +
+                                                     std::to_string(region.blue));
             if (!r.error.empty()) return fail(line, want, r.error);
             if (r.pixelsOff > 0) {
                 return fail(line, want,
                             std::to_string(r.pixelsOff) + " pixels off, the first at " + std::to_string(r.firstX) + " " +
-                                std::to_string(r.firstY) + ": " + std::to_string(r.firstRed) + " " +
-                                std::to_string(r.firstGreen) + " " + std::to_string(r.firstBlue));
+                                std::to_string(r.firstY) + ": " +
+                                (opacidad ? "opacity " + std::to_string(r.firstAlpha)
+                                          : std::to_string(r.firstRed) + " " + std::to_string(r.firstGreen) + " " +
+                                                std::to_string(r.firstBlue)));
             }
             return Outcome::Ok;
         }

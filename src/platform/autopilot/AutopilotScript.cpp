@@ -499,6 +499,27 @@ struct Parser {
             if (line.tint[0] > 255 || line.tint[1] > 255 || line.tint[2] > 255) return fail("'expect-pixels' colour channels go from 0 to 255");
             return true;
         }
+        // expect-alpha data|gallery FILE X Y W H A [TOL]: a rectangle of one opacity.
+        if (cmd == "expect-alpha") {
+            line.command = ScriptCommand::ExpectAlpha;
+            if (!need(7, 8)) return false;
+            if (w[0] != "data" && w[0] != "gallery") return fail("'expect-alpha' looks in data or gallery, got '" + w[0] + "'");
+            line.component = w[0];
+            line.text = w[1];
+            int n[6] = {0, 0, 0, 0, 0, 6};
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (!toInt(w[i], n[i - 2]) || n[i - 2] < 0) return fail("'expect-alpha' needs whole numbers, got '" + w[i] + "'");
+            }
+            line.x = n[0];
+            line.y = n[1];
+            line.width = n[2];
+            line.height = n[3];
+            line.tint[0] = n[4];
+            line.tint[3] = n[5];
+            if (line.width <= 0 || line.height <= 0) return fail("'expect-alpha' needs a rectangle of at least one pixel");
+            if (line.tint[0] > 255) return fail("'expect-alpha' opacity goes from 0 to 255");
+            return true;
+        }
         return fail("unknown command '" + cmd + "'");
     }
 };

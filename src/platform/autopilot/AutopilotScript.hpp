@@ -38,6 +38,7 @@ enum class ScriptCommand {
     ExpectActive, ExpectInactive, ExpectText, WaitText, ExpectSprite, ExpectTint, ExpectPref, ExpectLog,
     ExpectNoPref, ExpectTagged, ExpectFile,
     ExpectPixels,  // expect-pixels: component folder, text file, x y, width height, tint R G B TOL
+    ExpectAlpha,   // expect-alpha: component folder, text file, x y, width height, tint[0] A, tint[3] TOL
     SetPref,       // set-pref: component key, operation kind (int|float|text), text value as written
     DeletePref,    // delete-pref: component key
     Swipe,         // swipe: start x y (canvas, top-left), dx dy, count steps

@@ -20,7 +20,9 @@ PictureRegion::Result PictureRegion::check(const Texture& picture) const {
             const int cr = static_cast<int>((c >> 16) & 0xFFu);
             const int cg = static_cast<int>((c >> 8) & 0xFFu);
             const int cb = static_cast<int>(c & 0xFFu);
-            if (std::abs(cr - red) <= tolerance && std::abs(cg - green) <= tolerance && std::abs(cb - blue) <= tolerance) {
+            const int ca = static_cast<int>(c >> 24);
+            if (alpha ? std::abs(ca - *alpha) <= tolerance
+                      : std::abs(cr - red) <= tolerance && std::abs(cg - green) <= tolerance && std::abs(cb - blue) <= tolerance) {
                 continue;
             }
             if (r.pixelsOff++ == 0) {
@@ -29,6 +31,7 @@ PictureRegion::Result PictureRegion::check(const Texture& picture) const {
                 r.firstRed = cr;
                 r.firstGreen = cg;
                 r.firstBlue = cb;
+                r.firstAlpha = ca;
             }
         }
     }

@@ -169,18 +169,28 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     DrawList list;
     Engine* engine = Engine::currentOrNull();
     if (!engine) return list;
-    scale_ = scaler.scaleFactor();
-    deviceHeight_ = scaler.screenHeight();
-    time_ = engine->clock().time();
+    const Walk w = startList(*engine, scaler.scaleFactor(), scaler.screenHeight());
+    for (Scene* scene : {&engine->scenes().active(), &engine->scenes().persistent()}) {
+        for (GameObject* top : scene->topLevel()) visit(*top, Matrix2D::identity(), w, list, false);
+    }
+    finishList(list);
+    return list;
+}
+
+SceneRenderer::Walk SceneRenderer::startList(Engine& engine, double scale, double deviceHeight) {
+    scale_ = scale;
+    deviceHeight_ = deviceHeight;
+    time_ = engine.clock().time();
     openLists_.clear();
     deferred_.clear();
     stats_ = {};
     ++serial_;
     Walk w;
     w.sceneToList = Affine2D::yUpToDevice(scale_, deviceHeight_);
-    for (Scene* scene : {&engine->scenes().active(), &engine->scenes().persistent()}) {
-        for (GameObject* top : scene->topLevel()) visit(*top, Matrix2D::identity(), w, list, false);
-    }
+    return w;
+}
+
+void SceneRenderer::finishList(DrawList& list) {
     // Open drop-down lists lie over everything else.
     for (std::size_t i = 0; i < deferred_.size(); ++i) {
         const Deferred d = deferred_[i];
@@ -190,6 +200,17 @@ DrawList SceneRenderer::buildList(const CanvasScaler& scaler) {
     for (auto it = figures_.begin(); it != figures_.end();) {
         it = it->second.seen == serial_ ? std::next(it) : figures_.erase(it);
     }
+}
+
+DrawList SceneRenderer::buildObjectList(GameObject& object, double pixelsPerUnit) {
+    prepare();
+    DrawList list;
+    Engine* engine = Engine::currentOrNull();
+    if (!engine || !(pixelsPerUnit > 0.0)) return list;
+    const Walk w = startList(*engine, pixelsPerUnit, 0.0);
+    const Matrix2D local = object.localMatrix();
+    visit(object, Matrix2D::translation(-local.tx, -local.ty), w, list, false);
+    finishList(list);
     return list;
 }
 

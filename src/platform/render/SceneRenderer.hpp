@@ -23,6 +23,7 @@ namespace lirabelle {
 
 class Component;
 class Dropdown;
+class Engine;
 class FigureGroup;
 class GameObject;
 class Label;
@@ -47,6 +48,12 @@ public:
 
     // The draw list of the current engine's scenes for this screen, without drawing.
     DrawList buildList(const CanvasScaler& scaler);
+    // The draw list of one object and what it holds, alone, as it would be drawn on
+    // screen but at `pixelsPerUnit` device pixels to one of its own units: its origin at
+    // the device point (0, 0), y down. Its own turn, mirror and scale are kept, its place
+    // among its parents is not; it is drawn whether or not its parents are shown, and
+    // nothing else of the scenes is. For a picture of one figure (a character's avatar).
+    DrawList buildObjectList(GameObject& object, double pixelsPerUnit);
 
     // Uses this skin instead of the one the store's Data/skin.xml describes.
     void setSkin(ControlSkin skin);
@@ -114,6 +121,10 @@ private:
     const ScrollView* scrollViewOf(const GameObject& o) const;
 
     void prepare();
+    // The per-list state for a list at this scale, and the walk it starts from.
+    Walk startList(Engine& engine, double scale, double deviceHeight);
+    // The deferred drop-down lists, then the kept figure lists not drawn this time go.
+    void finishList(DrawList& list);
     bool figureInputs(const GameObject& o, bool top, std::vector<uint32_t>& out) const;
     void visit(GameObject& o, const Matrix2D& parentToScene, Walk w, DrawList& out, bool deferredPass);
     void visitFigure(GameObject& o, const Matrix2D& parentToScene, const Walk& w, DrawList& out);
