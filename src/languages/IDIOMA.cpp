@@ -57,6 +57,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(TEXTOS_INICIO),
         LIRABELLE_ARREGLO(TEXTOS_ENLACES),
         LIRABELLE_ARREGLO(TEXTOS_GIF),
+        LIRABELLE_ARREGLO(TEXTOS_ARCHIVOS),
     };
     return lista;
 }

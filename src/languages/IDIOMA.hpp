@@ -41,6 +41,7 @@ public:
     std::array<std::string, 11> TEXTOS_INICIO;  // the start-up scenes: 0 play, 1 the menu's title, 2 music, 3 more games, 4 exit, 5 the other game's panel title, 6 its download button, 7 loading, 8 the next screen did not load, 9 close, 10 the start screen's tagline
     std::array<std::string, 3> TEXTOS_ENLACES;  // the settings' link buttons: 0 the privacy policy, 1 Facebook, 2 Instagram
     std::array<std::string, 3> TEXTOS_GIF;  // the animated capture's label: 0 while recording, 1 saved, 2 not saved
+    std::array<std::string, 19> TEXTOS_ARCHIVOS;  // character files: 0 the import's chooser title; 1, 2 imported; 3-7 refused: title, not a character file, a newer version, too large, unreadable; 8, 9 imported with items left off; 10, 11 the overwrite-or-rename question; 12 the new name's question; 13, 14 not exported; 15 the share text; 16 the export badge's tooltip; 17, 18 no file chooser ({NOMBRE}: the name, {ITEMS}: the items)
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;
