@@ -28,9 +28,6 @@ namespace {
 
 constexpr const char* kContenedorLista = "PANELpersonaje";
 constexpr int kEntradasFijas = 2;
-// The fixed card that imports a character file: the list's last card, after the saved
-// characters, so that theirs stand where they always have.
-constexpr const char* kTarjetaImportar = "ImportarPersonaje";
 constexpr const char* kEjemplo = "personaje_ejemplo";
 
 const IDIOMA& textos() { return IdiomaController::actualOIngles(); }
@@ -342,7 +339,6 @@ void ControlJuego::cargarPersonajes() {
     };
     // Only cards standing in the list now are kept; a card gone meanwhile is forgotten
     // before anything reads its pointer.
-    GameObject* importar = lista->child(kTarjetaImportar);
     std::set<const GameObject*> enLista;
     for (int i = kEntradasFijas; i < lista->childCount(); ++i) {
         if (!lista->childAt(i)->destroyPending()) enLista.insert(lista->childAt(i));
@@ -384,7 +380,7 @@ void ControlJuego::cargarPersonajes() {
     }
     for (int i = lista->childCount() - 1; i >= kEntradasFijas; --i) {
         GameObject* o = lista->childAt(i);
-        if (!o->destroyPending() && !usadas.count(o) && o != importar) quitar(o);
+        if (!o->destroyPending() && !usadas.count(o)) quitar(o);
     }
     for (auto it = tarjetas_.begin(); it != tarjetas_.end();) {
         it = usadas.count(it->second.tarjeta) ? std::next(it) : tarjetas_.erase(it);
@@ -395,7 +391,6 @@ void ControlJuego::cargarPersonajes() {
         const int donde = kEntradasFijas + static_cast<int>(i);
         if (lista->childAt(donde) != orden[i]) orden[i]->setSiblingIndex(donde);
     }
-    if (importar && lista->childAt(lista->childCount() - 1) != importar) importar->setSiblingIndex(lista->childCount() - 1);
 }
 
 std::optional<std::string> ControlJuego::firmaTarjeta(const std::string& nombre, const std::string& comun) const {

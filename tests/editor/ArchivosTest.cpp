@@ -48,25 +48,19 @@ struct Archivos : testing::GaleriaFixture {
     bool mensajeAbierto() const { return mensaje->activeInHierarchy(); }
 };
 
-TEST_F(Archivos, TheImportCardStaysLastAfterTheSavedCharacters) {
-    auto vivas = [&] {
-        std::vector<std::string> out;
-        for (GameObject* c : contenedor->children()) {
-            if (!c->destroyPending()) out.push_back(c->name());
-        }
-        return out;
-    };
-    control->cargarPersonajes();
-    EXPECT_EQ(vivas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "ImportarPersonaje"}));
+TEST_F(Archivos, EverySavedCardCarriesTheExportBadgeAndTheSceneRowTheImportButton) {
     guardarComo("Luna");
     guardarComo("Sol");
     control->cargarPersonajes();
-    EXPECT_EQ(vivas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel",
-                                                 "ImportarPersonaje"}));
-    EXPECT_NE(contenedor->child("LunaPanel")->findPath("otro/btnExportar"), nullptr);
-    control->borrarPersonaje("Luna");
-    paso();
-    EXPECT_EQ(vivas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "SolPanel", "ImportarPersonaje"}));
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"NuevoPersonaje", "EjemploPersonaje", "LunaPanel", "SolPanel"}));
+    for (const char* tarjeta : {"LunaPanel", "SolPanel"}) {
+        GameObject* badge = contenedor->child(tarjeta)->findPath("otro/btnExportar");
+        ASSERT_NE(badge, nullptr) << tarjeta;
+        EXPECT_TRUE(badge->activeInHierarchy()) << tarjeta;
+    }
+    GameObject* importar = editor.en("Canvas/Interfaz/PanelPartesMulti/botonesMulti/btnImportar");
+    ASSERT_NE(importar, nullptr);
+    EXPECT_NE(importar->getComponent<Button>(), nullptr);
 }
 
 TEST_F(Archivos, AnExportedCharacterIsWrittenAndSharedAndImportsAsTheSameRecord) {

@@ -75,12 +75,11 @@ protected:
         for (const TextoOpcional& n : ManejadorDatos::Instance().ObtenerPersonajes()) out.push_back(n.value_or("(nil)"));
         return out;
     }
-    // The live children of the list container, by name; the import card, which stands
-    // after the saved characters' cards, is left out.
+    // The live children of the list container, by name.
     std::vector<std::string> entradas() const {
         std::vector<std::string> out;
         for (GameObject* c : contenedor->children()) {
-            if (!c->destroyPending() && c->name() != "ImportarPersonaje") out.push_back(c->name());
+            if (!c->destroyPending()) out.push_back(c->name());
         }
         return out;
     }
