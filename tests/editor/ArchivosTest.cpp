@@ -10,6 +10,7 @@
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
 #include "platform/autopilot/RecordingShareSheet.hpp"
+#include "platform/autopilot/ScriptedPhotoGallery.hpp"
 #include "platform/autopilot/ScriptedServices.hpp"
 #include "platform/services/GameServices.hpp"
 #include "records/ArchivoPersonaje.hpp"
@@ -94,6 +95,37 @@ TEST_F(Archivos, AnExportedCharacterIsWrittenAndSharedAndImportsAsTheSameRecord)
     EXPECT_EQ(mensaje1->text, en.TEXTOS_ARCHIVOS[1]);
     EXPECT_EQ(mensaje2->text, "Luna is now in your gallery.");
     ManejadorDatos::configurar(*store, nullptr);
+}
+
+TEST_F(Archivos, TheImportButtonPicksACharacterFileAndWithoutAChooserSaysWhatToDo) {
+    GameServices servicios(scriptedServices);
+    servicios.installInto(engine);
+    ScriptedPhotoGallery& galeria = *StandIns(servicios).gallery;
+    Personaje p = guardado("Base");
+    p.Name() = "Nube";
+    galeria.queuePick(archivoDe(p, "Nube"));
+    Button* importar = editor.componente<Button>("Canvas/Interfaz/PanelPartesMulti/botonesMulti/btnImportar");
+    importar->press();
+    servicios.frame(0.0);
+    ASSERT_FALSE(galeria.picksAsked().empty());
+    EXPECT_EQ(galeria.picksAsked().back().mimeType, ArchivoPersonaje::TIPO_MIME);
+    EXPECT_EQ(galeria.picksAsked().back().title, en.TEXTOS_ARCHIVOS[0]);
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Base", "Nube"}));
+
+    // A cancelled pick changes nothing and says nothing.
+    mensaje->setActive(false);
+    galeria.queuePick(std::nullopt);
+    importar->press();
+    servicios.frame(0.0);
+    EXPECT_FALSE(mensajeAbierto());
+    EXPECT_EQ(listaGuardada(), (std::vector<std::string>{"Base", "Nube"}));
+
+    galeria.setWithoutChooser(true);
+    importar->press();
+    servicios.frame(0.0);
+    EXPECT_TRUE(mensajeAbierto());
+    EXPECT_EQ(mensaje1->text, en.TEXTOS_ARCHIVOS[17]);
+    EXPECT_EQ(mensaje2->text, en.TEXTOS_ARCHIVOS[18]);
 }
 
 TEST_F(Archivos, AnExportThatCannotBeSharedSaysSo) {
