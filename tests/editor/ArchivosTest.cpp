@@ -105,6 +105,8 @@ TEST_F(Archivos, TheImportButtonPicksACharacterFileAndWithoutAChooserSaysWhatToD
     p.Name() = "Nube";
     galeria.queuePick(archivoDe(p, "Nube"));
     Button* importar = editor.componente<Button>("Canvas/Interfaz/PanelPartesMulti/botonesMulti/btnImportar");
+    control->cargarPersonajes();  // the scene mode, where the button row shows
+    ASSERT_TRUE(importar->gameObject().activeInHierarchy());
     importar->press();
     servicios.frame(0.0);
     ASSERT_FALSE(galeria.picksAsked().empty());
