@@ -8,6 +8,8 @@
 #include "platform/base/Log.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/services/GameServices.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TextField.hpp"
 #include "records/ArchivoPersonaje.hpp"
 #include "records/Helper.hpp"
@@ -207,6 +209,22 @@ void ControlJuego::guardarImportado(const std::string& nombre) {
     }
     try {
         cargarPersonajes();
+        // The list scrolled to the imported card (at the end for a new name, in its place
+        // for a replaced one), laid out first so that the new card counts: at the card's
+        // share of the list, a card of any place stands within the view.
+        ScrollView* vista = panelPersonajeCargar ? panelPersonajeCargar->getComponent<ScrollView>() : nullptr;
+        GameObject* lista = contenedorLista();
+        int cuantas = 0, donde = -1;  // cards staying, and the imported one's place among them
+        for (GameObject* c : lista->children()) {
+            if (c->destroyPending()) continue;
+            if (c->name() == nombre + "Panel") donde = cuantas;
+            ++cuantas;
+        }
+        if (vista && donde >= 0 && cuantas > 1) {
+            if (GridLayout* rejilla = lista->getComponent<GridLayout>()) rejilla->layoutNow();
+            vista->stopMovement();
+            vista->setHorizontalNormalizedPosition(static_cast<float>(donde) / static_cast<float>(cuantas - 1));
+        }
     } catch (const std::exception& e) {
         Log::error(std::string("ControlJuego: the list could not be opened on the imported character: ") + e.what());
     }
