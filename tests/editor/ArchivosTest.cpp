@@ -142,6 +142,14 @@ TEST_F(Archivos, AnExportThatCannotBeSharedSaysSo) {
     EXPECT_TRUE(mensajeAbierto());
     EXPECT_EQ(mensaje1->text, en.TEXTOS_ARCHIVOS[13]);
     EXPECT_EQ(mensaje2->text, en.TEXTOS_ARCHIVOS[14]);
+
+    // A record that does not read is not exported: the card says what a damaged card says.
+    StandIns(servicios).shareSheet->setAvailable(true);
+    store->SetText(ManejadorDatos::clavePersonaje("Luna"), "<Personaje><X>no es un n\u00famero</X>");
+    mensaje->setActive(false);
+    control->exportarPersonaje("Luna");
+    EXPECT_EQ(mensaje1->text, en.AVISOS_DATOS[10]);
+    EXPECT_TRUE(StandIns(servicios).shareSheet->shared().empty());
 }
 
 TEST_F(Archivos, ATakenNameIsOverwrittenOnlyWhenThePlayerSaysSo) {
