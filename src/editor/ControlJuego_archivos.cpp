@@ -140,7 +140,7 @@ void ControlJuego::importarArchivo(const std::string& ruta) {
     if (!manager) manager = &ManejadorDatos::Instance();
     ArchivoPersonaje::Lectura lectura = ArchivoPersonaje::leerArchivo(ruta);
     if (lectura.fallo != ArchivoPersonaje::Fallo::Ninguno || !lectura.personaje) {
-        Log::error("ControlJuego: the file " + Log::printable(ruta) + " is not imported: " + Log::printable(lectura.detalle));
+        Log::warning("ControlJuego: the file " + Log::printable(ruta) + " is not imported: " + Log::printable(lectura.detalle));
         importacion_.reset();
         avisarArchivo(3, textos().TEXTOS_ARCHIVOS.at(ranuraFallo(lectura.fallo)));
         return;

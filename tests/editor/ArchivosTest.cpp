@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "GaleriaFixture.hpp"
 #include "languages/IDIOMA.hpp"
@@ -47,6 +48,17 @@ struct Archivos : testing::GaleriaFixture {
         return out;
     }
     bool mensajeAbierto() const { return mensaje->activeInHierarchy(); }
+    // The stand-ins of the system services, their data folder in datos; the editor keeps
+    // its own store.
+    GameServices& conServicios() {
+        servicios = std::make_unique<GameServices>(scriptedServices);
+        servicios->installInto(engine);
+        EXPECT_TRUE(servicios->openPreferences(datos.path()));
+        ManejadorDatos::configurar(*store, nullptr);
+        return *servicios;
+    }
+    testing::TempDir datos;
+    std::unique_ptr<GameServices> servicios;
 };
 
 TEST_F(Archivos, EverySavedCardCarriesTheExportBadgeAndTheSceneRowTheImportButton) {
@@ -65,11 +77,7 @@ TEST_F(Archivos, EverySavedCardCarriesTheExportBadgeAndTheSceneRowTheImportButto
 }
 
 TEST_F(Archivos, AnExportedCharacterIsWrittenAndSharedAndImportsAsTheSameRecord) {
-    GameServices servicios(scriptedServices);
-    servicios.installInto(engine);
-    testing::TempDir datos;
-    ASSERT_TRUE(servicios.openPreferences(datos.path()));
-    ManejadorDatos::configurar(*store, nullptr);
+    GameServices& servicios = conServicios();
 
     const Personaje luna = guardado("Luna");
     const std::optional<std::string> documento = md().documentoPersonaje("Luna");
@@ -94,12 +102,10 @@ TEST_F(Archivos, AnExportedCharacterIsWrittenAndSharedAndImportsAsTheSameRecord)
     EXPECT_TRUE(mensajeAbierto());
     EXPECT_EQ(mensaje1->text, en.TEXTOS_ARCHIVOS[1]);
     EXPECT_EQ(mensaje2->text, "Luna is now in your gallery.");
-    ManejadorDatos::configurar(*store, nullptr);
 }
 
 TEST_F(Archivos, TheImportButtonPicksACharacterFileAndWithoutAChooserSaysWhatToDo) {
-    GameServices servicios(scriptedServices);
-    servicios.installInto(engine);
+    GameServices& servicios = conServicios();
     ScriptedPhotoGallery& galeria = *StandIns(servicios).gallery;
     Personaje p = guardado("Base");
     p.Name() = "Nube";
@@ -131,11 +137,7 @@ TEST_F(Archivos, TheImportButtonPicksACharacterFileAndWithoutAChooserSaysWhatToD
 }
 
 TEST_F(Archivos, AnExportThatCannotBeSharedSaysSo) {
-    GameServices servicios(scriptedServices);
-    servicios.installInto(engine);
-    testing::TempDir datos;
-    ASSERT_TRUE(servicios.openPreferences(datos.path()));
-    ManejadorDatos::configurar(*store, nullptr);
+    GameServices& servicios = conServicios();
     StandIns(servicios).shareSheet->setAvailable(false);
     guardado("Luna");
     control->exportarPersonaje("Luna");
