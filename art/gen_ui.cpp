@@ -316,6 +316,28 @@ std::vector<Hoja> generarUI() {
         p.forma(Pincel::rect(-14, -80, 28, 138), relleno(ORO, 4));
         p.forma(Pincel::circulo(0, 56, 12), relleno(ORO, 4));
     }));
+    // Character files. A page with a folded corner, drawn on both icons; the arrow says
+    // which way the character goes.
+    auto pagina = [](Pincel& p, double escala) {
+        const double a = 26 * escala, h = 36 * escala, d = 14 * escala;
+        p.forma(Pincel::poligono({{-a, -h}, {a, -h}, {a, h - d}, {a - d, h}, {-a, h}}), relleno(CREMA, 4));
+        p.forma(Pincel::poligono({{a - d, h}, {a - d, h - d}, {a, h - d}}), relleno(LILA, 3));
+    };
+    // The import card: a file coming in, its arrow pointing down into the page.
+    sola("Sprites/ui/importar", dibujo("importar", 120, 120, [&](Pincel& p) {
+        p.forma(Pincel::circulo(0, 0, 54), relleno(PASTEL[1].mezcla(Tono::hex(0xffffff), 0.35), 5));
+        pagina(p, 1.0);
+        p.forma(Pincel::rect(-7, 2, 14, 46, 4), relleno(ROSA, 4));
+        p.forma(Pincel::poligono({{-20, 8}, {20, 8}, {0, -18}}), relleno(ROSA, 4));
+    }));
+    // The export badge on a saved character's thumbnail: a small page with its arrow
+    // going out upwards, on a golden disc.
+    sola("Sprites/ui/exportar", dibujo("exportar", 96, 96, [&](Pincel& p) {
+        p.forma(Pincel::circulo(0, 0, 42), relleno(ORO, 5));
+        pagina(p, 0.72);
+        p.forma(Pincel::rect(-5, -12, 10, 30, 3), relleno(ROSA, 3));
+        p.forma(Pincel::poligono({{-15, 14}, {15, 14}, {0, 34}}), relleno(ROSA, 3));
+    }));
     // The watch-video button's symbol: a play triangle on a lilac screen.
     sola("Sprites/ui/video", dibujo("video", 120, 120, [](Pincel& p) {
         p.forma(Pincel::rect(-52, -40, 104, 80, 14), relleno(LILA, 5));

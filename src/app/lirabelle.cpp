@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     }
     AutopilotServiceLines lines(startup.services(), std::filesystem::path(options.script).parent_path());
     lines.storedKeyOf = GameStartup::storedKeyOf;
+    lines.droppedFile = [&startup](const std::string& path) { startup.fileDropped(path); };
     Autopilot pilot(app);
     pilot.setServices(&lines);
     return pilot.run(options.script);

@@ -92,6 +92,8 @@ void registerControlJuegoComponents(ComponentRegistry& r) {
         .operation("guardarAvatar", &ControlJuego::guardarAvatar)
         .operation("borrarPersonajePantalla", &ControlJuego::borrarPersonajePantalla)
         .operation("borrarPersonaje", &ControlJuego::borrarPersonaje)
+        .operation("exportarPersonaje", &ControlJuego::exportarPersonaje)
+        .operation("importarPersonaje", &ControlJuego::importarPersonaje)
         .operation("CrearNuevoPersonaje", &ControlJuego::CrearNuevoPersonaje)
         .operation("CrearPersonajeEjemplo", &ControlJuego::CrearPersonajeEjemplo)
         .operation("cargarPersonajeEjemploEscena",

@@ -266,6 +266,20 @@ public:
     void cargarPersonajeEjemploEscena();
     void cargarPersonajeEjemploEscena(const Vector3& posicion);
 
+    // ---- Character files (ControlJuego_archivos.cpp) ----------------------------------
+    // A card's export badge: the saved character written as a character file into the data
+    // folder and handed to the share sheet.
+    void exportarPersonaje(std::string nombre);
+    // The import card: a character file asked for with the picker a background photo uses.
+    void importarPersonaje();
+    // A character file picked, or dropped onto the window: read, its unknown items left off,
+    // its name checked as a typed one (a taken name asks to overwrite or rename), stored,
+    // and the list opened on it. A file that is no character file changes nothing.
+    void importarArchivo(const std::string& ruta);
+    // Takes off p's items that this game cannot show (an unknown picture or part) and
+    // returns their names, in the order the record lists them.
+    std::vector<std::string> quitarItemsDesconocidos(Personaje& p) const;
+
     // ---- Character scene (ControlJuego_escena.cpp) ------------------------------------
     void CargarPersonajeMulti(std::string per);
     void AgregarEscenaPersonajes(Personaje& p);
@@ -315,6 +329,15 @@ private:
         std::string firma;
     };
     std::map<std::string, TarjetaHecha> tarjetas_;
+    // (character files) the character read from a file while its name is asked for;
+    // preguntando while the question dialog shows the import's question (its rename
+    // button then renames the import, not the character being edited)
+    struct Importacion {
+        Personaje personaje;
+        std::vector<std::string> desconocidos;
+        bool preguntando = false;
+    };
+    std::optional<Importacion> importacion_;
     // (scene) a figure of the stored scene could not be made from its record at start; told
     // once as soon as no dialog is open
     bool avisoFiguraDanada_ = false;
@@ -381,6 +404,17 @@ private:
 
     // (pictures)
 
+    // (character files)
+    // The name of the waiting import checked as a typed one: asked again when refused,
+    // the overwrite question when taken (unless sobrescribir), else stored.
+    void importarConNombre(std::string nombre, bool sobrescribir);
+    void pedirNombreImportado(const std::string& mensaje);
+    void guardarImportado(const std::string& nombre);
+    // The message dialog with a title and message of the character files' texts.
+    void avisarArchivo(std::size_t ranuraTitulo, const std::string& mensaje);
+    // Whether vestirFigura can dress the stored item on this game's figure.
+    bool itemConocido(const Elemento& e) const;
+
     // The figure the assembly works on: the editor's (null) or a scene figure.
     GameObject* figura_ = nullptr;
 
@@ -389,6 +423,9 @@ private:
     void ponerCapas(const std::string& c, GameObject* P, const std::vector<SpritePtr>& capas);
     // ponerItem on a figure already in hand (null: the editor's), not found again by name.
     void ponerItemEn(std::string c, const std::string& nombre, GameObject* figura);
+    // The pictures of item n of category c ("Compra" taken off; compra: of the locked
+    // sheet); an unknown item is an ErrorConfiguracion.
+    std::vector<SpritePtr> capasDeItem(const std::string& c, const std::string& n, bool compra) const;
     // Which of an item's layers each picture of its part shows: the part object, its "_0"
     // and its "_1" child (a picture the kind of part lacks is left out).
     struct ColocacionCapas {

@@ -205,6 +205,11 @@ bool ControlJuego::completarGuardado(const std::string& guardado) {
 }
 
 void ControlJuego::renamePersonaje() {
+    // The question of an import: the imported character is the one renamed.
+    if (importacion_ && importacion_->preguntando) {
+        pedirNombreImportado(textos().CONFIRMATION_PANELNAME_YOUR_CHARACTER[1]);
+        return;
+    }
     personaje_.Name().reset();
     cambioMenu("save");
 }
@@ -420,6 +425,7 @@ GameObject* ControlJuego::crearTarjeta(GameObject* lista, const std::string& nom
         };
         enlazar(hijoDialogo(entrada, "btnCargar"), "cargarPersonaje");
         enlazar(hijoDialogo(entrada, "btnBorrar"), "borrarPersonajePantalla");
+        enlazar(hijoDialogo(entrada, "otro/btnExportar"), "exportarPersonaje");
         enlazar(icono, "CargarPersonajeMulti");
         // The avatar badge is the card's own addition: a card without one is still a card.
         if (GameObject* avatar = entrada->findPath("otro/btnAvatar")) enlazar(avatar, "guardarAvatar");

@@ -146,6 +146,7 @@ void ControlJuego::menuBio() {
 void ControlJuego::preguntar(const std::string& titulo, const std::string& mensaje, bool rename, bool nombre,
                              std::function<void()> alConfirmar) {
     if (!panelConfirmar) throw ErrorConfiguracion("ControlJuego: no question dialog (panelConfirmar)");
+    if (importacion_) importacion_->preguntando = false;  // the dialog asks something else now
     panelConfirmar->setActive(true);
     etiqueta(*panelConfirmar, "texto1").setText(titulo);
     etiqueta(*panelConfirmar, "texto2").setText(mensaje);
@@ -248,6 +249,7 @@ void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::str
                                    const std::string& nmboton, std::function<void()> action, bool inputnombre) {
     GameObject* dialogo = nomrePanel == "panelConfirmar" ? panelConfirmar : panelConfirmacion;
     if (!dialogo) throw ErrorConfiguracion("ControlJuego: no dialog for \"" + Log::printable(nomrePanel) + "\"");
+    if (importacion_ && dialogo == panelConfirmar) importacion_->preguntando = false;
     dialogo->setActive(true);
     if (inputNombre) inputNombre->gameObject().setActive(inputnombre);
     etiqueta(*dialogo, "texto1").setText(texto1);

@@ -203,11 +203,36 @@ void ControlJuego::ponerItemEn(std::string c, const std::string& nombre, GameObj
         ponerNada(c, P);
         return;
     }
-    std::size_t m = c.size() + (k ? 6 : 0) + 1;
+    ponerCapas(c, P, capasDeItem(c, n, k));
+}
+
+std::vector<SpritePtr> ControlJuego::capasDeItem(const std::string& c, const std::string& n, bool compra) const {
+    std::size_t m = c.size() + (compra ? 6 : 0) + 1;
     // Sleeve items are named "manga_" + index, a prefix as long as "mangaI".
     if (contiene(c, "mangaI") || contiene(c, "mangaD")) m -= 1;
     const int i = leerIndice(n, m, c);
-    ponerCapas(c, P, obtenerSprite(k ? c + "Compra" : c, i));
+    return obtenerSprite(compra ? c + "Compra" : c, i);
+}
+
+bool ControlJuego::itemConocido(const Elemento& e) const {
+    // The steps vestirFigura takes for the item, without dressing anything: its part (as
+    // stored and without "Compra"), its pictures, and colours for every layer it tints.
+    try {
+        const std::string c = e.Categoria().value_or("");
+        const std::string n = e.Nombre().value_or("");
+        const std::string sinCompra = quitarTodos(c, "Compra");
+        GameObject* P = capas().obtenerItem(c);
+        if (c.empty() || !P || !capas().obtenerItem(sinCompra)) return false;
+        if (c != "base" && !contiene(n, "manosBASE") && n != "mascara") {
+            if (capasDeItem(sinCompra, n, contiene(n, "Compra")).empty()) return false;
+        }
+        const std::vector<Color>& col = e.Color() ? *e.Color() : std::vector<Color>{};
+        if (c == "fondo" || col.empty() || col[0] == Color::clear()) return true;
+        const std::size_t hacen = ListasCategorias::esCon1(c) ? 1 : ListasCategorias::esMano(c) ? 3 : 2;
+        return col.size() >= hacen && (ListasCategorias::esCon1(c) || ListasCategorias::esMano(c) || P->child(c + "_0"));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void ControlJuego::CambiarItem(std::string c) {

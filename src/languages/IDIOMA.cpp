@@ -59,6 +59,7 @@ const std::vector<IDIOMA::Arreglo>& IDIOMA::arreglos() {
         LIRABELLE_ARREGLO(TEXTOS_GIF),
         LIRABELLE_ARREGLO(TEXTOS_TECLAS),
         LIRABELLE_ARREGLO(TEXTOS_AVATAR),
+        LIRABELLE_ARREGLO(TEXTOS_ARCHIVOS),
     };
     return lista;
 }

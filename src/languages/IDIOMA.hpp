@@ -43,6 +43,7 @@ public:
     std::array<std::string, 3> TEXTOS_GIF;  // the animated capture's label: 0 while recording, 1 saved, 2 not saved
     std::array<std::string, 90> TEXTOS_TECLAS;  // the tooltips of the buttons with no words on them (docs/text-tables.md lists the slots)
     std::array<std::string, 1> TEXTOS_AVATAR;  // a character's avatar picture: 0 a record that cannot be drawn
+    std::array<std::string, 19> TEXTOS_ARCHIVOS;  // character files: 0 the import's chooser title; 1, 2 imported; 3-7 refused: title, not a character file, a newer version, too large, unreadable; 8, 9 imported with items left off; 10, 11 the overwrite-or-rename question; 12 the new name's question; 13, 14 not exported; 15 the share text; 16 the share sheet's title; 17, 18 no file chooser ({NOMBRE}: the name, {ITEMS}: the items)
 
     // An empty table (every text "", language -1): what a controller holds before it starts.
     IDIOMA() = default;

@@ -420,6 +420,12 @@ std::optional<std::string> PNGUploader::firmaMiniatura(const std::string& n) con
            std::to_string(estado.st_mtim.tv_nsec) + "#" + std::to_string(estado.st_ino);
 }
 
+bool PNGUploader::quitarMiniatura(const std::string& n) {
+    DataFolder datos(carpeta());
+    const std::string archivo = archivoMiniatura(n);
+    return datos.exists(archivo) && datos.remove(archivo);
+}
+
 SpritePtr PNGUploader::cargarFondoPersonaje() const { return leerImagen(ARCHIVO_FONDO); }
 
 // ---- The gallery background ------------------------------------------------------------

@@ -99,6 +99,7 @@ public:
     // (logged) when the file is missing or does not decode.
     SpritePtr colocarIcono(const std::string& nombre) const override;
     std::optional<std::string> firmaMiniatura(const std::string& nombre) const override;
+    bool quitarMiniatura(const std::string& nombre) override;
     // The stored gallery background, the same way.
     SpritePtr cargarFondoPersonaje() const;
 

@@ -112,6 +112,14 @@ public:
     // Characters and the scene.
     void guardar(const Personaje& p, const std::string& nombre);
     std::optional<Personaje> Cargar(const std::string& nombre);
+    // The character's record as the store holds it (under its key or an older save's bare
+    // name), not read; none when not stored. Cargar reads this text.
+    std::optional<std::string> documentoPersonaje(const std::string& nombre);
+    // The check every stored record passes (finite positions and colours), for a record
+    // read from elsewhere; throws ErrorDeserializacion naming the character and the part.
+    static Personaje comprobarPersonaje(Personaje p, const std::string& nombre);
+    // Whether the list of characters keeps this name (no longer than a name field takes).
+    static bool nombreListable(const std::string& nombre);
     void borrar(const std::string& nombre);
     std::vector<TextoOpcional> ObtenerPersonajes();
     void guardarPersonajes(const Personajes& personajes);

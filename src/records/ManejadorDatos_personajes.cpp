@@ -37,12 +37,12 @@ std::size_t puntosDeCodigo(std::string_view s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool nombreListable(const std::string& n) {
+}  // namespace
+
+bool ManejadorDatos::nombreListable(const std::string& n) {
     // Bytes first: a huge value is not walked character by character.
     return n.size() <= 4 * kLargoMaximoNombre && puntosDeCodigo(n) <= kLargoMaximoNombre;
 }
-
-}  // namespace
 
 std::vector<TextoOpcional> ManejadorDatos::leerListaPersonajes(bool escribirVacia) {
     if (store_->HasKey(PERSONAJES)) {
@@ -107,11 +107,9 @@ void ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
     });
 }
 
-namespace {
-
 // A part placed or coloured with values that are no numbers would be invisible or paint
 // nothing, and would be written back as they are: such a record does not read.
-Personaje comprobado(Personaje p, const std::string& nombre) {
+Personaje ManejadorDatos::comprobarPersonaje(Personaje p, const std::string& nombre) {
     if (!p.Elementos()) return p;
     for (const Elemento& e : *p.Elementos()) {
         const Vector3& v = e.Posicion();
@@ -131,17 +129,21 @@ Personaje comprobado(Personaje p, const std::string& nombre) {
     return p;
 }
 
-}  // namespace
-
 std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
+    const std::optional<std::string> documento = documentoPersonaje(nombre);
+    if (!documento) return std::nullopt;
+    return comprobarPersonaje(Helper::Deserialize<Personaje>(*documento), nombre);
+}
+
+std::optional<std::string> ManejadorDatos::documentoPersonaje(const std::string& nombre) {
     const std::string clave = clavePersonaje(nombre);
+    std::optional<std::string> documento;
     if (store_->HasKey(clave)) {
-        return comprobado(Helper::Deserialize<Personaje>(store_->GetText(clave)), nombre);
+        documento = store_->GetText(clave);
+    } else if (claveAntiguaUtilizable(nombre) && store_->HasKey(nombre)) {
+        documento = store_->GetText(nombre);
     }
-    if (claveAntiguaUtilizable(nombre) && store_->HasKey(nombre)) {
-        return comprobado(Helper::Deserialize<Personaje>(store_->GetText(nombre)), nombre);
-    }
-    return std::nullopt;
+    return documento;
 }
 
 void ManejadorDatos::borrar(const std::string& nombre) {

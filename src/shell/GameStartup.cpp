@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "editor/ContadorSpritesRecursos.hpp"
+#include "editor/ControlJuego.hpp"
 #include "platform/base/Log.hpp"
 #include "ads/TextosAnuncioCasa.hpp"
 #include "languages/IdiomaController.hpp"
@@ -43,10 +44,27 @@ void GameStartup::watchDroppedFiles() {
     watchingDrops_ = true;
 }
 
+namespace {
+// The editor's controller while the editor scene runs, else null.
+ControlJuego* editorEnMarcha() {
+    if (!Engine::currentOrNull()) return nullptr;
+    GameObject* o = GameObject::find("Canvas/ControlJuego");
+    return o ? o->getComponent<ControlJuego>() : nullptr;
+}
+}  // namespace
+
 bool GameStartup::fileDropped(const std::string& path) {
     DesktopPhotoGallery* gallery = services_.desktopGallery();
     if (gallery && gallery->offerDroppedFile(path)) return true;
-    Log::info("lirabelle: a file dropped onto the window with no image pick open is ignored");
+    // Else a character file for the gallery, imported on the main thread's next turn as a
+    // pick's answer is; the controller is looked for again then, in case the editor went.
+    if (editorEnMarcha()) {
+        services_.queue().post([path] {
+            if (ControlJuego* editor = editorEnMarcha()) editor->importarArchivo(path);
+        });
+        return true;
+    }
+    Log::info("lirabelle: a file dropped onto the window with no image pick open is ignored (no editor runs to import it)");
     return false;
 }
 

@@ -39,7 +39,8 @@ public:
     // A file dropped onto the window answers an open image pick of the desktop gallery.
     // Made by engineCreated for a windowed desktop run, once SDL's window is open.
     void watchDroppedFiles();
-    // What a drop does: true when an open pick took the file (else logged and ignored).
+    // What a drop does: an open pick takes the file; else, while the editor runs, it is
+    // imported as a character file. False (logged) when neither takes it.
     bool fileDropped(const std::string& path);
 
     GameServices& services() { return services_; }

@@ -32,8 +32,8 @@ void escribir(const std::filesystem::path& p, const std::string& texto) {
 TEST(IDIOMA, EveryLanguageFillsEveryArrayAndSlot) {
     std::size_t total = 0;
     for (const IDIOMA::Arreglo& a : IDIOMA::arreglos()) total += a.ranuras;
-    EXPECT_EQ(total, 200u);
-    EXPECT_EQ(IDIOMA::arreglos().size(), 20u);
+    EXPECT_EQ(total, 219u);
+    EXPECT_EQ(IDIOMA::arreglos().size(), 21u);
 
     const IDIOMA ingles(0, kCarpeta);
     for (int l = 0; l < IDIOMA::CANTIDAD; ++l) {
@@ -60,7 +60,8 @@ TEST(IDIOMA, TheOtherLanguagesAreTranslatedNotCopied) {
         const IDIOMA t(l, kCarpeta);
         for (const char* campo : {"DATOS_DE_TUTORIAL", "TERMS_OF_SERVICE", "CLEAN_SCENE", "CONFIRMATION_PANEL",
                                   "CONFIRMATION_PANELNAME_YOUR_CHARACTER", "CONFIRMATION_PANEL_SAVED_CHARACTER",
-                                  "CLOSE_EDIT_CHARACTER_PANEL", "DATOS_DE_TUTORIAL_SUB", "TEXTOS_GIF"}) {
+                                  "CLOSE_EDIT_CHARACTER_PANEL", "DATOS_DE_TUTORIAL_SUB", "TEXTOS_GIF",
+                                  "TEXTOS_ARCHIVOS"}) {
             const auto textos = t.textos(campo);
             const auto en = ingles.textos(campo);
             for (std::size_t i = 0; i < textos.size(); ++i) {

@@ -500,6 +500,22 @@ TEST_F(PNGUploaderTest, ThumbnailsReadBackAndMissingOrBrokenOnesShowThePlacehold
     EXPECT_TRUE(ResourceStore::isPlaceholder(uploader->cargarFondoPersonaje()));
 }
 
+// A character stored from a file drops the thumbnail of the one it replaces; other
+// characters' thumbnails stay.
+TEST_F(PNGUploaderTest, ARemovedThumbnailIsGoneAndTheOthersStay) {
+    uploader->capturarMiniatura("Ana");
+    paso();
+    uploader->capturarMiniatura("Bea");
+    paso();
+    ASSERT_FALSE(ResourceStore::isPlaceholder(uploader->colocarIcono("Ana")));
+    EXPECT_TRUE(uploader->quitarMiniatura("Ana"));
+    EXPECT_FALSE(std::filesystem::exists(datos.path() / "Ana.JPG"));
+    EXPECT_TRUE(ResourceStore::isPlaceholder(uploader->colocarIcono("Ana")));
+    EXPECT_FALSE(ResourceStore::isPlaceholder(uploader->colocarIcono("Bea")));
+    EXPECT_FALSE(uploader->quitarMiniatura("Ana")) << "none left to remove";
+    EXPECT_FALSE(uploader->quitarMiniatura("Nadie"));
+}
+
 // The list keeps a card's thumbnail while its stamp is unchanged: a thumbnail written again
 // must change the stamp, and a missing one has a stamp of its own.
 TEST_F(PNGUploaderTest, AThumbnailWrittenAgainHasAnotherStamp) {

@@ -40,6 +40,7 @@ TEST(AutopilotScriptTest, EveryCommandParses) {
         {"clock +24", ScriptCommand::ClockAdvance},
         {"permission gallery denied", ScriptCommand::Permission},
         {"pick photo.jpg", ScriptCommand::Pick},
+        {"drop Luna.lirabelle", ScriptCommand::Drop},
         {"ads nofill", ScriptCommand::Ads},
         {"restart", ScriptCommand::Restart},
         {"shot out.png", ScriptCommand::Shot},
@@ -107,6 +108,7 @@ TEST(AutopilotScriptTest, ArgumentsAndTexts) {
     EXPECT_EQ(one("expect-file data a.txt").width, 0);
     EXPECT_DOUBLE_EQ(one("clock +1.5").x, 1.5);
     EXPECT_TRUE(one("pick cancel").flag);
+    EXPECT_EQ(one("drop mi personaje.lirabelle").text, "mi personaje.lirabelle");
     auto pref = one("expect-pref personajes <string>Mia</string>");
     EXPECT_EQ(pref.component, "personajes");
     EXPECT_EQ(pref.text, "<string>Mia</string>");
@@ -231,6 +233,7 @@ TEST(AutopilotScriptTest, ErrorsNameTheLine) {
         "window 1920",             // no height
         "window 1920x1080 2",
         "window 8x8",              // below 16 pixels
+        "drop",                    // no file
         "shot",
         "expect-tint a 256 0 0 0",
         "expect-tint a 1 2 3",

@@ -337,6 +337,23 @@ TEST_F(ServiceLinesTest, PickFilesAreFoundInTheWorkingFolderThenBesideTheScript)
     EXPECT_EQ(got[2], std::nullopt);  // nothing queued: cancelled
 }
 
+// A dropped file is found as a pick file is and handed on once; with nobody to take it
+// the line only logs.
+TEST_F(ServiceLinesTest, DroppedFilesAreFoundAsPickFilesAndHandedOn) {
+    fs::create_directories(dir / "scripts");
+    std::ofstream(dir / "scripts" / "Luna.lirabelle") << "x";
+    GameServices s(scriptedServices);
+    AutopilotServiceLines lines(s, dir / "scripts");
+    Log::clearLines();
+    lines.dropFile("Luna.lirabelle");
+    EXPECT_TRUE(Log::contains("drop Luna.lirabelle"));
+    std::vector<std::string> soltados;
+    lines.droppedFile = [&](const std::string& p) { soltados.push_back(p); };
+    lines.dropFile("Luna.lirabelle");
+    lines.dropFile("/abs/olute.lirabelle");
+    EXPECT_EQ(soltados, (std::vector<std::string>{(dir / "scripts" / "Luna.lirabelle").string(), "/abs/olute.lirabelle"}));
+}
+
 TEST_F(ServiceLinesTest, PreferenceReadsValuesAsTextAndCharactersByName) {
     GameServices s(scriptedServices);
     AutopilotServiceLines lines(s, {});

@@ -32,6 +32,7 @@ public:
         std::function<void()> enviarImagen;
         std::function<void(int)> elegirFondoGaleria;
         std::function<SpritePtr(const std::string& nombre)> cargarMiniatura;
+        std::function<void(const std::string& nombre)> quitarMiniatura;
         // FondoEscena
         std::function<void(const std::string& fondo, const std::string& piso)> ponerPisoFondo;
         std::function<void(const std::string& piso)> ponerPiso;
@@ -80,6 +81,10 @@ public:
     void enviarImagen() override { llamar(paso.enviarImagen); }
     void PickImage(int maximo) override { llamar(paso.elegirFondoGaleria, maximo); }
     SpritePtr colocarIcono(const std::string& n) const override { return paso.cargarMiniatura ? paso.cargarMiniatura(n) : nullptr; }
+    bool quitarMiniatura(const std::string& n) override {
+        llamar(paso.quitarMiniatura, n);
+        return static_cast<bool>(paso.quitarMiniatura);
+    }
     void ponerPisoFondo(const std::string& f, const std::string& p) override { llamar(paso.ponerPisoFondo, f, p); }
     void ponerPiso(std::string p) override { llamar(paso.ponerPiso, p); }
     void ponerFondo(SpritePtr s) override { llamar(paso.ponerFondo, s); }

@@ -26,6 +26,9 @@ public:
     // time), so that the list keeps a card's decoded thumbnail while it is the same file;
     // none when it cannot be told, and the list then reads the thumbnail every time.
     virtual std::optional<std::string> firmaMiniatura(const std::string&) const { return std::nullopt; }
+    // Removes the character's stored thumbnail (a character stored from elsewhere must not
+    // show the picture of the one it replaced); false when none was removed.
+    virtual bool quitarMiniatura(const std::string&) { return false; }
 };
 
 }  // namespace lirabelle

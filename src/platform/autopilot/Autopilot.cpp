@@ -571,6 +571,9 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
         case ScriptCommand::Pick:
             services().setNextPick(line.text, line.flag);
             return Outcome::Ok;
+        case ScriptCommand::Drop:
+            services().dropFile(line.text);
+            return Outcome::Ok;
         case ScriptCommand::Ads:
             services().setAds(line.component);
             return Outcome::Ok;

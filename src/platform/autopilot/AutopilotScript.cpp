@@ -377,6 +377,12 @@ struct Parser {
             line.flag = line.text == "cancel";
             return true;
         }
+        if (cmd == "drop") {
+            line.command = ScriptCommand::Drop;
+            line.text = trim(args);
+            if (line.text.empty()) return fail("'drop' needs FILE");
+            return true;
+        }
         if (cmd == "ads") {
             line.command = ScriptCommand::Ads;
             if (!need(1, 1)) return false;

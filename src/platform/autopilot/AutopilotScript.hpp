@@ -34,7 +34,7 @@ struct NameRef {
 
 enum class ScriptCommand {
     Tap, TapAction, TapPoint, Drag, DragTo, Type, TypeFocused, Slide, Toggle, Select, Key, Wait, Frames,
-    ClockSet, ClockAdvance, Permission, Pick, Ads, Restart, Shot, Dump,
+    ClockSet, ClockAdvance, Permission, Pick, Drop, Ads, Restart, Shot, Dump,
     ExpectActive, ExpectInactive, ExpectText, WaitText, ExpectSprite, ExpectTint, ExpectPref, ExpectLog,
     ExpectNoPref, ExpectTagged, ExpectFile,
     ExpectPixels,  // expect-pixels: component folder, text file, x y, width height, tint R G B TOL

@@ -72,6 +72,11 @@ void AutopilotServiceLines::setNextPick(const std::string& file, bool cancel) {
     }
 }
 
+void AutopilotServiceLines::dropFile(const std::string& file) {
+    if (!droppedFile) return AutopilotServices::dropFile(file);
+    droppedFile(resolvePick(file));
+}
+
 void AutopilotServiceLines::setAds(const std::string& mode) {
     if (!services_.setAdsMode(mode)) Log::error("autopilot: 'ads " + mode + "' is not an ads mode");
 }

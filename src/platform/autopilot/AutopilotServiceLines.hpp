@@ -24,6 +24,8 @@ public:
     void setPermission(const std::string& kind, bool granted) override;
     void setNextPick(const std::string& file, bool cancel) override;
     void setAds(const std::string& mode) override;
+    // Found as a `pick` file is, then handed to droppedFile.
+    void dropFile(const std::string& file) override;
     // The value under key as text (integers in decimal, floats in their shortest form);
     // when key is missing, the key storedKeyOf gives for it (a character record's key).
     Preference preference(const std::string& key) override;
@@ -34,6 +36,8 @@ public:
 
     // The key a value named `key` may be stored under instead ("" for none).
     std::function<std::string(const std::string& key)> storedKeyOf;
+    // Whoever takes a file dropped onto the window (the program entry's start-up).
+    std::function<void(const std::string& path)> droppedFile;
 
     // What a `pick FILE` line hands to the game: FILE as it stands when absolute or present
     // in the working folder, else beside the script when there.

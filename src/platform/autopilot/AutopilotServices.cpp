@@ -14,6 +14,7 @@ void AutopilotServices::setPermission(const std::string& kind, bool granted) {
 }
 void AutopilotServices::setNextPick(const std::string& file, bool cancel) { unwired(cancel ? "pick cancel" : "pick " + file); }
 void AutopilotServices::setAds(const std::string& mode) { unwired("ads " + mode); }
+void AutopilotServices::dropFile(const std::string& file) { unwired("drop " + file); }
 AutopilotServices::Preference AutopilotServices::preference(const std::string& key) {
     Log::warning("autopilot: no preference store wired to read '" + key + "'");
     return {};

@@ -21,6 +21,8 @@ public:
     virtual void setPermission(const std::string& kind, bool granted);
     // The next image pick returns this file, or is cancelled.
     virtual void setNextPick(const std::string& file, bool cancel);
+    // A file dropped onto the window, as the window's drop event hands it on.
+    virtual void dropFile(const std::string& file);
     // "fill", "nofill", "complete" or "skip".
     virtual void setAds(const std::string& mode);
 

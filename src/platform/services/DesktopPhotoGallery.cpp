@@ -15,6 +15,7 @@ namespace {
 
 // The chooser's filter for a MIME type: "image/png" -> "*.png *.PNG".
 std::string patternsFor(const std::string& mime) {
+    if (mime == "application/x-lirabelle") return "*.lirabelle *.LIRABELLE";  // the game's character files
     if (mime == "image/png") return "*.png *.PNG";
     if (mime == "image/jpeg" || mime == "image/jpg") return "*.jpg *.jpeg *.JPG *.JPEG";
     return "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG";
