@@ -148,9 +148,12 @@ TEST_F(Gestos, TirarUnaPegatinaDejaLaTransformacionDeLaSiguienteEnSuNuevoSitio) 
     rueda(centro(b), -3.0f);
     rueda(centro(c), -2.0f, true);
 
+    // The thrown sticker is destroyed at the end of a frame: only its name may be read after.
+    const std::string nombreA = a->name();
     drag(centro(a), {540, 1000});
     frame();
-    ASSERT_TRUE(a->destroyPending() || GameObject::find(a->name()) == nullptr);
+    frame();
+    ASSERT_EQ(GameObject::find(nombreA), nullptr);
     const auto gestos = TransformacionesEscena::pegatinas(*store);
     ASSERT_EQ(gestos.size(), 2u);
     EXPECT_EQ(gestos[0].indice, 0u);
