@@ -30,8 +30,10 @@ namespace {
 bool abierto(const GameObject* o) { return o && o->activeSelf(); }
 
 // In a landscape window the scene's side leaves the column of controls its room; while
-// the full-screen view puts the controls away, the side takes the whole canvas again, so
-// the figure stands in the middle of the screen as it does on a phone.
+// the full-screen view of the character being edited puts the controls away, the side
+// takes the whole canvas again, so the figure stands in the middle of the screen as it
+// does on a phone. The scene of several characters keeps its side: the view shows it as
+// its picture frames it, and its background is sized for that side alone.
 void escenarioEntero(bool entero) {
     GameObject* escenario = GameObject::find("Canvas/Escenario");
     const LandscapeRect* apaisada = escenario ? escenario->getComponent<LandscapeRect>() : nullptr;
@@ -262,11 +264,11 @@ void ControlJuego::MostrarOpciones() {
     if (!a) throw ErrorConfiguracion("ControlJuego: the object \"Canvas\" has no animator for the full-screen view");
     const bool ocultar = abierto(panelPrincipal);
     a->setTrigger(ocultar ? "isHide" : "isShow");
-    escenarioEntero(ocultar);
+    escenarioEntero(ocultar && !escenaPersonajesVisible());
 }
 
 void ControlJuego::screenShapeChanged() {
-    if (panelPrincipal && !panelPrincipal->activeSelf()) escenarioEntero(true);
+    if (panelPrincipal && !panelPrincipal->activeSelf() && !escenaPersonajesVisible()) escenarioEntero(true);
 }
 
 void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
