@@ -28,6 +28,7 @@
 #include "platform/base/Vector3.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/media/Sprite.hpp"
+#include "platform/ui/ScreenShapeListener.hpp"
 #include "records/ItemIndividual.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "records/ObjetoDragable.hpp"
@@ -42,7 +43,7 @@ class AudioSource;
 class Picture;
 class TextField;
 
-class ControlJuego : public Component, public PosicionesIniciales {
+class ControlJuego : public Component, public PosicionesIniciales, public ScreenShapeListener {
 public:
     // ---- Set in the scene ------------------------------------------------------------
     GameObject* infoBio = nullptr;
@@ -198,6 +199,8 @@ public:
     void cerrarPanel();
     // The full-screen toggle: "isHide" / "isShow" on the Canvas animator.
     void MostrarOpciones();
+    // A resized window lays the scene's side out again; the full-screen view keeps it whole.
+    void screenShapeChanged() override;
     // Fills panelConfirmar (nomrePanel "panelConfirmar") or else panelConfirmacion and shows
     // it; unless nmboton is "btnCerrar", that button's only press action becomes action.
     void PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,

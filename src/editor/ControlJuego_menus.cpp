@@ -8,14 +8,18 @@
 #include "editor/partes/ErrorConfiguracion.hpp"
 #include "languages/IdiomaController.hpp"
 #include "platform/2d/Animator.hpp"
+#include "platform/base/CanvasScaler.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/RectTransform.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/SystemShell.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/LandscapeRect.hpp"
 #include "platform/ui/TextField.hpp"
 #include "tools/moverCapa.hpp"
 
@@ -24,6 +28,22 @@ namespace lirabelle {
 namespace {
 
 bool abierto(const GameObject* o) { return o && o->activeSelf(); }
+
+// In a landscape window the scene's side leaves the column of controls its room; while
+// the full-screen view of the character being edited puts the controls away, the side
+// takes the whole canvas again, so the figure stands in the middle of the screen as it
+// does on a phone. The scene of several characters keeps its side: the view shows it as
+// its picture frames it, and its background is sized for that side alone.
+void escenarioEntero(bool entero) {
+    GameObject* escenario = GameObject::find("Canvas/Escenario");
+    const LandscapeRect* apaisada = escenario ? escenario->getComponent<LandscapeRect>() : nullptr;
+    RectTransform* r = escenario ? escenario->rect() : nullptr;
+    if (!apaisada || !r) return;
+    const CanvasScaler& pantalla = Canvas::screen();
+    if (!apaisada->applies(pantalla.screenWidth(), pantalla.screenHeight())) return;
+    r->sizeDelta.x = entero ? 0.0f : apaisada->size.x;
+    r->anchoredPosition.x = entero ? 0.0f : apaisada->position.x;
+}
 
 void mostrar(GameObject* o, bool si) {
     if (o) o->setActive(si);
@@ -242,7 +262,13 @@ void ControlJuego::MostrarOpciones() {
     GameObject* canvas = GameObject::find("Canvas");
     Animator* a = canvas ? canvas->getComponent<Animator>() : nullptr;
     if (!a) throw ErrorConfiguracion("ControlJuego: the object \"Canvas\" has no animator for the full-screen view");
-    a->setTrigger(abierto(panelPrincipal) ? "isHide" : "isShow");
+    const bool ocultar = abierto(panelPrincipal);
+    a->setTrigger(ocultar ? "isHide" : "isShow");
+    escenarioEntero(ocultar && !escenaPersonajesVisible());
+}
+
+void ControlJuego::screenShapeChanged() {
+    if (panelPrincipal && !panelPrincipal->activeSelf() && !escenaPersonajesVisible()) escenarioEntero(true);
 }
 
 void ControlJuego::PonerTextoPanel(const std::string& nomrePanel, const std::string& texto1, const std::string& texto2,
