@@ -41,6 +41,7 @@
 #include "platform/render/ScreenSource.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/Permissions.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
@@ -522,6 +523,42 @@ TEST_P(MiniaturaImportada, TheImportedCharactersThumbnailIsTheOneASaveTakes) {
     EXPECT_EQ(editor.en("Canvas/Avatar/Taller")->childCount(), 0);
     // The card shows it: the list reads the file the save wrote.
     EXPECT_EQ(uploader->colocarIcono("Mia2")->texture->width(), lado);
+}
+
+// Imported over a saved character: the card's thumbnail becomes the imported look's; one
+// that cannot be drawn takes the replaced character's thumbnail away, logged.
+TEST_P(MiniaturaImportada, AnOverwrittenCharacterShowsTheImportedLookOrTheEmptyThumbnail) {
+    control->CrearPersonajeEjemplo();
+    editor.paso();
+    const std::vector<uint8_t> ejemplo = guardarDesdeEditor("Ej");
+    std::optional<Personaje> registro = ManejadorDatos::Instance().Cargar("Ej");
+    ASSERT_TRUE(registro && !ejemplo.empty());
+    control->CrearNuevoPersonaje();
+    editor.paso();
+    const std::vector<uint8_t> blanca = guardarDesdeEditor("Mia");
+    ASSERT_FALSE(blanca.empty());
+
+    registro->Name() = "Mia";
+    const auto ruta = datos.path() / "Mia.lirabelle";
+    std::ofstream(ruta, std::ios::binary) << ArchivoPersonaje::escribir(Helper::Serialize(*registro));
+    Button* confirmar = editor.componente<Button>("Canvas/panelConfirmar/Panel/btnConfirmar");
+    ASSERT_TRUE(confirmar);
+    control->importarArchivo(ruta.string());
+    EXPECT_EQ(archivo("Mia.JPG"), blanca) << "nothing changes while the question is open";
+    confirmar->press();
+    std::shared_ptr<Texture> nueva = decodificar(archivo("Mia.JPG"));
+    ASSERT_TRUE(nueva);
+    EXPECT_LT(diferencia(*decodificar(ejemplo), *nueva).first, 4.0);
+    EXPECT_GT(diferencia(*decodificar(blanca), *nueva).first, 8.0);
+
+    // Without the object the figure is dressed in, nothing can be drawn.
+    avatar->taller = nullptr;
+    Log::clearLines();
+    control->importarArchivo(ruta.string());
+    confirmar->press();
+    EXPECT_TRUE(archivo("Mia.JPG").empty());
+    EXPECT_TRUE(Log::contains("\"Mia\" has no thumbnail"));
+    EXPECT_TRUE(ManejadorDatos::Instance().Cargar("Mia")) << "the character is still imported";
 }
 
 TEST_P(MiniaturaImportada, ARecordThatCannotBeDrawnGivesNoThumbnail) {
