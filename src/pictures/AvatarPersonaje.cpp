@@ -261,8 +261,7 @@ void AvatarPersonaje::guardarRetrato(const std::string& nombre) {
 
 std::vector<uint8_t> AvatarPersonaje::miniaturaDeRegistro(const Personaje& registro) {
     const std::string nombre = registro.Name().value_or("");
-    GameObject* escenario = area ? area->parent() : nullptr;
-    if (!control || !taller || !escenario) {
+    if (!control || !taller || !area) {
         Log::error("AvatarPersonaje: control, area or taller is not set in the scene; no thumbnail of \"" +
                    Log::printable(nombre) + "\" is made");
         return {};
@@ -299,12 +298,13 @@ std::vector<uint8_t> AvatarPersonaje::miniaturaDeRegistro(const Personaje& regis
         const Vector2 aqui = enArea.apply(enFigura);
         const Matrix2D area2 = Matrix2D::translation(centro.x - aqui.x, centro.y - aqui.y) * area->localToSceneMatrix();
 
-        // What stands behind the figure (backdrop, background, floor), then the figure.
+        // What stands behind the figure, then the figure.
         SceneRenderer renderer;
-        const Matrix2D escena = escenario->localToSceneMatrix();
         DrawList lista;
-        for (int i = 0; i < escenario->childCount() && escenario->childAt(i) != area; ++i) {
-            DrawList parte = renderer.buildObjectListAt(*escenario->childAt(i), escena, pantalla);
+        for (GameObject* o : fondoMiniatura) {
+            if (!o) continue;
+            const Matrix2D padre = o->parent() ? o->parent()->localToSceneMatrix() : Matrix2D::identity();
+            DrawList parte = renderer.buildObjectListAt(*o, padre, pantalla);
             lista.insert(lista.end(), parte.begin(), parte.end());
         }
         DrawList cuerpo = renderer.buildObjectListAt(*figura, area2, pantalla);

@@ -38,10 +38,13 @@ public:
     GameObject* area = nullptr;
     // A hidden object that holds the figure for the moment it is drawn.
     GameObject* taller = nullptr;
+    // What stands behind the figure in a thumbnail, as the editor shows a character just
+    // opened (which takes the scene's background picture and floor away): the backdrop.
+    std::vector<GameObject*> fondoMiniatura;
 
     void guardarRetrato(const std::string& nombre) override;
     // The JPEG thumbnail of `registro` as saving it from the editor would read it off the
-    // screen: the body view's figure on the editor's background, its head brought to the
+    // screen once opened: the body view's figure on fondoMiniatura, its head brought to the
     // middle of the thumbnail's square. Nothing on screen changes; empty (logged) when the
     // record cannot be drawn.
     std::vector<uint8_t> miniaturaDeRegistro(const Personaje& registro) override;

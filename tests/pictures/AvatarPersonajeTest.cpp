@@ -477,16 +477,16 @@ std::pair<double, double> diferencia(const Texture& a, const Texture& b) {
 }
 
 TEST_P(MiniaturaImportada, TheImportedCharactersThumbnailIsTheOneASaveTakes) {
-    // The example's look saved from the editor.
+    // The example's look saved from the editor comes back as a file under another name,
+    // while the editor shows the blank look with a background and floor of the store.
     control->CrearPersonajeEjemplo();
     editor.paso();
-    const std::vector<uint8_t> deGuardado = guardarDesdeEditor("Mia");
-    ASSERT_FALSE(deGuardado.empty()) << "the save wrote no thumbnail";
+    ASSERT_FALSE(guardarDesdeEditor("Mia").empty());
     std::optional<Personaje> registro = ManejadorDatos::Instance().Cargar("Mia");
     ASSERT_TRUE(registro);
-
-    // The same record comes back as a file under another name; the editor shows another look.
     control->CrearNuevoPersonaje();
+    ASSERT_TRUE(control->colaboradores.fondo.get());
+    control->colaboradores.fondo.get()->ponerPisoFondo("fondo_4", "piso_2");
     editor.paso();
     GameObject* campo = editor.campo();
     const Vector3 campoAntes = campo->position();
@@ -496,11 +496,27 @@ TEST_P(MiniaturaImportada, TheImportedCharactersThumbnailIsTheOneASaveTakes) {
     std::ofstream(ruta, std::ios::binary) << ArchivoPersonaje::escribir(Helper::Serialize(*registro));
     control->importarArchivo(ruta.string());
     ASSERT_TRUE(ManejadorDatos::Instance().Cargar("Mia2"));
+    const std::vector<uint8_t> deImportado = archivo("Mia2.JPG");
+    ASSERT_FALSE(deImportado.empty()) << "the import wrote no thumbnail";
+    // Nothing of the editor moved, and the figure made for the picture is gone.
+    EXPECT_EQ(campo->position(), campoAntes);
+    EXPECT_EQ(editor.figura()->localScale(), figuraAntes);
+    editor.paso();
+    EXPECT_EQ(editor.en("Canvas/Avatar/Taller")->childCount(), 0);
+
+    // What the player would get by opening the imported character and saving it again
+    // (under its own name, confirmed).
+    control->cargarPersonaje("Mia2");
+    editor.paso();
+    ASSERT_TRUE(DataFolder(datos.path()).remove("Mia2.JPG"));
+    for (const char* panel : {"Canvas/panelSettings", "Canvas/panelConfirmacion"}) editor.en(panel)->setActive(false);
+    control->guardarPersonaje(true);
+    for (int i = 0; i < 10 && archivo("Mia2.JPG").empty(); ++i) editor.paso();
+    const std::vector<uint8_t> deGuardado = archivo("Mia2.JPG");
+    ASSERT_FALSE(deGuardado.empty()) << "the save wrote no thumbnail";
 
     // Written at once where the save writes it, the size of the save's square (a quarter
     // of the screen's width, or of the height in a landscape window).
-    const std::vector<uint8_t> deImportado = archivo("Mia2.JPG");
-    ASSERT_FALSE(deImportado.empty()) << "the import wrote no thumbnail";
     std::shared_ptr<Texture> a = decodificar(deGuardado), b = decodificar(deImportado);
     ASSERT_TRUE(a && b);
     const int lado = std::min(GetParam().w, GetParam().h) / 4;
@@ -512,15 +528,11 @@ TEST_P(MiniaturaImportada, TheImportedCharactersThumbnailIsTheOneASaveTakes) {
     EXPECT_LT(media, 4.0);
     EXPECT_LT(lejos, 0.01);
     // And it is not any picture: the blank character's thumbnail differs.
+    control->CrearNuevoPersonaje();
+    editor.paso();
     const auto [mediaOtra, lejosOtra] = diferencia(*decodificar(guardarDesdeEditor("Blanca")), *b);
     EXPECT_GT(mediaOtra, 2.0 * media + 1.0);
     (void)lejosOtra;
-
-    // Nothing of the editor moved, and the figure made for the picture is gone.
-    EXPECT_EQ(campo->position(), campoAntes);
-    EXPECT_EQ(editor.figura()->localScale(), figuraAntes);
-    editor.paso();
-    EXPECT_EQ(editor.en("Canvas/Avatar/Taller")->childCount(), 0);
     // The card shows it: the list reads the file the save wrote.
     EXPECT_EQ(uploader->colocarIcono("Mia2")->texture->width(), lado);
 }
