@@ -198,9 +198,23 @@ void ControlJuego::guardarImportado(const std::string& nombre) {
         return;
     }
     Log::info("ControlJuego: character \"" + Log::printable(nombre) + "\" imported");
-    // A character it replaces leaves no picture of its own look behind: the card shows the
-    // empty thumbnail until the character is saved from the editor.
-    if (SubidaImagenes* imagenes = colaboradores.imagenes.get()) imagenes->quitarMiniatura(nombre);
+    // The card shows the imported look at once: its thumbnail is drawn from the stored
+    // record as a save would take it. One that cannot be drawn leaves no picture of a
+    // character it replaces behind, and the card shows the empty thumbnail.
+    if (SubidaImagenes* imagenes = colaboradores.imagenes.get()) {
+        RetratoPersonaje* retrato = colaboradores.retrato.get();
+        std::vector<uint8_t> jpeg;
+        try {
+            if (retrato) jpeg = retrato->miniaturaDeRegistro(importacion.personaje);
+        } catch (const std::exception& e) {
+            Log::error("ControlJuego: the thumbnail of \"" + Log::printable(nombre) + "\" could not be drawn: " + e.what());
+            jpeg.clear();
+        }
+        if (jpeg.empty() || !imagenes->escribirMiniatura(nombre, jpeg)) {
+            Log::error("ControlJuego: the imported character \"" + Log::printable(nombre) + "\" has no thumbnail");
+            imagenes->quitarMiniatura(nombre);
+        }
+    }
     tarjetas_.erase(nombre);
     try {
         renovarFiguraEscena(nombre);

@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/media/ImageEncoder.hpp"
 #include "platform/render/Compositor.hpp"
+#include "platform/render/ScreenCapture.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/Permissions.hpp"
@@ -254,6 +255,72 @@ void AvatarPersonaje::guardarRetrato(const std::string& nombre) {
     Log::info("AvatarPersonaje: saved " + Log::printable(*archivo) + " (" + std::to_string(picture->width()) + " x " +
               std::to_string(picture->height()) + ")");
     avisar(t.SAVED_PICTURE[0], t.SAVED_PICTURE[1]);
+}
+
+// ---- An imported character's thumbnail ------------------------------------------------
+
+std::vector<uint8_t> AvatarPersonaje::miniaturaDeRegistro(const Personaje& registro) {
+    const std::string nombre = registro.Name().value_or("");
+    if (!control || !taller || !area) {
+        Log::error("AvatarPersonaje: control, area or taller is not set in the scene; no thumbnail of \"" +
+                   Log::printable(nombre) + "\" is made");
+        return {};
+    }
+    const CanvasScaler& pantalla = Canvas::screen();
+    const int W = pantalla.screenWidth(), H = pantalla.screenHeight();
+    const float escala = pantalla.scaleFactor();
+    if (W <= 0 || H <= 0 || !(escala > 0.0f)) return {};
+    GameObject* figura = nullptr;
+    try {
+        figura = control->figuraDeRegistro(registro, taller);
+    } catch (const std::exception& e) {
+        Log::error("AvatarPersonaje: \"" + Log::printable(nombre) + "\" cannot be dressed from its record: " + e.what());
+        return {};
+    }
+    // The body view a save brings the editor's figure to, in the character area.
+    const float cuerpoEscala = ZoomPersonaje::escalaCuerpoPara(W, H);
+    figura->setLocalScale({cuerpoEscala, cuerpoEscala, cuerpoEscala});
+    figura->setLocalPosition({0.0f, ZoomPersonaje::alturaCuerpoPara(W, H), 0.0f});
+    std::vector<uint8_t> jpeg;
+    GameObject* cabeza = figura->findPath("cuerpo/cabeza");
+    if (!cabeza) {
+        Log::error("AvatarPersonaje: the figure has no \"cuerpo/cabeza\"; no thumbnail of \"" + Log::printable(nombre) +
+                   "\" is made");
+    } else {
+        // The save moves the area so that the head stands in the middle of the square it reads.
+        const float proporcion = static_cast<float>(H) / static_cast<float>(W);
+        const PNGUploader::Rectangulo r = PNGUploader::rectanguloCaptura("icon", W, H, proporcion);
+        const Vector2 centro{(r.x + static_cast<float>(r.ancho) * 0.5f) / escala,
+                             (static_cast<float>(r.y) + static_cast<float>(r.alto) * 0.5f) / escala};
+        const Matrix2D enArea = area->localToSceneMatrix() * figura->localMatrix();
+        const Vector2 enFigura =
+            (figura->localToSceneMatrix().inverse() * cabeza->localToSceneMatrix()).apply(Vector2{0.0f, 0.0f});
+        const Vector2 aqui = enArea.apply(enFigura);
+        const Matrix2D area2 = Matrix2D::translation(centro.x - aqui.x, centro.y - aqui.y) * area->localToSceneMatrix();
+
+        // What stands behind the figure, then the figure.
+        SceneRenderer renderer;
+        DrawList lista;
+        for (GameObject* o : fondoMiniatura) {
+            if (!o) continue;
+            const Matrix2D padre = o->parent() ? o->parent()->localToSceneMatrix() : Matrix2D::identity();
+            DrawList parte = renderer.buildObjectListAt(*o, padre, pantalla);
+            lista.insert(lista.end(), parte.begin(), parte.end());
+        }
+        DrawList cuerpo = renderer.buildObjectListAt(*figura, area2, pantalla);
+        lista.insert(lista.end(), cuerpo.begin(), cuerpo.end());
+
+        // Only the square: its rows count from the bottom edge, the list's from the top.
+        Texture lienzo(r.ancho, r.alto);
+        Compositor compositor(r.ancho, r.alto);
+        compositor.drawInto(
+            {DrawCommand::group(1, lista, Affine2D::translate(-r.xPixel(), -(H - r.y - r.alto)))}, lienzo);
+        jpeg = ScreenCapture::encodeJpeg(lienzo, 0, 0, r.ancho, r.alto, PNGUploader::CALIDAD_JPEG);
+        if (jpeg.empty()) Log::error("AvatarPersonaje: the thumbnail of \"" + Log::printable(nombre) + "\" could not be encoded");
+    }
+    figura->setActive(false);
+    Engine::current().destroy(*figura);
+    return jpeg;
 }
 
 void AvatarPersonaje::avisar(const std::string& titulo, const std::string& mensaje) {

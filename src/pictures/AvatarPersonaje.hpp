@@ -2,7 +2,8 @@
 // record at twice the size the editor shows it, on a clear background trimmed to the
 // figure with a small margin, saved as a PNG into the gallery album. One per editor scene
 // (data/scenes/editor/galeria.xml); the card's badge calls it through ControlJuego, which
-// finds it as its RetratoPersonaje.
+// finds it as its RetratoPersonaje. It also draws an imported character's thumbnail as a
+// save would take it from the screen.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,16 @@ public:
     GameObject* area = nullptr;
     // A hidden object that holds the figure for the moment it is drawn.
     GameObject* taller = nullptr;
+    // What stands behind the figure in a thumbnail, as the editor shows a character just
+    // opened (which takes the scene's background picture and floor away): the backdrop.
+    std::vector<GameObject*> fondoMiniatura;
 
     void guardarRetrato(const std::string& nombre) override;
+    // The JPEG thumbnail of `registro` as saving it from the editor would read it off the
+    // screen once opened: the body view's figure on fondoMiniatura, its head brought to the
+    // middle of the thumbnail's square. Nothing on screen changes; empty (logged) when the
+    // record cannot be drawn.
+    std::vector<uint8_t> miniaturaDeRegistro(const Personaje& registro) override;
 
     // ---- The rules, for the component and its tests ---------------------------------------
     // Device pixels to one of the figure's units as the editor shows the full body on this

@@ -32,6 +32,7 @@ void registerImagenesComponents(ComponentRegistry& r) {
         .field("control", &AvatarPersonaje::control)
         .field("area", &AvatarPersonaje::area)
         .field("taller", &AvatarPersonaje::taller)
+        .field("fondoMiniatura", &AvatarPersonaje::fondoMiniatura)
         .operation("guardarRetrato", &AvatarPersonaje::guardarRetrato);
     r.define<Record>("Record")
         .field("boton", &Record::boton)

@@ -426,6 +426,15 @@ bool PNGUploader::quitarMiniatura(const std::string& n) {
     return datos.exists(archivo) && datos.remove(archivo);
 }
 
+bool PNGUploader::escribirMiniatura(const std::string& n, const std::vector<uint8_t>& jpeg) {
+    const std::string archivo = archivoMiniatura(n);
+    if (jpeg.empty() || !DataFolder(carpeta()).write(archivo, jpeg)) {
+        Log::error("PNGUploader: cannot write " + Log::printable(archivo) + " in the data folder");
+        return false;
+    }
+    return true;
+}
+
 SpritePtr PNGUploader::cargarFondoPersonaje() const { return leerImagen(ARCHIVO_FONDO); }
 
 // ---- The gallery background ------------------------------------------------------------

@@ -100,6 +100,7 @@ public:
     SpritePtr colocarIcono(const std::string& nombre) const override;
     std::optional<std::string> firmaMiniatura(const std::string& nombre) const override;
     bool quitarMiniatura(const std::string& nombre) override;
+    bool escribirMiniatura(const std::string& nombre, const std::vector<uint8_t>& jpeg) override;
     // The stored gallery background, the same way.
     SpritePtr cargarFondoPersonaje() const;
 

@@ -4,7 +4,9 @@
 // character opened), clear all round with a margin of 4 % of its larger side, saved into
 // the album under a file name of its own that is safe whatever the character's name; a
 // record that cannot be drawn or a refused permission saves nothing and says why; the
-// editor's screen and its character are left as they were.
+// editor's screen and its character are left as they were. An imported character's
+// thumbnail, drawn from its record, is the one a save of the same look takes off the
+// screen, at every screen shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,13 +38,18 @@
 #include "platform/media/ImageDecoder.hpp"
 #include "platform/media/Texture.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/render/ScreenSource.hpp"
 #include "platform/services/GameServices.hpp"
 #include "platform/services/Permissions.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Input.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Picture.hpp"
+#include "platform/ui/TextField.hpp"
+#include "records/ArchivoPersonaje.hpp"
+#include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "support/EscenaEditor.hpp"
 #include "support/PersonajeVestido.hpp"
@@ -395,6 +402,189 @@ TEST_P(AvatarPersonajeTest, AHostileNameGivesAFileInsideTheAlbum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, AvatarPersonajeTest, ::testing::Values(kTelefono, kTableta, kAlto),
+                         [](const ::testing::TestParamInfo<Pantalla>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
+// ---- An imported character's thumbnail -------------------------------------------------
+
+class MiniaturaImportada : public AvatarPersonajeTest {
+protected:
+    void SetUp() override {
+        AvatarPersonajeTest::SetUp();
+        uploader = editor.componente<PNGUploader>("Canvas/PNGUploader");
+        ASSERT_TRUE(uploader);
+        uploader->carpetaDatos = datos.path().string();
+        // The frame a save reads is drawn when it is read, as the game's loop has drawn it.
+        pantalla = std::make_shared<Texture>(escala.screenWidth(), escala.screenHeight());
+        ScreenSource::set([this] {
+            renderer.render(*pantalla, escala);
+            return static_cast<const Texture*>(pantalla.get());
+        });
+    }
+    void TearDown() override { ScreenSource::set([] { return static_cast<const Texture*>(nullptr); }); }
+
+    std::vector<uint8_t> archivo(const std::string& n) const {
+        auto b = DataFolder(datos.path()).read(n);
+        return b ? *b : std::vector<uint8_t>{};
+    }
+    // A save from the editor, as the name dialog's confirm button makes it, run until its
+    // thumbnail is written; the first run's settings and any message closed first, as the
+    // player closes them.
+    std::vector<uint8_t> guardarDesdeEditor(const std::string& n) {
+        for (const char* panel : {"Canvas/panelSettings", "Canvas/panelConfirmacion"}) editor.en(panel)->setActive(false);
+        control->panelConfirmar->setActive(true);
+        control->inputNombre->setText(n);
+        control->guardarPersonaje(false);
+        for (int i = 0; i < 10 && archivo(n + ".JPG").empty(); ++i) editor.paso();
+        return archivo(n + ".JPG");
+    }
+
+    TempDir datos;
+    PNGUploader* uploader = nullptr;
+    SceneRenderer renderer;
+    std::shared_ptr<Texture> pantalla;
+};
+
+// Two pictures of the same look, softened over 3 x 3 pixels so that a sub-pixel apart
+// does not count: the mean difference of a channel, and the share of channels far apart.
+std::pair<double, double> diferencia(const Texture& a, const Texture& b) {
+    const int w = a.width(), h = a.height();
+    auto suave = [&](const Texture& t, int x, int y, int k) {
+        int suma = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                suma += canal(t.pixel(px, py), k);
+                ++n;
+            }
+        }
+        return suma / n;
+    };
+    long suma = 0, lejos = 0, cuenta = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                const int d = std::abs(suave(a, x, y, k) - suave(b, x, y, k));
+                suma += d;
+                lejos += d > 40;
+                ++cuenta;
+            }
+        }
+    }
+    return {static_cast<double>(suma) / cuenta, static_cast<double>(lejos) / cuenta};
+}
+
+TEST_P(MiniaturaImportada, TheImportedCharactersThumbnailIsTheOneASaveTakes) {
+    // The example's look saved from the editor comes back as a file under another name,
+    // while the editor shows the blank look with a background and floor of the store.
+    control->CrearPersonajeEjemplo();
+    editor.paso();
+    ASSERT_FALSE(guardarDesdeEditor("Mia").empty());
+    std::optional<Personaje> registro = ManejadorDatos::Instance().Cargar("Mia");
+    ASSERT_TRUE(registro);
+    control->CrearNuevoPersonaje();
+    ASSERT_TRUE(control->colaboradores.fondo.get());
+    control->colaboradores.fondo.get()->ponerPisoFondo("fondo_4", "piso_2");
+    editor.paso();
+    GameObject* campo = editor.campo();
+    const Vector3 campoAntes = campo->position();
+    const Vector3 figuraAntes = editor.figura()->localScale();
+    registro->Name() = "Mia2";
+    const auto ruta = datos.path() / "Mia2.lirabelle";
+    std::ofstream(ruta, std::ios::binary) << ArchivoPersonaje::escribir(Helper::Serialize(*registro));
+    control->importarArchivo(ruta.string());
+    ASSERT_TRUE(ManejadorDatos::Instance().Cargar("Mia2"));
+    const std::vector<uint8_t> deImportado = archivo("Mia2.JPG");
+    ASSERT_FALSE(deImportado.empty()) << "the import wrote no thumbnail";
+    // Nothing of the editor moved, and the figure made for the picture is gone.
+    EXPECT_EQ(campo->position(), campoAntes);
+    EXPECT_EQ(editor.figura()->localScale(), figuraAntes);
+    editor.paso();
+    EXPECT_EQ(editor.en("Canvas/Avatar/Taller")->childCount(), 0);
+
+    // What the player would get by opening the imported character and saving it again
+    // (under its own name, confirmed).
+    control->cargarPersonaje("Mia2");
+    editor.paso();
+    ASSERT_TRUE(DataFolder(datos.path()).remove("Mia2.JPG"));
+    for (const char* panel : {"Canvas/panelSettings", "Canvas/panelConfirmacion"}) editor.en(panel)->setActive(false);
+    control->guardarPersonaje(true);
+    for (int i = 0; i < 10 && archivo("Mia2.JPG").empty(); ++i) editor.paso();
+    const std::vector<uint8_t> deGuardado = archivo("Mia2.JPG");
+    ASSERT_FALSE(deGuardado.empty()) << "the save wrote no thumbnail";
+
+    // Written at once where the save writes it, the size of the save's square (a quarter
+    // of the screen's width, or of the height in a landscape window).
+    std::shared_ptr<Texture> a = decodificar(deGuardado), b = decodificar(deImportado);
+    ASSERT_TRUE(a && b);
+    const int lado = std::min(GetParam().w, GetParam().h) / 4;
+    EXPECT_EQ(a->width(), lado);
+    EXPECT_EQ(a->height(), lado);
+    EXPECT_EQ(b->width(), lado);
+    EXPECT_EQ(b->height(), lado);
+    const auto [media, lejos] = diferencia(*a, *b);
+    EXPECT_LT(media, 4.0);
+    EXPECT_LT(lejos, 0.01);
+    // And it is not any picture: the blank character's thumbnail differs.
+    control->CrearNuevoPersonaje();
+    editor.paso();
+    const auto [mediaOtra, lejosOtra] = diferencia(*decodificar(guardarDesdeEditor("Blanca")), *b);
+    EXPECT_GT(mediaOtra, 2.0 * media + 1.0);
+    (void)lejosOtra;
+    // The card shows it: the list reads the file the save wrote.
+    EXPECT_EQ(uploader->colocarIcono("Mia2")->texture->width(), lado);
+}
+
+// Imported over a saved character: the card's thumbnail becomes the imported look's; one
+// that cannot be drawn takes the replaced character's thumbnail away, logged.
+TEST_P(MiniaturaImportada, AnOverwrittenCharacterShowsTheImportedLookOrTheEmptyThumbnail) {
+    control->CrearPersonajeEjemplo();
+    editor.paso();
+    const std::vector<uint8_t> ejemplo = guardarDesdeEditor("Ej");
+    std::optional<Personaje> registro = ManejadorDatos::Instance().Cargar("Ej");
+    ASSERT_TRUE(registro && !ejemplo.empty());
+    control->CrearNuevoPersonaje();
+    editor.paso();
+    const std::vector<uint8_t> blanca = guardarDesdeEditor("Mia");
+    ASSERT_FALSE(blanca.empty());
+
+    registro->Name() = "Mia";
+    const auto ruta = datos.path() / "Mia.lirabelle";
+    std::ofstream(ruta, std::ios::binary) << ArchivoPersonaje::escribir(Helper::Serialize(*registro));
+    Button* confirmar = editor.componente<Button>("Canvas/panelConfirmar/Panel/btnConfirmar");
+    ASSERT_TRUE(confirmar);
+    control->importarArchivo(ruta.string());
+    EXPECT_EQ(archivo("Mia.JPG"), blanca) << "nothing changes while the question is open";
+    confirmar->press();
+    std::shared_ptr<Texture> nueva = decodificar(archivo("Mia.JPG"));
+    ASSERT_TRUE(nueva);
+    EXPECT_LT(diferencia(*decodificar(ejemplo), *nueva).first, 4.0);
+    EXPECT_GT(diferencia(*decodificar(blanca), *nueva).first, 8.0);
+
+    // Without the object the figure is dressed in, nothing can be drawn.
+    avatar->taller = nullptr;
+    Log::clearLines();
+    control->importarArchivo(ruta.string());
+    confirmar->press();
+    EXPECT_TRUE(archivo("Mia.JPG").empty());
+    EXPECT_TRUE(Log::contains("\"Mia\" has no thumbnail"));
+    EXPECT_TRUE(ManejadorDatos::Instance().Cargar("Mia")) << "the character is still imported";
+}
+
+TEST_P(MiniaturaImportada, ARecordThatCannotBeDrawnGivesNoThumbnail) {
+    Personaje corto = vestido("Corto");
+    for (Elemento& e : *corto.Elementos()) {
+        if (e.Categoria() == std::string("camiseta")) e.Color() = std::vector<Color>{Color::white()};
+    }
+    EXPECT_TRUE(avatar->miniaturaDeRegistro(corto).empty());
+    editor.paso();
+    EXPECT_EQ(editor.en("Canvas/Avatar/Taller")->childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, MiniaturaImportada,
+                         ::testing::Values(kTelefono, kTableta, kAlto, Pantalla{1920, 1080, 0.0}),
                          [](const ::testing::TestParamInfo<Pantalla>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });

@@ -3,7 +3,11 @@
 // editor controller finds it in its scene when it starts and calls it from the card.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "records/Personaje.hpp"
 
 namespace lirabelle {
 
@@ -13,6 +17,8 @@ public:
     // Draws the character stored under `nombre` from its record and saves the picture
     // into the album; the player is told how it went.
     virtual void guardarRetrato(const std::string& nombre) = 0;
+    // The thumbnail (JPEG) a save of this record would take; empty when none can be drawn.
+    virtual std::vector<uint8_t> miniaturaDeRegistro(const Personaje&) { return {}; }
 };
 
 }  // namespace lirabelle

@@ -3,8 +3,10 @@
 // PNGUploader implements it; the controller finds it in its scene when it starts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/media/Sprite.hpp"
 
@@ -29,6 +31,9 @@ public:
     // Removes the character's stored thumbnail (a character stored from elsewhere must not
     // show the picture of the one it replaced); false when none was removed.
     virtual bool quitarMiniatura(const std::string&) { return false; }
+    // Writes `jpeg` as the character's stored thumbnail, where a save writes it; false when
+    // it was not written.
+    virtual bool escribirMiniatura(const std::string&, const std::vector<uint8_t>&) { return false; }
 };
 
 }  // namespace lirabelle

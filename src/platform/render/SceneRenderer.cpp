@@ -214,6 +214,17 @@ DrawList SceneRenderer::buildObjectList(GameObject& object, double pixelsPerUnit
     return list;
 }
 
+DrawList SceneRenderer::buildObjectListAt(GameObject& object, const Matrix2D& parentToScene, const CanvasScaler& scaler) {
+    prepare();
+    DrawList list;
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return list;
+    const Walk w = startList(*engine, scaler.scaleFactor(), scaler.screenHeight());
+    visit(object, parentToScene, w, list, false);
+    finishList(list);
+    return list;
+}
+
 uint8_t SceneRenderer::kindOf(const Component& c) const {
     const std::type_info* type = &typeid(c);
     for (const auto& [known, kind] : kinds_) {

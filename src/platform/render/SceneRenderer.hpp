@@ -54,6 +54,10 @@ public:
     // among its parents is not; it is drawn whether or not its parents are shown, and
     // nothing else of the scenes is. For a picture of one figure (a character's avatar).
     DrawList buildObjectList(GameObject& object, double pixelsPerUnit);
+    // The draw list of one object and what it holds, alone, in this screen's device
+    // pixels as buildList would draw it if its parent stood at `parentToScene` in the
+    // scene: for a picture of part of the screen with an object put where it is not.
+    DrawList buildObjectListAt(GameObject& object, const Matrix2D& parentToScene, const CanvasScaler& scaler);
 
     // Uses this skin instead of the one the store's Data/skin.xml describes.
     void setSkin(ControlSkin skin);
