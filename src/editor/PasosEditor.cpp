@@ -2,7 +2,9 @@
 
 #include "editor/ControlJuego.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/RandomSource.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/services/GameServices.hpp"
 
 namespace lirabelle {
 
@@ -22,6 +24,12 @@ void PasosEditor::quitarDragablesEscena() { control_.borrarObjetosDrag(); }
 
 void PasosEditor::actualizarEscenaPersonajes(const std::string& nombre, const std::string& tipo) {
     control_.ActualizarEscenaPersonajes(nombre, tipo);
+}
+
+std::optional<unsigned> PasosEditor::semillaAleatoria() {
+    GameServices* servicios = GameServices::currentOrNull();
+    if (!servicios || servicios->mode() != GameServices::Mode::Scripted) return std::nullopt;
+    return servicios->random().next();
 }
 
 void PasosEditor::hacerArrastrable(GameObject& figura) {

@@ -33,9 +33,11 @@ public:
     virtual void hacerArrastrable(GameObject& figura);
     virtual void guardarPersonaje(bool sobrescribir);
     virtual void cargarPersonajes();
-    // The seed of every random source the generators make; none: each takes the
-    // millisecond tick count when made.
-    virtual std::optional<unsigned> semillaAleatoria() { return std::nullopt; }
+    // The seed of every random source the generators make, asked once for each. Under
+    // scripted services (the autopilot) a draw from their random source, seeded by the
+    // run's clock, so a script dresses the same characters every run; none otherwise:
+    // each source takes the millisecond tick count when made.
+    virtual std::optional<unsigned> semillaAleatoria();
 
 protected:
     ControlJuego& control_;

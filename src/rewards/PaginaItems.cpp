@@ -17,6 +17,7 @@
 #include "platform/ui/Picture.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "rewards/ControlTienda.hpp"
+#include "tools/moverCapa.hpp"
 
 namespace lirabelle {
 
@@ -137,8 +138,13 @@ void PaginaItems::pulsarTarjeta(const ItemIndividual& item, GameObject& tarjeta)
     const std::string categoria = item.Categoria().value_or("");
     if (ListasCategorias::esDrag(categoria)) {
         cj->CrearDragables(categoria);
-    } else {
+    } else if (const moverCapa* capas = moverCapa::Instance(); capas && capas->nombrelayer.count(categoria)) {
         cj->CambiarItem(categoria + "Compra");
+    } else {
+        // Some locked sets (hair locks, masks) have no part of their own on the figure:
+        // the item is the player's, and the card stays as it is.
+        Log::info("PaginaItems: " + nombre + " is unlocked; the figure has no part \"" + categoria + "\" to wear it on");
+        return;
     }
     cj->cerrar();
 }

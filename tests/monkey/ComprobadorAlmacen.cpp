@@ -10,8 +10,10 @@
 
 #include "platform/media/ImageDecoder.hpp"
 #include "platform/services/PreferenceStore.hpp"
+#include "records/ArchivoPersonaje.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
+#include "records/TransformacionesEscena.hpp"
 
 namespace lirabelle {
 namespace fs = std::filesystem;
@@ -23,7 +25,7 @@ constexpr const char* kEjemplo = "personaje_ejemplo";
 }  // namespace
 
 void ComprobadorAlmacen::Esperado::leerRegistro(const std::string& texto) {
-    static const std::regex guardado(R"re(ControlJuego: character "(.*)" saved$)re");
+    static const std::regex guardado(R"re(ControlJuego: character "(.*)" (saved|imported)$)re");
     static const std::regex borrando(R"re(ControlJuego: deleting character "(.*)"$)re");
     std::istringstream in(texto);
     std::string linea;
@@ -121,6 +123,24 @@ std::vector<std::string> ComprobadorAlmacen::comprobar(const fs::path& carpeta, 
         if (!apartadosPermitidos && e.key.rfind(apartado, 0) == 0) faltas.push_back("a value was set aside: \"" + e.key + "\"");
     }
 
+    // The scene's gestures: each figure's transform and the stickers' list read as the
+    // game reads them, values within their bounds.
+    const std::string gestoFigura = TransformacionesEscena::kPrefijoFigura;
+    for (const PreferenceStore::Entry& e : store->Entries()) {
+        const bool figura = e.key.rfind(gestoFigura, 0) == 0;
+        if (!figura && e.key != TransformacionesEscena::kClavePegatinas) continue;
+        const auto t = texto(e.key.c_str());
+        if (!t) continue;
+        std::vector<std::string> errores;
+        if (figura) {
+            std::string error;
+            if (!TransformacionesEscena::leerFigura(*t, error)) errores.push_back(error);
+        } else {
+            (void)TransformacionesEscena::leerPegatinas(*t, errores);
+        }
+        for (const std::string& error : errores) faltas.push_back("\"" + e.key + "\" does not read: " + error);
+    }
+
     // The scene: listed characters only, each once and with its position.
     std::vector<std::string> escena;
     const bool hayNombres = lee(ManejadorDatos::NOMBRES_ESCENA, [&](const std::string& t) {
@@ -183,6 +203,20 @@ std::vector<std::string> ComprobadorAlmacen::comprobarImagenes(const fs::path& c
         }
         const DecodeResult r = ImageDecoder::decode(bytes, 0, nombre);
         if (!r) faltas.push_back(nombre + " does not decode: " + r.error);
+    }
+    return faltas;
+}
+
+std::vector<std::string> ComprobadorAlmacen::comprobarArchivosPersonaje(const fs::path& carpeta) {
+    std::vector<std::string> faltas;
+    std::error_code ec;
+    if (!fs::is_directory(carpeta, ec)) return faltas;
+    for (auto it = fs::directory_iterator(carpeta, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ArchivoPersonaje::EXTENSION) continue;
+        const ArchivoPersonaje::Lectura l = ArchivoPersonaje::leerArchivo(it->path());
+        if (l.fallo != ArchivoPersonaje::Fallo::Ninguno) {
+            faltas.push_back(it->path().filename().string() + " does not read as a character file: " + l.detalle);
+        }
     }
     return faltas;
 }

@@ -19,7 +19,8 @@ public:
     struct Esperado {
         enum class Estado { Guardado, Incierto };
         std::map<std::string, Estado> personajes;
-        // Takes in the lines of a log in order ("character "X" saved", "deleting character "X"").
+        // Takes in the lines of a log in order ("character "X" saved" or "imported",
+        // "deleting character "X"").
         void leerRegistro(const std::string& texto);
     };
 
@@ -33,6 +34,10 @@ public:
     // decode and end with its end marker, a PNG must decode and end with its last chunk.
     // Files the game writes before renaming them into place (".part") are left out.
     static std::vector<std::string> comprobarImagenes(const std::filesystem::path& carpeta);
+
+    // The character files in carpeta itself (where an export writes them) that do not read
+    // back as the import reads them.
+    static std::vector<std::string> comprobarArchivosPersonaje(const std::filesystem::path& carpeta);
 };
 
 }  // namespace lirabelle

@@ -1,7 +1,7 @@
 // lirabelle-comprobar DATA_DIR [--log FILE] [--pictures DIR]... [--set-aside-ok]
 // Checks a data folder after a run (see ComprobadorAlmacen): prints each fault and exits 1
-// when there is any, 0 when the store and the pictures are whole. --log reads what the run
-// reported saved from its log; --pictures checks the pictures under DIR as well as the
+// when there is any, 0 when the store, the exported character files and the pictures are
+// whole. --log reads what the run reported saved or imported from its log; --pictures checks the pictures under DIR as well as the
 // data folder's own.
 #include <cstdio>
 #include <fstream>
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         esperado.leerRegistro(ss.str());
     }
     std::vector<std::string> faltas = ComprobadorAlmacen::comprobar(carpeta, esperado, apartados);
+    for (std::string& f : ComprobadorAlmacen::comprobarArchivosPersonaje(carpeta)) faltas.push_back(carpeta + ": " + f);
     imagenes.insert(imagenes.begin(), carpeta);
     for (const std::string& d : imagenes) {
         for (std::string& f : ComprobadorAlmacen::comprobarImagenes(d)) faltas.push_back(d + ": " + f);

@@ -166,6 +166,7 @@ struct Trabajo {
     bool revisar(const fs::path& datos, const fs::path& galeria, const ComprobadorAlmacen::Esperado& esperado,
                  const std::string& cuando, const fs::path& base, int ronda = 0) {
         std::vector<std::string> f = ComprobadorAlmacen::comprobar(datos, esperado);
+        for (std::string& x : ComprobadorAlmacen::comprobarArchivosPersonaje(datos)) f.push_back("data: " + x);
         for (std::string& x : ComprobadorAlmacen::comprobarImagenes(datos)) f.push_back("data: " + x);
         for (std::string& x : ComprobadorAlmacen::comprobarImagenes(galeria)) f.push_back("gallery: " + x);
         if (f.empty()) return true;

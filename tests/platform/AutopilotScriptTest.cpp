@@ -59,8 +59,8 @@ TEST(AutopilotScriptTest, EveryCommandParses) {
         {"delete-pref fondo_escena", ScriptCommand::DeletePref},
         {"hover btnTienda", ScriptCommand::Hover},
         {"hover 540 960", ScriptCommand::Hover},
-        {"scroll Categorias -3", ScriptCommand::Scroll},
-        {"scroll 540 960 2.5", ScriptCommand::Scroll},
+        {"wheel Categorias -3", ScriptCommand::Wheel},
+        {"wheel 540 960 2.5", ScriptCommand::Wheel},
         {"clipboard Mia", ScriptCommand::Clipboard},
         {"window 1920x1080", ScriptCommand::Window},
     };
@@ -116,13 +116,13 @@ TEST(AutopilotScriptTest, ArgumentsAndTexts) {
     EXPECT_TRUE(hover.flag);
     EXPECT_DOUBLE_EQ(hover.y, 200.5);
     EXPECT_FALSE(one("hover btnTienda").flag);
-    auto scroll = one("scroll 10 20 -1.5");
-    EXPECT_TRUE(scroll.flag);
-    EXPECT_DOUBLE_EQ(scroll.x, 10);
-    EXPECT_DOUBLE_EQ(scroll.dy, -1.5);
-    auto named = one("scroll Categorias 3");
-    EXPECT_FALSE(named.flag);
-    EXPECT_DOUBLE_EQ(named.dy, 3);
+    auto wheel = one("wheel 10 20 -1.5");
+    EXPECT_TRUE(wheel.name.empty());
+    EXPECT_DOUBLE_EQ(wheel.x, 10);
+    EXPECT_DOUBLE_EQ(wheel.dy, -1.5);
+    auto named = one("wheel Categorias 0.5");
+    EXPECT_EQ(named.name.text, "Categorias");
+    EXPECT_DOUBLE_EQ(named.dy, 0.5);
     EXPECT_EQ(one("clipboard  Mia y\\nSol ").text, " Mia y\nSol ");  // the rest of the line, \n a break
     EXPECT_EQ(one("clipboard").text, "");                             // an empty clipboard
 }
@@ -263,11 +263,11 @@ TEST(AutopilotScriptTest, ErrorsNameTheLine) {
         "hover",                   // nothing to rest on
         "hover a b c",
         "hover 1 9999999",         // far off the canvas
-        "scroll a",                // no notches
-        "scroll a many",
-        "scroll a 500",            // past 100 notches
-        "scroll 10 x 1",
-        "scroll hidden:list 1",
+        "wheel a",                 // no notches
+        "wheel a many",
+        "wheel a 500",             // past 100 notches
+        "wheel 10 x 1",
+        "wheel hidden:list 1",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -452,6 +452,8 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
                 if (!o) return out;
                 at = centreOf(*o);
             }
+            // A real wheel turns under the pointer: the hover follows it there.
+            input.hover(screenPixels(at));
             input.wheel({0.0f, float(line.dy)}, screenPixels(at), line.flag ? KMOD_LSHIFT : 0);
             frames(1);
             return Outcome::Ok;
@@ -535,8 +537,7 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
             input.keyDown(line.keyCode, static_cast<uint16_t>(line.keyModifiers));
             frames(1);
             return Outcome::Ok;
-        case ScriptCommand::Hover:
-        case ScriptCommand::Scroll: {
+        case ScriptCommand::Hover: {
             Vector2 at;
             if (line.flag) {
                 at = Application::canvasToScene(scaler.topLeftCanvasToCanvas({float(line.x), float(line.y)}));
@@ -546,7 +547,6 @@ Autopilot::Outcome Autopilot::runLine(const ScriptLine& line) {
                 at = centreOf(*o);
             }
             input.hover(screenPixels(at));
-            if (line.command == ScriptCommand::Scroll) input.wheel({0.0f, float(line.dy)}, screenPixels(at));
             frames(1);
             return Outcome::Ok;
         }

@@ -229,8 +229,9 @@ struct Parser {
             return true;
         }
         if (cmd == "wheel") {
-            // wheel NAME|X Y DY [shift]: DY notches of the mouse wheel (up positive) over
-            // NAME's centre or the canvas point, with Shift held when asked.
+            // wheel NAME|X Y DY [shift]: the mouse moves to NAME's centre or the canvas point
+            // and turns the wheel DY notches (up positive, fractions allowed), with Shift
+            // held when asked.
             line.command = ScriptCommand::Wheel;
             line.flag = !w.empty() && w.back() == "shift";
             if (line.flag) w.pop_back();
@@ -264,22 +265,6 @@ struct Parser {
                                                                           " of the canvas, got '" + args + "'");
             }
             return need(1, 1) && name(w[0], line.name);
-        }
-        if (cmd == "scroll") {
-            // scroll NAME NOTCHES | scroll X Y NOTCHES: the mouse wheel turned there
-            // (positive: away from the player, what is above comes into view).
-            line.command = ScriptCommand::Scroll;
-            if (w.size() == 3) {
-                if (!toDouble(w[0], line.x) || !toDouble(w[1], line.y) || !coordinate(line.x) || !coordinate(line.y)) {
-                    return fail("'scroll X Y NOTCHES' needs a canvas point, got '" + w[0] + " " + w[1] + "'");
-                }
-                line.flag = true;
-            } else if (!need(2, 2) || !name(w[0], line.name)) {
-                return false;
-            }
-            const std::string& n = w.back();
-            return (toDouble(n, line.dy) && std::fabs(line.dy) <= 100.0) ||
-                   fail("'scroll' needs a number of notches up to 100 either way, got '" + n + "'");
         }
         if (cmd == "clipboard") {
             line.command = ScriptCommand::Clipboard;

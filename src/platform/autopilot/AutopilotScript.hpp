@@ -46,7 +46,6 @@ enum class ScriptCommand {
     Pinch,         // pinch: name, scale in x, degrees in y, count steps
     Wheel,         // wheel: name (empty for a point x y), notches in dy, flag shift
     Hover,         // hover: name, or x y (canvas, top-left) with flag set
-    Scroll,        // scroll: name, or x y (canvas, top-left) with flag set; notches in dy
     Clipboard,     // clipboard: text
     Window,        // window: width height, the desktop window's new size in pixels
 };

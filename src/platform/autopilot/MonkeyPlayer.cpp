@@ -205,7 +205,11 @@ bool MonkeyPlayer::event() {
     if (roll < 570) return play("tap " + point(anywhere()));
     if (roll < 670) {
         if (drags.empty()) return play(swipeFrom(anywhere(), 500));
-        return play(swipeFrom(Autopilot::centreOf(*any(drags)), 600));
+        const Vector2 at = Autopilot::centreOf(*any(drags));
+        if (roll < 645) return play(swipeFrom(at, 600));
+        // The wheel over a figure or sticker: it scales it, and with Shift turns it.
+        const int notches = (1 + below(3)) * (below(2) ? 1 : -1);
+        return play("wheel " + point(at) + " " + std::to_string(notches) + (below(2) ? " shift" : ""));
     }
     if (roll < 750) {
         return play(swipeFrom(scrolls.empty() ? anywhere() : Autopilot::centreOf(*any(scrolls)), 700));

@@ -9,9 +9,11 @@
 #include "platform/media/ImageEncoder.hpp"
 #include "platform/media/Texture.hpp"
 #include "platform/services/PreferenceStore.hpp"
+#include "records/ArchivoPersonaje.hpp"
 #include "records/Helper.hpp"
 #include "records/ManejadorDatos.hpp"
 #include "records/ManejadorDatosFixture.hpp"
+#include "records/TransformacionesEscena.hpp"
 #include "support/TempDir.hpp"
 
 namespace lirabelle {
@@ -88,6 +90,24 @@ INSTANTIATE_TEST_SUITE_P(
         Dano{"PaletaCortada", [](PreferenceStore& s) { s.SetText("Colores_addded_new", "<ArrayOfColor><Color><r>1"); },
              "\"Colores_addded_new\" does not read"},
         Dano{"MonedasComoTexto", [](PreferenceStore& s) { s.SetText("Monedas", "100"); }, "\"Monedas\" does not read"},
+        Dano{"GestoDeFiguraCortado", [](PreferenceStore& s) { s.SetText("gesto:figura:Ana", "<gesto escala=\"0.7\""); },
+             "\"gesto:figura:Ana\" does not read: not a document"},
+        Dano{"GestoDeFiguraFueraDeLimites",
+             [](PreferenceStore& s) { s.SetText("gesto:figura:Bea", "<gesto escala=\"5\" angulo=\"0\"/>"); },
+             "\"gesto:figura:Bea\" does not read: the scale 5 is outside 0.3 to 3"},
+        Dano{"GestoDeFiguraComoNumero", [](PreferenceStore& s) { s.SetInt("gesto:figura:Ana", 2); },
+             "\"gesto:figura:Ana\" is not a text"},
+        Dano{"GestosDePegatinasSinRaiz", [](PreferenceStore& s) { s.SetText("gesto:pegatinas", "<gesto escala=\"2\" angulo=\"0\"/>"); },
+             "\"gesto:pegatinas\" does not read: no element <gestos>"},
+        // Each entry that does not read is a fault of its own; the one that reads is none.
+        Dano{"GestosDePegatinasConEntradasMalas",
+             [](PreferenceStore& s) {
+                 s.SetText("gesto:pegatinas",
+                           "<gestos><pegatina indice=\"0\" huella=\"sticker_0_2\" x=\"300\" y=\"500\" escala=\"2\" angulo=\"30\"/>"
+                           "<pegatina indice=\"uno\" x=\"1\" y=\"2\" escala=\"2\" angulo=\"0\"/>"
+                           "<pegatina indice=\"2\" x=\"1\" y=\"2\" escala=\"1\" angulo=\"270\"/></gestos>");
+             },
+             "\"gesto:pegatinas\" does not read: entry 2: the place \"uno\"", 2},
         Dano{"ValorApartado", [](PreferenceStore& s) { s.SetText("recuperado:personajes", "x"); },
              "a value was set aside: \"recuperado:personajes\""}),
     [](const ::testing::TestParamInfo<Dano>& i) { return std::string(i.param.nombre); });
@@ -104,6 +124,29 @@ TEST(ComprobadorAlmacen, UnAlmacenQueElJuegoDejoEnteroNoTieneFaltas) {
         escena.PersonajesLista()->set("Bea", Vector3(200, 10, 0));
         md.guardarPersonajes(escena);
         md.borrar("Ana");
+    }
+    EXPECT_EQ(ComprobadorAlmacen::comprobar(dir.path()), std::vector<std::string>{});
+}
+
+// Gestures as the game writes them, the bounds themselves included, read without a fault.
+TEST(ComprobadorAlmacen, LosGestosQueElJuegoEscribeLeen) {
+    testing::TempDir dir;
+    guardarDosEnEscena(dir.path());
+    {
+        PreferenceStore store(dir.path());
+        TransformacionesEscena::guardarFigura(store, "Ana", {0.3f, 180.0f});
+        TransformacionesEscena::guardarFigura(store, "Bea", {3.0f, -179.5f});
+        GestoPegatina pegatina;
+        pegatina.indice = 1;
+        pegatina.huella = std::string("sticker_0_2");
+        pegatina.x = 300.25f;
+        pegatina.y = -12.0f;
+        pegatina.t = {2.0f, 30.0f};
+        GestoPegatina texto;
+        texto.x = 10.0f;
+        texto.y = 20.0f;
+        texto.t = {0.5f, -90.0f};
+        TransformacionesEscena::guardarPegatinas(store, {texto, pegatina});
     }
     EXPECT_EQ(ComprobadorAlmacen::comprobar(dir.path()), std::vector<std::string>{});
 }
@@ -131,6 +174,43 @@ TEST(ComprobadorAlmacen, LoQueElRegistroDioPorGuardadoTieneQueEstar) {
     const auto faltas = ComprobadorAlmacen::comprobar(dir.path(), esperado);
     ASSERT_EQ(faltas.size(), 1u);
     EXPECT_EQ(faltas.front(), "\"Dani\" was reported saved but is not in the store");
+}
+
+// An imported character is stored as a save stores it: reported in, it must be there.
+TEST(ComprobadorAlmacen, LoQueElRegistroDioPorImportadoTieneQueEstar) {
+    testing::TempDir dir;
+    guardarDosEnEscena(dir.path());
+    ComprobadorAlmacen::Esperado esperado;
+    esperado.leerRegistro(
+        "INFO: ControlJuego: character \"Bea\" imported\n"
+        "INFO: ControlJuego: character \"Mora\" imported\n"
+        "INFO: ControlJuego: character \"Luna\" exported as Luna.lirabelle\n");
+    const auto faltas = ComprobadorAlmacen::comprobar(dir.path(), esperado);
+    ASSERT_EQ(faltas.size(), 1u);
+    EXPECT_EQ(faltas.front(), "\"Mora\" was reported saved but is not in the store");
+}
+
+// An exported file reads back; a cut one, a newer one or a picture with the extension is
+// named. Files of other kinds and files in folders below are not character files.
+TEST(ComprobadorAlmacen, UnArchivoDePersonajeExportadoTieneQueLeerse) {
+    testing::TempDir dir;
+    const std::string entero =
+        ArchivoPersonaje::escribir(Helper::Serialize<Personaje>(testing::personajeDePrueba("Ana", 1)));
+    std::ofstream(dir.path() / "Ana.lirabelle", std::ios::binary) << entero;
+    std::ofstream(dir.path() / "notas.txt") << "lirabelle character file 1\n<Pers";
+    std::filesystem::create_directory(dir.path() / "otra");
+    std::ofstream(dir.path() / "otra" / "Cortado.lirabelle") << "x";
+    EXPECT_EQ(ComprobadorAlmacen::comprobarArchivosPersonaje(dir.path()), std::vector<std::string>{});
+
+    std::ofstream(dir.path() / "Bea.lirabelle", std::ios::binary) << entero.substr(0, entero.size() / 2);
+    std::ofstream(dir.path() / "Cris.lirabelle", std::ios::binary) << "lirabelle character file 2\n" << entero.substr(27);
+    const auto faltas = ComprobadorAlmacen::comprobarArchivosPersonaje(dir.path());
+    ASSERT_EQ(faltas.size(), 2u);
+    for (const std::string& f : faltas) {
+        SCOPED_TRACE(f);
+        EXPECT_TRUE(f.rfind("Bea.lirabelle does not read as a character file", 0) == 0 ||
+                    f.rfind("Cris.lirabelle does not read as a character file", 0) == 0);
+    }
 }
 
 void escribir(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes) {
