@@ -79,6 +79,36 @@ const Pantalla kAlto{1080, 2400, 0.9 * 0.75};
 int alfa(uint32_t p) { return static_cast<int>(p >> 24); }
 int canal(uint32_t p, int k) { return static_cast<int>((p >> (16 - 8 * k)) & 0xFFu); }
 
+// Two pictures as channels (w x h x 3), softened over 3 x 3 pixels so that a sub-pixel
+// apart does not count: the mean difference of a channel, and the share of channels far
+// apart (more than 40).
+std::pair<double, double> diferenciaSuave(const std::vector<int>& a, const std::vector<int>& b, int w, int h) {
+    auto suave = [&](const std::vector<int>& v, int x, int y, int k) {
+        int suma = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                suma += v[(static_cast<std::size_t>(py) * w + px) * 3 + k];
+                ++n;
+            }
+        }
+        return suma / n;
+    };
+    long suma = 0, lejos = 0, cuenta = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                const int d = std::abs(suave(a, x, y, k) - suave(b, x, y, k));
+                suma += d;
+                lejos += d > 40;
+                ++cuenta;
+            }
+        }
+    }
+    return {static_cast<double>(suma) / cuenta, static_cast<double>(lejos) / cuenta};
+}
+
 struct Caja {
     int x0, y0, x1, y1;  // x1, y1 past the end; empty when x1 <= x0
     int ancho() const { return x1 - x0; }
@@ -246,31 +276,9 @@ TEST_P(AvatarPersonajeTest, ThePictureIsTheEditorsFigureAtTwiceItsSizeOnAClearTr
             }
         }
     }
-    auto suave = [&](const std::vector<int>& v, int x, int y, int k) {
-        int suma = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                suma += v[(static_cast<std::size_t>(py) * w + px) * 3 + k];
-                ++n;
-            }
-        }
-        return suma / n;
-    };
-    long suma = 0, lejos = 0, cuenta = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            for (int k = 0; k < 3; ++k) {
-                const int d = std::abs(suave(mitad, x, y, k) - suave(vista, x, y, k));
-                suma += d;
-                lejos += d > 40;
-                ++cuenta;
-            }
-        }
-    }
-    EXPECT_LT(static_cast<double>(suma) / cuenta, 4.0);
-    EXPECT_LT(static_cast<double>(lejos) / cuenta, 0.01);
+    const auto [media, lejos] = diferenciaSuave(mitad, vista, w, h);
+    EXPECT_LT(media, 4.0);
+    EXPECT_LT(lejos, 0.01);
 }
 
 TEST_P(AvatarPersonajeTest, TheEditorItsCharacterAndTheSceneAreLeftAsTheyWere) {
@@ -450,30 +458,16 @@ protected:
 // does not count: the mean difference of a channel, and the share of channels far apart.
 std::pair<double, double> diferencia(const Texture& a, const Texture& b) {
     const int w = a.width(), h = a.height();
-    auto suave = [&](const Texture& t, int x, int y, int k) {
-        int suma = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                suma += canal(t.pixel(px, py), k);
-                ++n;
+    auto canales = [&](const Texture& t) {
+        std::vector<int> v(static_cast<std::size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                for (int k = 0; k < 3; ++k) v[(static_cast<std::size_t>(y) * w + x) * 3 + k] = canal(t.pixel(x, y), k);
             }
         }
-        return suma / n;
+        return v;
     };
-    long suma = 0, lejos = 0, cuenta = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            for (int k = 0; k < 3; ++k) {
-                const int d = std::abs(suave(a, x, y, k) - suave(b, x, y, k));
-                suma += d;
-                lejos += d > 40;
-                ++cuenta;
-            }
-        }
-    }
-    return {static_cast<double>(suma) / cuenta, static_cast<double>(lejos) / cuenta};
+    return diferenciaSuave(canales(a), canales(b), w, h);
 }
 
 TEST_P(MiniaturaImportada, TheImportedCharactersThumbnailIsTheOneASaveTakes) {
