@@ -6,20 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "editor/ContadorSpritesRecursos.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/services/PreferenceStore.hpp"
-#include "records/ManejadorDatos.hpp"
-#include "shell/GameComponents.hpp"
-#include "support/TempDir.hpp"
+#include "support/EscenaEditor.hpp"
 
 namespace lirabelle {
 namespace {
@@ -53,27 +47,16 @@ struct CasoEscena {
 
 class EscenaHostil : public ::testing::TestWithParam<CasoEscena> {
 protected:
-    EscenaHostil() : engine(EngineConfig{LIRABELLE_ASSETS_DIR}) {
-        static const bool registrado = [] {
-            registerGameComponents(ComponentRegistry::global());
-            return true;
-        }();
-        (void)registrado;
-        Log::setQuiet(true);
-        Log::clearLines();
-        store = std::make_unique<PreferenceStore>(dir.path() / "datos");
-        contador = std::make_unique<ContadorSpritesRecursos>(engine.resources());
-        ManejadorDatos::configurar(*store, contador.get());
+    // The real editor's engine and fresh store, reading its scenes from a copy to spoil.
+    EscenaHostil() {
         fs::copy(fs::path(LIRABELLE_ASSETS_DIR) / "Data" / "scenes", escenas, fs::copy_options::recursive);
         escribir(escenas / "Anterior.xml", "<scene><node name=\"Anterior\"/></scene>");
         engine.scenes().setSceneFolder(escenas.string());
     }
 
-    testing::TempDir dir;
-    fs::path escenas = dir.path() / "scenes";
-    Engine engine;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<ContadorSpritesRecursos> contador;
+    testing::EscenaEditor editor;
+    Engine& engine = editor.engine();
+    fs::path escenas = editor.carpeta() / "scenes";
 };
 
 TEST_F(EscenaHostil, ElEditorSinTocarCarga) {
